@@ -1,0 +1,51 @@
+#include "core/files.h"
+
+#include "core/log.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSaveFile>
+
+namespace quarn {
+
+std::optional<QByteArray> readFile(const QString& path) {
+    QFile file(path);
+    if (path.isEmpty() || !file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    return file.readAll();
+}
+
+bool writeFileAtomically(const QString& path, const QByteArray& bytes) {
+    QSaveFile file(path);
+    // QSaveFile misses a failure of the last buffered write, hence the flush.
+    return QDir().mkpath(QFileInfo(path).absolutePath()) && file.open(QIODevice::WriteOnly) &&
+           file.setPermissions(QFile::ReadOwner | QFile::WriteOwner) &&
+           file.write(bytes) == bytes.size() && file.flush() && file.commit();
+}
+
+void setAsideDamagedFile(const QString& path) {
+    const QString aside = path + ".damaged";
+    QFile::remove(aside);
+    QFile::rename(path, aside);
+    logWarning("Set the damaged file " + QFileInfo(path).fileName() + " aside");
+}
+
+QString safeFileName(const QString& name, const QString& fallback) {
+    static const QRegularExpression folders(R"(^.*[/\\])",
+                                            QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression forbidden(R"([<>:"|?*\p{Cc}\p{Cf}])");
+    static const QRegularExpression edges(R"(^[. ]+|[. ]+$)");
+    static const QRegularExpression device(R"(^(con|prn|aux|nul|com\d|lpt\d) *(\.|$))",
+                                           QRegularExpression::CaseInsensitiveOption);
+    constexpr qsizetype longest = 120;
+
+    // The end is kept, because it holds the extension.
+    const QString safe =
+        QString(name).remove(folders).replace(forbidden, "_").right(longest).remove(edges);
+    if (safe.isEmpty())
+        return fallback;
+    return device.match(safe).hasMatch() ? '_' + safe : safe;
+}
+
+} // namespace quarn

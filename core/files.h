@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <optional>
+
+namespace quarn {
+
+/// The whole file, or nothing if it cannot be read.
+std::optional<QByteArray> readFile(const QString& path);
+
+/// Replaces the file in one step, readable by its owner alone, and creates its folder if need be.
+/// When it returns false, the old file is untouched.
+[[nodiscard]] bool writeFileAtomically(const QString& path, const QByteArray& bytes);
+
+/// Renames a damaged file to "<path>.damaged", so that it stops nothing and can still be examined.
+void setAsideDamagedFile(const QString& path);
+
+/// Reduces a name from outside to a base name that is harmless and valid on Windows too.
+QString safeFileName(const QString& name, const QString& fallback = "download");
+
+} // namespace quarn

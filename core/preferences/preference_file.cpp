@@ -1,0 +1,57 @@
+#include "core/preferences/preference_file.h"
+
+#include "core/files.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+
+// Each entry names its kind, as in {"theme_mode": {"int": 2}}: JSON cannot tell 2 from 2.0.
+namespace quarn {
+namespace {
+
+PreferenceValue fromJson(const QJsonObject& entry) {
+    if (entry["bool"].isBool())
+        return entry["bool"].toBool();
+    if (entry["int"].isDouble())
+        return entry["int"].toInteger();
+    if (entry["double"].isDouble())
+        return entry["double"].toDouble();
+    if (entry["string"].isString())
+        return entry["string"].toString();
+    return {};
+}
+
+struct ToJson {
+    QJsonObject operator()(std::monostate) const { return {}; }
+    QJsonObject operator()(bool value) const { return {{"bool", value}}; }
+    QJsonObject operator()(qint64 value) const { return {{"int", value}}; }
+    QJsonObject operator()(double value) const { return {{"double", value}}; }
+    QJsonObject operator()(const QString& value) const { return {{"string", value}}; }
+};
+
+} // namespace
+
+PreferenceValues readPreferenceFile(const QString& path) {
+    const auto bytes = readFile(path);
+    if (!bytes)
+        return {};
+    const QJsonDocument document = QJsonDocument::fromJson(*bytes);
+    if (!document.isObject()) {
+        setAsideDamagedFile(path);
+        return {};
+    }
+    PreferenceValues values;
+    const QJsonObject entries = document.object();
+    for (auto entry = entries.begin(); entry != entries.end(); ++entry)
+        values.emplace(entry.key(), fromJson(entry.value().toObject()));
+    return values;
+}
+
+bool writePreferenceFile(const QString& path, const PreferenceValues& values) {
+    QJsonObject entries;
+    for (const auto& [key, value] : values)
+        entries.insert(key, std::visit(ToJson{}, value));
+    return writeFileAtomically(path, QJsonDocument(entries).toJson());
+}
+
+} // namespace quarn

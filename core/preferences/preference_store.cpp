@@ -1,0 +1,115 @@
+#include "core/preferences/preference_store.h"
+
+#include "core/clock.h"
+#include "core/log.h"
+
+namespace quarn {
+namespace {
+
+/// A locked keyring never answers, and the start must not hang on it.
+constexpr auto kSecretStoreTimeout = 3s;
+
+const QStringList kPersonalSecrets{"auth_token", "ticket_code", "cloud_refresh_token"};
+
+bool isSecret(const QString& key) {
+    return PreferenceStore::secretKeys().contains(key);
+}
+
+} // namespace
+
+PreferenceStore::PreferenceStore(QString path, std::unique_ptr<SecretStore> secrets)
+    : m_path(std::move(path)), m_secrets(std::move(secrets)) {}
+
+const QStringList& PreferenceStore::secretKeys() {
+    static const QStringList keys = kPersonalSecrets + QStringList{"exam_code", "exam_password"};
+    return keys;
+}
+
+Task<> PreferenceStore::open() {
+    m_values = readPreferenceFile(m_path);
+    try {
+        // One after another, so that a store that is away is asked only once.
+        for (const QString& key : secretKeys())
+            co_await loadSecret(key);
+    } catch (const std::exception& failure) {
+        m_secretsAnswer = false;
+        logWarning("No protected store answers, so secrets are kept only for this run", failure);
+    }
+}
+
+Task<> PreferenceStore::loadSecret(QString key) {
+    if (const auto secret = co_await withTimeout(m_secrets->read(key), kSecretStoreTimeout))
+        m_values[key] = *secret;
+}
+
+const PreferenceValue* PreferenceStore::find(const QString& key) const {
+    const auto entry = m_values.find(key);
+    return entry == m_values.end() ? nullptr : &entry->second;
+}
+
+Task<bool> PreferenceStore::set(QString key, PreferenceValue value) {
+    m_values[key] = std::move(value);
+    return store(std::move(key));
+}
+
+Task<bool> PreferenceStore::remove(QString key) {
+    m_values.erase(key);
+    return store(std::move(key));
+}
+
+Task<bool> PreferenceStore::clear() {
+    m_values.clear();
+    if (m_ramOnly)
+        co_return true;
+    std::vector<Task<bool>> removals{readyTask(storeFile())};
+    for (const QString& key : secretKeys())
+        removals.push_back(storeSecret(key));
+    co_return std::ranges::all_of(co_await whenAll(removals), std::identity());
+}
+
+void PreferenceStore::switchToRamOnly() {
+    m_ramOnly = true;
+    for (const QString& key : kPersonalSecrets)
+        m_values.erase(key);
+}
+
+Task<bool> PreferenceStore::store(QString key) {
+    if (m_ramOnly)
+        return readyTask(true);
+    return isSecret(key) ? storeSecret(std::move(key)) : readyTask(storeFile());
+}
+
+Task<bool> PreferenceStore::storeSecret(QString key) {
+    const auto* const text = std::get_if<QString>(find(key));
+    if (!m_secretsAnswer) {
+        // A keyring that is unlocked later must still forget whoever has signed out meanwhile.
+        if (!text)
+            launch(this, [removal = m_secrets->remove(key)]() -> Task<> {
+                try {
+                    co_await removal;
+                } catch (const std::exception&) {
+                    logDebug("The protected store is still away");
+                }
+            });
+        co_return false;
+    }
+    try {
+        co_await withTimeout(text ? m_secrets->write(key, *text) : m_secrets->remove(key),
+                             kSecretStoreTimeout);
+        co_return true;
+    } catch (const std::exception& failure) {
+        logWarning("The protected store refused " + key, failure);
+        co_return false;
+    }
+}
+
+bool PreferenceStore::storeFile() const {
+    PreferenceValues ordinary = m_values;
+    std::erase_if(ordinary, [](const auto& entry) { return isSecret(entry.first); });
+    const bool written = writePreferenceFile(m_path, ordinary);
+    if (!written)
+        logWarning("Could not write the preferences to " + m_path);
+    return written;
+}
+
+} // namespace quarn
