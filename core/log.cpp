@@ -30,11 +30,6 @@ QString markOf(LogLevel level) {
     }
 }
 
-void printToConsole(const QString& line) {
-    const QByteArray bytes = line.toUtf8() + '\n';
-    std::fwrite(bytes.constData(), 1, bytes.size(), stderr);
-}
-
 void write(LogLevel level, const QString& message) {
     const std::scoped_lock lock(logger().mutex);
     if (level >= logger().threshold)
@@ -42,6 +37,11 @@ void write(LogLevel level, const QString& message) {
 }
 
 } // namespace
+
+void printToConsole(const QString& line) {
+    const QByteArray bytes = line.toUtf8() + '\n';
+    std::fwrite(bytes.constData(), 1, bytes.size(), stderr);
+}
 
 CustomPrettyPrinter::CustomPrettyPrinter(std::function<void(const QString&)> output)
     : m_output(output ? std::move(output) : printToConsole) {}

@@ -43,6 +43,9 @@ void logError(const QString& message);
 void logWarning(const QString& message, const std::exception& failure);
 void logError(const QString& message, const std::exception& failure);
 
+/// Writes a bare line, past the levels and the printer.
+void printToConsole(const QString& line);
+
 /// The text of any exception.
 QString describeFailure(const std::exception_ptr& failure);
 

@@ -1,4 +1,6 @@
+#include "app/intl/intl_config.h"
 #include "core/paths.h"
+#include "intl_extractor/intl_localizations.h"
 #include "tests/support/profile.h"
 
 #include <QApplication>
@@ -19,13 +21,23 @@ class FreshProfile : public testing::EmptyTestEventListener {
     std::optional<quarn::test::Profile> m_profile;
 };
 
+/// Starts every test in German, whatever the machine speaks.
+class GermanAtStart : public testing::EmptyTestEventListener {
+    void OnTestStart(const testing::TestInfo&) override {
+        quarn::IntlLocalizations::init(std::make_unique<quarn::IntlConfig>(),
+                                       [] { return "de_AT"; });
+    }
+};
+
 } // namespace
 
 int main(int argc, char** argv) {
     testing::InitGoogleMock(&argc, argv);
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("LC_ALL", "C.UTF-8"); // The whole application asks the system for its language.
     const QApplication application(argc, argv);
     quarn::setAssetDirectory(QUARN_ASSET_DIR);
     testing::UnitTest::GetInstance()->listeners().Append(new FreshProfile);
+    testing::UnitTest::GetInstance()->listeners().Append(new GermanAtStart);
     return RUN_ALL_TESTS();
 }

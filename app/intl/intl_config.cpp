@@ -1,0 +1,31 @@
+#include "app/intl/intl_config.h"
+
+#include "app/intl/catalogues.h"
+#include "core/log.h"
+#include "intl_extractor/intl_localizations.h"
+
+namespace quarn {
+
+IntlConfig::IntlConfig() {
+    setLocalization(defaultLocale());
+}
+
+Locale IntlConfig::defaultLocale() const {
+    return {QStringLiteral("de")};
+}
+
+void IntlConfig::setLocalization(const Locale& locale) {
+    m_locale = locale;
+    if (IntlLocalizations::isSupported(locale)) {
+        m_localization = &lookupAppLocalizations(locale);
+    }
+}
+
+void IntlConfig::keyNotFound(const QString& source) {
+    if (!m_printedMissingTexts.contains(source)) {
+        m_printedMissingTexts.insert(source);
+        printToConsole(QStringLiteral("Translation for [%1] not found").arg(source));
+    }
+}
+
+} // namespace quarn

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "intl_extractor/intl.h"
+
+#include <QStringList>
+
+#include <optional>
+#include <unordered_map>
+
+namespace quarn {
+
+/// The wordings of one row in one language. Only a plural row has more than `other`.
+struct TextForms {
+    QString other;
+    std::optional<QString> one = {};
+    std::optional<QString> zero = {};
+};
+
+/// The catalogue of one language: its wording for each German source text, found by the text's key.
+class AppLocalizations {
+public:
+    explicit AppLocalizations(QString localeName);
+
+    const QString& localeName() const { return m_localeName; }
+
+    /// Adds a row, unless its key is taken: the earlier row stays.
+    void add(QStringView source, TextForms forms);
+
+    /// The row's text with the values put in, or nothing if there is no such row. A plural row
+    /// takes a count and no other row does; that mismatch, or a missing value, throws
+    /// `std::invalid_argument`.
+    std::optional<QString> translate(QStringView source, IntlParams params,
+                                     std::optional<qint64> count) const;
+
+private:
+    struct Row {
+        TextForms forms;
+        QStringList placeholders;
+    };
+
+    const QString& chooseForm(const TextForms& forms, std::optional<qint64> count) const;
+
+    QString m_localeName;
+    std::unordered_map<quint32, Row> m_rows;
+};
+
+} // namespace quarn

@@ -1,0 +1,104 @@
+#include "app/intl/catalogues.h"
+#include "intl_extractor/intl_key.h"
+#include "intl_extractor/placeholders.h"
+
+#include <gmock/gmock.h>
+
+#include <map>
+
+namespace quarn {
+namespace {
+
+/// Every row of a language: its catalogue, then its column of the kit's words.
+std::vector<CatalogueRow> allRows(const QString& language) {
+    std::vector<CatalogueRow> rows = readCatalogue(language);
+    std::ranges::move(readKitWords(language), std::back_inserter(rows));
+    return rows;
+}
+
+std::map<QString, TextForms> formsBySource(const QString& language) {
+    std::map<QString, TextForms> forms;
+    for (const CatalogueRow& row : allRows(language)) {
+        forms.emplace(row.source, row.forms);
+    }
+    return forms;
+}
+
+TEST(GermanCatalogue, AnswersEachSourceTextWithItself) {
+    for (const CatalogueRow& row : allRows("de")) {
+        EXPECT_EQ(row.forms.other, row.source);
+    }
+}
+
+TEST(GermanCatalogue, SharesNoKeyBetweenTwoRows) {
+    std::map<quint32, QString> sources;
+    for (const CatalogueRow& row : allRows("de")) {
+        const auto [holder, isNew] = sources.emplace(intlKeyNumber(row.source), row.source);
+        EXPECT_TRUE(isNew) << qUtf8Printable(row.source) << " has the key of "
+                           << qUtf8Printable(holder->second);
+    }
+}
+
+class Catalogue : public testing::TestWithParam<const char*> {
+protected:
+    const std::vector<CatalogueRow> rows = allRows(GetParam());
+};
+
+TEST_P(Catalogue, HasExactlyTheGermanRowsWithTheirPluralForms) {
+    const auto translated = formsBySource(GetParam());
+    for (const auto& [source, german] : formsBySource("de")) {
+        SCOPED_TRACE(source.toStdString());
+        ASSERT_TRUE(translated.contains(source));
+        EXPECT_EQ(translated.at(source).one.has_value(), german.one.has_value());
+        EXPECT_EQ(translated.at(source).zero.has_value(), german.zero.has_value());
+    }
+    EXPECT_EQ(readCatalogue(GetParam()).size(), 776U);
+}
+
+TEST_P(Catalogue, LeavesOnlyTheEmptyRowEmpty) {
+    for (const auto& [source, forms] : rows) {
+        for (const QString& text :
+             {forms.other, forms.one.value_or(source), forms.zero.value_or(source)}) {
+            EXPECT_EQ(text.trimmed().isEmpty(), source.isEmpty()) << qUtf8Printable(source);
+        }
+    }
+}
+
+TEST_P(Catalogue, KeepsThePlaceholdersOfTheGermanText) {
+    for (const auto& [source, forms] : rows) {
+        SCOPED_TRACE(source.toStdString());
+        const QStringList expected = placeholdersOf(source);
+        for (const QString& text : {forms.other, forms.one.value_or(source)}) {
+            EXPECT_EQ(placeholdersOf(text), expected);
+            EXPECT_EQ(text.count(u'{') + text.count(u'}'), 2 * expected.size());
+        }
+        EXPECT_FALSE(forms.zero && forms.zero->contains(u'{'));
+    }
+}
+
+TEST_P(Catalogue, KeepsTheBlanksByWhichScreensJoinPiecesOfASentence) {
+    for (const auto& [source, forms] : rows) {
+        SCOPED_TRACE(source.toStdString());
+        EXPECT_EQ(forms.other.startsWith(u' '), source.startsWith(u' '));
+        EXPECT_EQ(forms.other.endsWith(u' '), source.endsWith(u' '));
+    }
+}
+
+TEST_P(Catalogue, KeepsMarkupAndEmoji) {
+    for (const auto& [source, forms] : rows) {
+        SCOPED_TRACE(source.toStdString());
+        EXPECT_EQ(forms.other.count(u'*'), source.count(u'*'));
+        const auto emojiOf = [](const QString& text) {
+            QList<uint> codePoints = text.toUcs4();
+            codePoints.removeIf([](uint codePoint) { return codePoint < 0x2600; });
+            return codePoints;
+        };
+        EXPECT_EQ(emojiOf(forms.other), emojiOf(source));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, Catalogue, testing::Values("de", "en", "hr", "sl"),
+                         [](const auto& info) { return std::string(info.param); });
+
+} // namespace
+} // namespace quarn

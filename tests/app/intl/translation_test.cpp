@@ -1,0 +1,123 @@
+#include "intl_extractor/intl_key.h"
+#include "intl_extractor/intl_localizations.h"
+
+#include <gmock/gmock.h>
+
+namespace quarn {
+namespace {
+
+using IntlLocalizations::setLocale;
+using testing::IsEmpty;
+using testing::StartsWith;
+
+std::string consoleOutputOf(const std::function<void()>& action) {
+    testing::internal::CaptureStderr();
+    action();
+    return testing::internal::GetCapturedStderr();
+}
+
+TEST(IntlKey, HashesTheTextWithoutBlanksTabsAndLineFeeds) {
+    EXPECT_EQ(intlSanitizedKey(u"Keine Einträge bisher"), "t267173918");
+    EXPECT_EQ(intlSanitizedKey(u"Hallo {firstname}!"), "t905317192");
+    EXPECT_EQ(intlSanitizedKey(u"Scanne den Code von deiner\nFahrschule und beginne zu lernen 💪"),
+              "t819353657");
+    EXPECT_EQ(intlSanitizedKey(u""), "t1");
+    EXPECT_EQ(intlSanitizedKey(u" \t\n"), "t1");
+    EXPECT_NE(intlSanitizedKey(u"kein\u00A0Bild"), intlSanitizedKey(u"kein Bild"));
+    EXPECT_NE(intlSanitizedKey(u"kein\rBild"), intlSanitizedKey(u"kein Bild"));
+}
+
+TEST(Translation, AnswersInTheCurrentLanguageFromTheCatalogueAndTheKitWords) {
+    const struct {
+        const char *language, *greeting, *confirmation, *paste;
+    } cases[] = {
+        {"en", "Hello Žiga!", "DELETE", "Paste"},
+        {"hr", "Bok Žiga!", "IZBRIŠI", "Zalijepi"},
+        {"sl", "Živjo Žiga!", "IZBRIŠI", "Prilepi"},
+        {"de", "Hallo Žiga!", "LÖSCHEN", "Einfügen"},
+    };
+    for (const auto& [language, greeting, confirmation, paste] : cases) {
+        setLocale(language);
+        EXPECT_EQ(intl("Hallo {firstname}!", {{"firstname", "Žiga"}}), greeting);
+        EXPECT_EQ(intl("LÖSCHEN"), confirmation);
+        EXPECT_EQ(intl(QString("Einfügen")), paste);
+    }
+}
+
+TEST(Translation, GivesTheRowsOwnTextWhenOnlyTheBlanksDiffer) {
+    EXPECT_EQ(intl(" Schüler"), "Schüler");
+}
+
+TEST(Translation, WritesNumbersPlainlyAndIgnoresExtraValues) {
+    EXPECT_EQ(intl("{amount}% von {total} Fragen",
+                   {{"total", qsizetype{1'500'000}}, {"unused", 0}, {"amount", 12.5}}),
+              "12.5% von 1500000 Fragen");
+}
+
+TEST(Translation, LeavesBracesInsideAValueAlone) {
+    EXPECT_EQ(intl("Als {firstname} {surname} anmelden",
+                   {{"firstname", "{surname}"}, {"surname", "{firstname} %1"}}),
+              "Als {surname} {firstname} %1 anmelden");
+}
+
+TEST(Translation, ChoosesThePluralFormByTheRuleOfTheLanguage) {
+    const struct {
+        const char* language;
+        std::vector<int> counts;
+        const char* text;
+    } cases[] = {
+        {"de", {0}, "Probeprüfung"},
+        {"de", {1}, "n Modul ausgewählt"},
+        {"de", {2, 21, 101}, "n Module ausgewählt"},
+        {"en", {0}, "Mock test"},
+        {"en", {1}, "n module selected"},
+        {"en", {5, 21}, "n modules selected"},
+        {"hr", {0}, "Probni ispit"},
+        {"hr", {1, 21, 31, 101}, "Odabran n modul"},
+        {"hr", {2, 5, 11, 22, 111}, "Odabrano n modula"},
+        {"sl", {0}, "Poskusni izpit"},
+        {"sl", {1, 101, 201}, "n modul izbran"},
+        {"sl", {2, 3, 11, 21, 102}, "n modulov izbranih"},
+    };
+    for (const auto& [language, counts, text] : cases) {
+        setLocale(language);
+        for (const int count : counts) {
+            EXPECT_EQ(i18nPlural("{amount} Module ausgewählt", {{"amount", "n"}}, count), text)
+                << "count " << count;
+        }
+    }
+}
+
+TEST(Translation, TakesThePluralForZeroWhereThereIsNoZeroForm) {
+    EXPECT_EQ(i18nPlural("{amount} Stunden gelernt", {{"amount", 0}}, 0), "0 Stunden gelernt");
+}
+
+TEST(Translation, ShowsAnUnknownTextAsItIsAndReportsItOnce) {
+    const auto ask = [] { EXPECT_EQ(intl("Servus {name}", {{"name", "Mia"}}), "Servus {name}"); };
+    EXPECT_THAT(consoleOutputOf(ask), StartsWith("Translation for [Servus {name}] not found"));
+    EXPECT_THAT(consoleOutputOf(ask), IsEmpty());
+}
+
+TEST(Translation, ShowsTheSourceTextAndReportsEveryTimeWhenAValueIsMissing) {
+    setLocale("en");
+    const auto ask = [] {
+        EXPECT_EQ(intl("Unbekannte Seite\n\n{value}", {{"name", 1}}),
+                  "Unbekannte Seite\n\n{value}");
+    };
+    const auto report = StartsWith(R"(i18n error for "Unbekannte Seite\n\n{value}": no value for)");
+    EXPECT_THAT(consoleOutputOf(ask), report);
+    EXPECT_THAT(consoleOutputOf(ask), report);
+}
+
+TEST(Translation, ReportsAPluralAskedForInTheWrongWay) {
+    const QString plural = "{amount} Module ausgewählt";
+    EXPECT_THAT(consoleOutputOf([&] { EXPECT_EQ(intl(plural, {{"amount", 2}}), plural); }),
+                StartsWith("i18n error for"));
+    EXPECT_THAT(consoleOutputOf([&] { EXPECT_EQ(i18nPlural(plural, {}, 0), plural); }),
+                StartsWith("i18nPlural error for"));
+    EXPECT_THAT(consoleOutputOf([] { EXPECT_EQ(i18nPlural("Frage", {}, 2), "Frage"); }),
+                StartsWith("i18nPlural error for"));
+}
+
+} // namespace
+} // namespace quarn
