@@ -5,7 +5,13 @@ function(quarn_precompiled_header kind)
     set(anchor ${PROJECT_SOURCE_DIR}/cmake/pch/anchor.cpp)
     add_library(pch_${kind} OBJECT EXCLUDE_FROM_ALL ${anchor})
     target_link_libraries(pch_${kind} PRIVATE ${ARGN})
-    target_precompile_headers(pch_${kind} PRIVATE ${PROJECT_SOURCE_DIR}/cmake/pch/${kind}.h)
+    target_include_directories(pch_${kind} PRIVATE ${PROJECT_SOURCE_DIR})
+    target_precompile_headers(pch_${kind} PRIVATE <cmake/pch/${kind}.h>)
+
+    # The compiled header holds absolute paths. So that checkouts can still share one ccache, it is
+    # never cached itself, and ccache hashes this file in its place (and every header behind it).
+    set_target_properties(pch_${kind} PROPERTIES CXX_COMPILER_LAUNCHER "")
+    file(CONFIGURE OUTPUT CMakeFiles/pch_${kind}.dir/cmake_pch.hxx.pch.sum CONTENT ${kind})
 endfunction()
 quarn_precompiled_header(core Qt6::Core)
 quarn_precompiled_header(widgets Qt6::Widgets)
