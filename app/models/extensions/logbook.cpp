@@ -1,0 +1,73 @@
+#include "app/models/extensions/logbook.h"
+
+#include "app/models/records/logbook.h"
+
+namespace quarn {
+
+QList<SplitLogbookList> V2LogbookExtension::splitLogbookEntriesIntoLists(const V2Logbook& logbook, const List<V2LogbookEntry>& entries) {
+    const DateTime farFuture = DateTime::local(QDate(3000, 1, 1));
+    const auto dateOf = [&](const auto& trip) { return trip->date.value_or(farFuture); };
+
+    auto trips = logbook.inspectionTrips.copy();
+    std::ranges::stable_sort(trips, {}, dateOf);
+    auto drives = entries.copy();
+    std::ranges::stable_sort(drives, {}, &V2LogbookEntry::date);
+
+    QList<SplitLogbookList> sections;
+    auto next = drives.begin();
+    for (const auto& trip : trips) {
+        List<V2LogbookEntry> taken;
+        for (; next != drives.end() && (*next)->date < dateOf(trip); ++next)
+            taken.append(*next);
+        std::ranges::reverse(taken);
+        if (!taken.isEmpty())
+            sections.prepend({trip, taken});
+    }
+    return sections;
+}
+
+void V2LogbookExtension::recalculateLogbookKilometers(V2Logbook& logbook) {
+    for (const auto& [trip, entries] : splitLogbookEntriesIntoLists(logbook, logbook.entries)) {
+        double kilometers = 0;
+        for (const auto& entry : entries) {
+            if (!entry->invalid)
+                kilometers += LogbookEntryCalculations::totalKilometers(*entry);
+        }
+        trip->totalKilometers = kilometers;
+    }
+}
+
+double LogbookEntryCalculations::totalKilometers(const V2LogbookEntry& entry) {
+    if (!entry.startKilometers || !entry.endKilometers)
+        return 0;
+    return *entry.endKilometers - *entry.startKilometers;
+}
+
+Ref<V2LogbookInspectionTrip> LogbookCalcs::lastTripBeforeToday(const V2Logbook& logbook, DateTime now) {
+    Ref<V2LogbookInspectionTrip> last;
+    for (const auto& trip : logbook.inspectionTrips) {
+        if (trip->date && *trip->date < now && (!last || *trip->date > *last->date))
+            last = trip;
+    }
+    return last;
+}
+
+double LogbookCalcs::distanceInCurrentLogbook(const V2Logbook& logbook, DateTime now) {
+    const auto lastTrip = lastTripBeforeToday(logbook, now);
+    double kilometers = 0;
+    for (const auto& entry : logbook.entries) {
+        if (!lastTrip || entry->date > *lastTrip->date)
+            kilometers += LogbookEntryCalculations::totalKilometers(*entry);
+    }
+    return kilometers;
+}
+
+QString LogbookCarExtension::displayName(const V2LogbookCar& car) {
+    return car.name && !car.name->trimmed().isEmpty() ? *car.name : car.licensePlate;
+}
+
+QString LogbookCompanionExtension::name(const V2LogbookCompanion& companion) {
+    return companion.firstname + ' ' + companion.surname;
+}
+
+} // namespace quarn

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "app/models/records/fwd.h"
+#include "core/date_time.h"
+
+#include <QList>
+
+namespace quarn {
+
+/// A section of the logbook: an inspection trip and the drives that led up to it.
+struct SplitLogbookList {
+    Ref<V2LogbookInspectionTrip> inspectionTrip;
+    /// Newest first; never empty.
+    List<V2LogbookEntry> entries;
+};
+
+namespace V2LogbookExtension {
+
+/// Gives each drive to the first trip after it; a trip without a date comes after all others. The
+/// latest trip is listed first. Trips without drives and drives without a trip are left out.
+QList<SplitLogbookList> splitLogbookEntriesIntoLists(const V2Logbook& logbook, const List<V2LogbookEntry>& entries);
+
+/// Sets the total of every trip that has drives to the distance of its valid ones.
+void recalculateLogbookKilometers(V2Logbook& logbook);
+
+} // namespace V2LogbookExtension
+
+namespace LogbookEntryCalculations {
+
+/// 0 unless the drive has both odometer readings.
+double totalKilometers(const V2LogbookEntry& entry);
+
+} // namespace LogbookEntryCalculations
+
+namespace LogbookCalcs {
+
+/// The latest trip before `now`, or an empty Ref.
+Ref<V2LogbookInspectionTrip> lastTripBeforeToday(const V2Logbook& logbook, DateTime now = DateTime::now());
+
+/// The kilometres driven since that trip, invalid drives included.
+double distanceInCurrentLogbook(const V2Logbook& logbook, DateTime now = DateTime::now());
+
+} // namespace LogbookCalcs
+
+namespace LogbookCarExtension {
+
+/// The car's name, or its plate when it has none.
+QString displayName(const V2LogbookCar& car);
+
+} // namespace LogbookCarExtension
+
+namespace LogbookCompanionExtension {
+
+QString name(const V2LogbookCompanion& companion);
+
+} // namespace LogbookCompanionExtension
+
+} // namespace quarn
