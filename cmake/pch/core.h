@@ -1,5 +1,13 @@
 #pragma once
 
+// In libstdc++ 12, std::stable_sort calls a function that the library itself has deprecated.
+#if defined(__clang__)
+#pragma clang diagnostic push
+#pragma clang diagnostic ignored "-Wdeprecated-declarations"
+#include <memory>
+#pragma clang diagnostic pop
+#endif
+
 #include <QByteArray>
 #include <QDateTime>
 #include <QHash>

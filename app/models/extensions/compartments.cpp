@@ -12,7 +12,8 @@ constexpr qint64 daysKeptAfterForgetting = 10;
 
 } // namespace
 
-QColor CompartmentColor::color(const V2LearningAlgorithmCompartment& compartment, const CardTheme& theme) {
+QColor CompartmentColor::color(const V2LearningAlgorithmCompartment& compartment,
+                               const CardTheme& theme) {
     const QColor own = hexToColor(theme.isLight ? compartment.colorLight : compartment.colorDark);
     const auto blend = [&](float (QColor::*channel)() const) {
         return std::lerp((theme.cardColor.*channel)(), (own.*channel)(), 0.85f);
@@ -21,8 +22,10 @@ QColor CompartmentColor::color(const V2LearningAlgorithmCompartment& compartment
                             blend(&QColor::alphaF));
 }
 
-List<V2LearningAlgorithmCompartment> DrivingSchoolColors::regularCompartments(const V2LearningAlgorithm& algorithm) {
-    return algorithm.compartments.where([](const auto& compartment) { return compartment->type == u"compartment"; });
+List<V2LearningAlgorithmCompartment>
+DrivingSchoolColors::regularCompartments(const V2LearningAlgorithm& algorithm) {
+    return algorithm.compartments.where(
+        [](const auto& compartment) { return compartment->type == u"compartment"; });
 }
 
 qint64 DrivingSchoolColors::forgetAnswersAfterDays(const V2LearningAlgorithm& algorithm) {
@@ -32,14 +35,16 @@ qint64 DrivingSchoolColors::forgetAnswersAfterDays(const V2LearningAlgorithm& al
     return days;
 }
 
-QList<QColor> DrivingSchoolColors::regularCompartmentsColors(const V2LearningAlgorithm& algorithm, const CardTheme& theme) {
+QList<QColor> DrivingSchoolColors::regularCompartmentsColors(const V2LearningAlgorithm& algorithm,
+                                                             const CardTheme& theme) {
     QList<QColor> colors;
     for (const auto& compartment : regularCompartments(algorithm))
         colors.prepend(CompartmentColor::color(*compartment, theme));
     return colors;
 }
 
-QColor DrivingSchoolColors::gradeColor(const V2LearningAlgorithm& algorithm, double percentage, const CardTheme& theme) {
+QColor DrivingSchoolColors::gradeColor(const V2LearningAlgorithm& algorithm, double percentage,
+                                       const CardTheme& theme) {
     const auto levels = regularCompartments(algorithm);
     if (levels.isEmpty())
         return QColor::fromRgba(neutralGrey);

@@ -29,7 +29,8 @@ List<V2LearningAlgorithmCompartment> regularCompartments(const V2LearningAlgorit
 qint64 forgetAnswersAfterDays(const V2LearningAlgorithm& algorithm);
 
 /// The colours of the levels, the highest first.
-QList<QColor> regularCompartmentsColors(const V2LearningAlgorithm& algorithm, const CardTheme& theme);
+QList<QColor> regularCompartmentsColors(const V2LearningAlgorithm& algorithm,
+                                        const CardTheme& theme);
 
 /// The colour of the level that a grade of 0 to 100 reaches into; only 0 has the lowest one's. A
 /// school without levels gets grey.

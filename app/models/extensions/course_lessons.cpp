@@ -4,7 +4,8 @@
 
 namespace quarn {
 
-List<entity::CourseLesson> getCourseLessonsWithCoursePopulated(const List<entity::Course>& courses) {
+List<entity::CourseLesson>
+getCourseLessonsWithCoursePopulated(const List<entity::Course>& courses) {
     List<entity::CourseLesson> lessons;
     for (const auto& course : courses) {
         for (const auto& lesson : course->edges.courseLessons) {

@@ -12,7 +12,8 @@ List<V2LearningAlgorithmCompartment> levelsOf(const V2DrivingSchool& school) {
     return DrivingSchoolColors::regularCompartments(*school.learningAlgorithm);
 }
 
-QColor colorOr(const Ref<V2LearningAlgorithmCompartment>& level, const CardTheme& theme, QRgb fallback) {
+QColor colorOr(const Ref<V2LearningAlgorithmCompartment>& level, const CardTheme& theme,
+               QRgb fallback) {
     return level ? CompartmentColor::color(*level, theme) : QColor::fromRgba(fallback);
 }
 

@@ -4,7 +4,9 @@
 
 namespace quarn {
 
-QList<SplitLogbookList> V2LogbookExtension::splitLogbookEntriesIntoLists(const V2Logbook& logbook, const List<V2LogbookEntry>& entries) {
+QList<SplitLogbookList>
+V2LogbookExtension::splitLogbookEntriesIntoLists(const V2Logbook& logbook,
+                                                 const List<V2LogbookEntry>& entries) {
     const DateTime farFuture = DateTime::local(QDate(3000, 1, 1));
     const auto dateOf = [&](const auto& trip) { return trip->date.value_or(farFuture); };
 
@@ -43,7 +45,8 @@ double LogbookEntryCalculations::totalKilometers(const V2LogbookEntry& entry) {
     return *entry.endKilometers - *entry.startKilometers;
 }
 
-Ref<V2LogbookInspectionTrip> LogbookCalcs::lastTripBeforeToday(const V2Logbook& logbook, DateTime now) {
+Ref<V2LogbookInspectionTrip> LogbookCalcs::lastTripBeforeToday(const V2Logbook& logbook,
+                                                               DateTime now) {
     Ref<V2LogbookInspectionTrip> last;
     for (const auto& trip : logbook.inspectionTrips) {
         if (trip->date && *trip->date < now && (!last || *trip->date > *last->date))

@@ -18,7 +18,8 @@ namespace V2LogbookExtension {
 
 /// Gives each drive to the first trip after it; a trip without a date comes after all others. The
 /// latest trip is listed first. Trips without drives and drives without a trip are left out.
-QList<SplitLogbookList> splitLogbookEntriesIntoLists(const V2Logbook& logbook, const List<V2LogbookEntry>& entries);
+QList<SplitLogbookList> splitLogbookEntriesIntoLists(const V2Logbook& logbook,
+                                                     const List<V2LogbookEntry>& entries);
 
 /// Sets the total of every trip that has drives to the distance of its valid ones.
 void recalculateLogbookKilometers(V2Logbook& logbook);
@@ -35,7 +36,8 @@ double totalKilometers(const V2LogbookEntry& entry);
 namespace LogbookCalcs {
 
 /// The latest trip before `now`, or an empty Ref.
-Ref<V2LogbookInspectionTrip> lastTripBeforeToday(const V2Logbook& logbook, DateTime now = DateTime::now());
+Ref<V2LogbookInspectionTrip> lastTripBeforeToday(const V2Logbook& logbook,
+                                                 DateTime now = DateTime::now());
 
 /// The kilometres driven since that trip, invalid drives included.
 double distanceInCurrentLogbook(const V2Logbook& logbook, DateTime now = DateTime::now());

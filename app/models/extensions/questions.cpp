@@ -38,11 +38,14 @@ std::optional<DateTime> Answers::age(const V2Question& question, const AnswersBy
     return (*std::ranges::max_element(*given, {}, &V2QuestionAnswer::date))->date;
 }
 
-Ref<V2QuestionContent> Answers::dataByLanguageID(const V2Question& question, const QString& languageID) {
-    return question.questionContents.firstWhere([&](const auto& content) { return content->languageID == languageID; });
+Ref<V2QuestionContent> Answers::dataByLanguageID(const V2Question& question,
+                                                 const QString& languageID) {
+    return question.questionContents.firstWhere(
+        [&](const auto& content) { return content->languageID == languageID; });
 }
 
-Ref<V2QuestionContent> Answers::dataByLanguage(const V2Question& question, const V2Language& language) {
+Ref<V2QuestionContent> Answers::dataByLanguage(const V2Question& question,
+                                               const V2Language& language) {
     return dataByLanguageID(question, language.id);
 }
 
@@ -82,7 +85,8 @@ QString Answers::getQuestionNumber(const V2Question& question, const QuestionHea
     return parts.join(" - ");
 }
 
-Ref<V2Question> V2ExamQuestion::fromV2Question(const V2Question& question, Ref<V2ExamModel> examModel) {
+Ref<V2Question> V2ExamQuestion::fromV2Question(const V2Question& question,
+                                               Ref<V2ExamModel> examModel) {
     const Ref<V2Question> drawn = makeRef(question);
     drawn->savedAt.reset();
     drawn->examModel = std::move(examModel);

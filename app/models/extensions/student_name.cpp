@@ -21,7 +21,8 @@ QString name(const entity::Student& student) {
 }
 
 OptionalText address(const entity::Student& student) {
-    const OptionalText street = student.street ? join(student.street, " ", student.apartmentNumber) : std::nullopt;
+    const OptionalText street =
+        student.street ? join(student.street, " ", student.apartmentNumber) : std::nullopt;
     return join(street, ", ", join(student.postalCode, " ", student.city));
 }
 

@@ -2,8 +2,9 @@
 
 #include "app/models/json/decode_error.h"
 
-#include <bit>
 #include <simdjson.h>
+
+#include <bit>
 
 namespace quarn {
 
@@ -23,21 +24,14 @@ struct JsonParserBridge {
 
     static JsonView::Kind kindOf(element_type type) {
         switch (type) {
-        case element_type::NULL_VALUE:
-            break;
-        case element_type::BOOL:
-            return JsonView::Kind::flag;
-        case element_type::INT64:
-            return JsonView::Kind::integer;
+        case element_type::NULL_VALUE: break;
+        case element_type::BOOL: return JsonView::Kind::flag;
+        case element_type::INT64: return JsonView::Kind::integer;
         case element_type::UINT64:
-        case element_type::DOUBLE:
-            return JsonView::Kind::real;
-        case element_type::STRING:
-            return JsonView::Kind::text;
-        case element_type::ARRAY:
-            return JsonView::Kind::array;
-        case element_type::OBJECT:
-            return JsonView::Kind::object;
+        case element_type::DOUBLE: return JsonView::Kind::real;
+        case element_type::STRING: return JsonView::Kind::text;
+        case element_type::ARRAY: return JsonView::Kind::array;
+        case element_type::OBJECT: return JsonView::Kind::object;
         }
         return JsonView::Kind::null;
     }
@@ -86,7 +80,8 @@ JsonDocument::JsonDocument(QByteArrayView text, std::string_view subject)
         text = text.sliced(byteOrderMark.size());
 
     element root;
-    auto error = text.isEmpty() ? simdjson::EMPTY : m_parser->allocate(size_t(text.size()), maxDepth);
+    auto error =
+        text.isEmpty() ? simdjson::EMPTY : m_parser->allocate(size_t(text.size()), maxDepth);
     if (!error)
         error = m_parser->parse(text.data(), size_t(text.size())).get(root);
     if (error)

@@ -9,16 +9,11 @@ namespace {
 
 JsonValue valueOf(const JsonView& view) {
     switch (view.kind()) {
-    case JsonView::Kind::null:
-        break;
-    case JsonView::Kind::flag:
-        return view.flag();
-    case JsonView::Kind::integer:
-        return view.integer();
-    case JsonView::Kind::real:
-        return view.real();
-    case JsonView::Kind::text:
-        return toQString(view.text());
+    case JsonView::Kind::null: break;
+    case JsonView::Kind::flag: return view.flag();
+    case JsonView::Kind::integer: return view.integer();
+    case JsonView::Kind::real: return view.real();
+    case JsonView::Kind::text: return toQString(view.text());
     case JsonView::Kind::array: {
         JsonArray array;
         view.forEachElement([&](const JsonView& element) { array.push_back(valueOf(element)); });
@@ -63,9 +58,11 @@ struct ValueWriter {
 
 } // namespace
 
-JsonValue::JsonValue(JsonArray array) : m_value(std::make_shared<const JsonArray>(std::move(array))) {}
+JsonValue::JsonValue(JsonArray array)
+    : m_value(std::make_shared<const JsonArray>(std::move(array))) {}
 
-JsonValue::JsonValue(JsonObject object) : m_value(std::make_shared<const JsonObject>(std::move(object))) {}
+JsonValue::JsonValue(JsonObject object)
+    : m_value(std::make_shared<const JsonObject>(std::move(object))) {}
 
 JsonValue::JsonValue(const JsonView& view) : JsonValue(valueOf(view)) {}
 

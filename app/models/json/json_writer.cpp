@@ -70,8 +70,9 @@ void JsonWriter::real(double value) {
     const double magnitude = std::abs(value);
     const bool plain = magnitude == 0 || (magnitude >= 1e-6 && magnitude < 1e21);
     std::array<char, 40> buffer;
-    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
-                                      plain ? std::chars_format::fixed : std::chars_format::scientific);
+    const auto result =
+        std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
+                      plain ? std::chars_format::fixed : std::chars_format::scientific);
     const QByteArrayView digits(buffer.data(), result.ptr);
 
     beginValue();
