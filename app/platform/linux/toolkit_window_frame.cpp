@@ -1,0 +1,87 @@
+#include "app/platform/linux/toolkit_window_frame.h"
+
+#include <QCoreApplication>
+#include <QScreen>
+#include <QWidget>
+#include <QWindow>
+
+namespace quarn {
+
+ToolkitWindowFrame::ToolkitWindowFrame(QWidget& window) : m_window(window) {
+    window.installEventFilter(this);
+}
+
+void ToolkitWindowFrame::enterKiosk() {
+    m_window.setWindowFlag(Qt::WindowStaysOnTopHint);
+    m_window.setGeometry(m_window.screen()->geometry()); // in case there is no window manager
+    m_window.setWindowState(Qt::WindowFullScreen);
+    m_kiosk = true;
+}
+
+void ToolkitWindowFrame::raise() {
+    m_window.setWindowState(m_window.windowState() & ~Qt::WindowMinimized);
+    m_window.show();
+    m_window.raise();
+    m_window.activateWindow();
+}
+
+void ToolkitWindowFrame::setMinimumSize(QSize size) {
+    m_window.setMinimumSize(size);
+}
+
+void ToolkitWindowFrame::setSize(QSize size) {
+    if (!m_kiosk)
+        m_window.resize(size.boundedTo(m_window.screen()->availableSize()));
+}
+
+void ToolkitWindowFrame::center() {
+    if (!m_kiosk)
+        m_window.move(m_window.screen()->availableGeometry().center() - m_window.rect().center());
+}
+
+void ToolkitWindowFrame::show() {
+    m_window.show();
+}
+
+void ToolkitWindowFrame::maximize() {
+    requestState(Qt::WindowMaximized);
+}
+
+void ToolkitWindowFrame::restore() {
+    requestState(Qt::WindowNoState);
+}
+
+void ToolkitWindowFrame::minimize() {
+    requestState(m_window.windowState() | Qt::WindowMinimized);
+}
+
+void ToolkitWindowFrame::close() {
+    // Queued, so that the caller finishes first, as it does on Windows.
+    QMetaObject::invokeMethod(this, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
+}
+
+void ToolkitWindowFrame::startDrag() {
+    if (QWindow* handle = m_window.windowHandle(); handle && !m_kiosk)
+        handle->startSystemMove();
+}
+
+void ToolkitWindowFrame::startResize(Qt::Edges edges) {
+    if (QWindow* handle = m_window.windowHandle(); handle && !m_kiosk)
+        handle->startSystemResize(edges);
+}
+
+bool ToolkitWindowFrame::eventFilter(QObject*, QEvent* event) {
+    if (event->type() == QEvent::WindowStateChange) {
+        setState(m_window.isMinimized()   ? WindowState::minimized
+                 : m_window.isMaximized() ? WindowState::maximized
+                                          : WindowState::normal);
+    }
+    return false;
+}
+
+void ToolkitWindowFrame::requestState(Qt::WindowStates state) {
+    if (!m_kiosk)
+        m_window.setWindowState(state);
+}
+
+} // namespace quarn

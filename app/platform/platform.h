@@ -1,0 +1,21 @@
+#pragma once
+
+#include "app/platform/deep_links.h"
+#include "app/platform/system_services.h"
+#include "app/platform/window_frame.h"
+
+namespace quarn {
+
+/// What the host and the operating system give the application when it starts. Tests use a
+/// `FakePlatform`.
+struct Platform {
+    WindowFrame& windowFrame;
+    DeepLinks& deepLinks;
+    UrlSchemeRegistry& urlSchemes;
+    KeepAwake& keepAwake;
+    UserSession& userSession;
+    /// Whether the user has set the system to dark.
+    const Observable<bool>& darkMode;
+};
+
+} // namespace quarn

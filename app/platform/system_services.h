@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+
+namespace quarn {
+
+/// Makes the system open links with this program.
+class UrlSchemeRegistry {
+public:
+    virtual ~UrlSchemeRegistry() = default;
+
+    /// Binds `scheme`, such as "quarn", for the current user. A failure is logged.
+    virtual void registerScheme(const QString& scheme) = 0;
+};
+
+/// Keeps the display from going dark, at most until the program ends.
+class KeepAwake {
+public:
+    virtual ~KeepAwake() = default;
+
+    virtual void setEnabled(bool enabled) = 0;
+};
+
+/// The user's session with the operating system.
+class UserSession {
+public:
+    virtual ~UserSession() = default;
+
+    /// Asks the system to log the user off and does not wait for it. A failure is logged.
+    virtual void logOff() = 0;
+};
+
+} // namespace quarn

@@ -1,0 +1,45 @@
+#include "app/platform/system.h"
+#include "app/platform/windows/win32_services.h"
+#include "core/log.h"
+#include "host/windows/theme_setting.h"
+
+#include <QCoreApplication>
+#include <QDir>
+
+namespace quarn {
+namespace {
+
+class WindowsSchemeRegistry : public UrlSchemeRegistry {
+public:
+    void registerScheme(const QString& scheme) override {
+        const QString program = QDir::toNativeSeparators(QCoreApplication::applicationFilePath());
+        if (!win32::registerUrlScheme(scheme.toStdWString(), program.toStdWString()))
+            logWarning("Could not register the URL scheme.");
+    }
+};
+
+class WindowsKeepAwake : public KeepAwake {
+public:
+    void setEnabled(bool enabled) override { win32::setKeepAwake(enabled); }
+};
+
+class WindowsSession : public UserSession {
+public:
+    void logOff() override {
+        if (!win32::logOff())
+            logWarning("Could not log the user off.");
+    }
+};
+
+} // namespace
+
+SystemServices createSystemServices(const QString&) {
+    // The view keeps the dark mode current: a change comes as a message to the top-level window.
+    return {.urlSchemes = std::make_unique<WindowsSchemeRegistry>(),
+            .keepAwake = std::make_unique<WindowsKeepAwake>(),
+            .userSession = std::make_unique<WindowsSession>(),
+            .darkMode =
+                std::make_unique<Observable<bool>>(win32::appsUseDarkTheme().value_or(false))};
+}
+
+} // namespace quarn

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <windows.h>
+
+#include <optional>
+#include <string>
+
+// How a second launch passes its link to the running instance: as WM_COPYDATA, from a hidden
+// window that tells the receiver whose process is sending.
+namespace quarn::host {
+
+/// The main window of this user's running instance, or null.
+HWND findRunningInstance();
+
+void sendLink(HWND instance, const std::string& link);
+
+/// The link in a WM_COPYDATA message, unless it is malformed, too long or from another user.
+std::optional<std::string> receiveLink(WPARAM wParam, LPARAM lParam);
+
+/// Brings the window to the front, restoring it when it is minimised.
+void raiseWindow(HWND window);
+
+} // namespace quarn::host

@@ -1,0 +1,90 @@
+#include "host/launch.h"
+#include "host/system.h"
+#include "host/windows/console.h"
+#include "host/windows/hand_off.h"
+#include "host/windows/kiosk.h"
+#include "host/windows/main_window.h"
+#include "host/windows/text.h"
+
+#include <windows.h>
+
+#include <objbase.h>
+#include <shobjidl.h>
+
+namespace quarn::host {
+namespace {
+
+/// Makes this thread a single-threaded COM apartment, which dialogs and the clipboard need.
+class ComApartment {
+public:
+    ComApartment() { CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED); }
+    ComApartment(const ComApartment&) = delete;
+    ComApartment& operator=(const ComApartment&) = delete;
+    ~ComApartment() { CoUninitialize(); }
+};
+
+ExitCode runUntilClosed(MainWindow& window) {
+    window.setQuitOnClose(true);
+    MSG message;
+    while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+        TranslateMessage(&message);
+        DispatchMessageW(&message);
+    }
+    return ExitSuccess;
+}
+
+ExitCode runNormally(const Project& project) {
+    const ComApartment com;
+    MainWindow window(project);
+    window.frame().configure(WindowFramePlugin::OwnFrame);
+    if (!window.create(toUtf16(windowTitle), {10, 10}, {windowWidth, windowHeight}))
+        return ExitFailure;
+    return runUntilClosed(window);
+}
+
+ExitCode runKioskWindow(const Project& project) {
+    const ComApartment com;
+    MainWindow window(project);
+    window.frame().lockPlacement();
+    const SIZE screen{GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+    if (!window.create(toUtf16(windowTitle), {0, 0}, screen))
+        return ExitFailure;
+    enterKiosk(window.handle());
+    return runUntilClosed(window);
+}
+
+ExitCode runAsKiosk(const Project& project) {
+    const KioskKeyboardHooks hooks;
+    const ExitCode code = runKioskWindow(project);
+    showTaskbar();
+    return code;
+}
+
+ExitCode run(const Project& project) {
+    if (const HWND instance = findRunningInstance()) {
+        if (const std::string link = findLink(project.arguments); !link.empty())
+            sendLink(instance, link);
+        raiseWindow(instance);
+        return ExitSuccess;
+    }
+
+    SetCurrentProcessExplicitAppUserModelID(L"" QUARN_APP_USER_MODEL_ID);
+
+    // Another launch may have opened its window in the meantime.
+    if (const HWND instance = findRunningInstance()) {
+        ShowWindow(instance, SW_SHOWNORMAL);
+        SetForegroundWindow(instance);
+        return ExitFailure;
+    }
+
+    attachConsole();
+    return hasExamMarker(applicationDataDirectory()) ? runAsKiosk(project) : runNormally(project);
+}
+
+} // namespace
+} // namespace quarn::host
+
+int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
+    using namespace quarn::host;
+    return run(Project::bundled(entryArguments(GetCommandLineW())));
+}

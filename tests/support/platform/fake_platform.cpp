@@ -1,0 +1,13 @@
+#include "tests/support/platform/fake_platform.h"
+
+namespace quarn::test {
+
+FakePlatform::FakePlatform()
+    : platform{.windowFrame = windowFrame,
+               .deepLinks = deepLinks,
+               .urlSchemes = *this,
+               .keepAwake = *this,
+               .userSession = *this,
+               .darkMode = darkMode} {}
+
+} // namespace quarn::test

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "app/platform/platform.h"
+
+namespace quarn::test {
+
+/// A window frame that only remembers what it was asked for.
+class FakeWindowFrame : public WindowFrame {
+public:
+    void setMinimumSize(QSize value) override { minimumSize = value; }
+    void setSize(QSize value) override { size = value; }
+    void center() override { centered = true; }
+    void show() override { shown = true; }
+    void maximize() override { setState(WindowState::maximized); }
+    void restore() override { setState(WindowState::normal); }
+    void minimize() override { setState(WindowState::minimized); }
+    void close() override { closed = true; }
+    void startDrag() override { ++drags; }
+    void startResize(Qt::Edges edges) override { resizes.append(edges); }
+
+    QSize minimumSize;
+    QSize size;
+    bool centered = false;
+    bool shown = false;
+    bool closed = false;
+    int drags = 0;
+    QList<Qt::Edges> resizes;
+};
+
+/// A platform that touches nothing outside the test. Hand `platform` to the application.
+class FakePlatform : UrlSchemeRegistry, KeepAwake, UserSession {
+public:
+    FakePlatform();
+
+    FakeWindowFrame windowFrame;
+    DeepLinks deepLinks;
+    Observable<bool> darkMode;
+    QStringList registeredSchemes;
+    bool keptAwake = false;
+    int logOffs = 0;
+
+    Platform platform;
+
+private:
+    void registerScheme(const QString& scheme) override { registeredSchemes.append(scheme); }
+    void setEnabled(bool enabled) override { keptAwake = enabled; }
+    void logOff() override { ++logOffs; }
+};
+
+} // namespace quarn::test
