@@ -1,0 +1,16 @@
+# shellcheck shell=bash disable=SC2034
+# The folders that the Windows scripts share.
+
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
+toolchain=$root/cmake/toolchains/mingw-clang.cmake
+cache=${XDG_CACHE_HOME:-$HOME/.cache}/quarn/windows
+prefix=$cache/prefix
+
+mingw_triple=x86_64-w64-mingw32
+
+# Where the DLLs lie that a program of ours may need and Windows does not have.
+dll_folders() {
+    echo "$prefix/bin"
+    dirname "$("$mingw_triple-g++-posix" -print-libgcc-file-name)"
+    echo "/usr/$mingw_triple/lib"
+}
