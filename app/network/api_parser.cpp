@@ -1,0 +1,24 @@
+#include "app/network/api_parser.h"
+
+#include "app/network/http_client.h"
+
+namespace quarn {
+
+Task<> ApiParser::send(HttpRequest request) {
+    co_await bodyOf(std::move(request));
+}
+
+Task<QByteArray> ApiParser::getBinary(QString path, Query query) {
+    HttpRequest request{.path = path, .query = encodeQuery(query)};
+    if (request.path.isAbsolute())
+        request.offline = Offline::never;
+    return bodyOf(std::move(request));
+}
+
+Task<QByteArray> ApiParser::bodyOf(HttpRequest request) {
+    const HttpResponse response = co_await m_http.send(std::move(request));
+    m_store.notifyListeners();
+    co_return response.body;
+}
+
+} // namespace quarn

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "app/models/codec.h"
+#include "app/network/http_message.h"
+#include "core/notifier.h"
+#include "core/task.h"
+
+namespace quarn {
+
+class HttpClient;
+
+/// Carries out the request of an endpoint, tells the store's listeners that an answer has arrived
+/// and decodes it as the expected type.
+class ApiParser : public QObject {
+public:
+    ApiParser(HttpClient& http, Notifier& store) : m_http(http), m_store(store) {}
+
+    /// `T` is a `Ref` or a `List` of a record.
+    template <class T> Task<T> fetch(HttpRequest request) {
+        const QByteArray body = co_await bodyOf(std::move(request));
+        if (body.size() <= kLargestInlineBody)
+            co_return parser<T>(body);
+        co_return co_await runOnWorker([body] { return parser<T>(body); });
+    }
+
+    /// For an endpoint whose answer is not read.
+    Task<> send(HttpRequest request);
+
+    /// The body as it is. A `path` that begins with "http" is a whole address: it sees the token
+    /// only if it lies below a base URL, and is never answered from the cache.
+    Task<QByteArray> getBinary(QString path, Query query = {});
+
+    /// Throws `DecodeError`. A list may also be given as null or as no body at all.
+    template <class T> static T parser(const QByteArray& body) {
+        using Record = typename T::Record;
+        if constexpr (std::same_as<T, List<Record>>)
+            return body.isEmpty() ? T() : decodeList<Record>(body);
+        else
+            return decodeRecord<Record>(body);
+    }
+
+private:
+    /// Larger bodies take long enough to drop a frame, and are decoded on a worker.
+    static constexpr qsizetype kLargestInlineBody = 1 << 20;
+
+    Task<QByteArray> bodyOf(HttpRequest request);
+
+    HttpClient& m_http;
+    Notifier& m_store;
+};
+
+} // namespace quarn

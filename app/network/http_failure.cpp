@@ -1,0 +1,45 @@
+#include "app/network/http_failure.h"
+
+#include <algorithm>
+#include <array>
+
+namespace quarn {
+namespace {
+
+const char* describe(HttpFailure::Kind kind) {
+    using enum HttpFailure::Kind;
+    switch (kind) {
+    case connectionError: return "Connection error";
+    case connectionTimeout: return "Connection time-out";
+    case sendTimeout: return "Send time-out";
+    case receiveTimeout: return "Receive time-out";
+    case cancelled: return "Request cancelled";
+    case badCertificate: return "Bad certificate";
+    case badResponse: return "Bad response";
+    case unclassified: break;
+    }
+    return "Request failed";
+}
+
+std::string message(HttpFailure::Kind kind, const ApiPath& path, const QString& detail) {
+    return QString("%1: %2 (%3)").arg(describe(kind), path.shown(), detail).toStdString();
+}
+
+} // namespace
+
+HttpFailure::HttpFailure(Kind kind, const ApiPath& path, Cause cause)
+    : std::runtime_error(message(kind, path, cause.text)), m_kind(kind), m_path(path.shown()),
+      m_cause(std::move(cause)) {}
+
+HttpFailure::HttpFailure(const ApiPath& path, HttpResponse response)
+    : HttpFailure(Kind::badResponse, path, {QString("status %1").arg(response.status)}) {
+    m_response = std::move(response);
+}
+
+bool isNativeNetworkError(const HttpFailure::Cause& cause) {
+    constexpr std::array names{u"ERR_INTERNET_DISCONNECTED", u"ERR_NAME_NOT_RESOLVED",
+                               u"ERR_NETWORK_CHANGED", u"ERR_ADDRESS_UNREACHABLE"};
+    return std::ranges::any_of(names, [&](QStringView name) { return cause.text.contains(name); });
+}
+
+} // namespace quarn

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "app/network/api_path.h"
+
+#include <QByteArray>
+#include <QMap>
+
+#include <exception>
+#include <optional>
+#include <vector>
+
+namespace quarn {
+
+/// One query parameter. Without a value it is not sent.
+struct QueryParameter {
+    QString name;
+    std::optional<QString> value;
+};
+
+using Query = std::vector<QueryParameter>;
+
+/// "a=1&b=2", with every name and value percent-encoded.
+QString encodeQuery(const Query& query);
+
+/// What may stay on this computer of a request that does not get through.
+enum class Offline {
+    /// A read is answered from the response cache; a write waits in the offline queue.
+    supported,
+    /// As `supported`, and the write also outlasts an answer that means "not now".
+    persistent,
+    /// Neither cached nor queued.
+    never,
+};
+
+/// A request on its way through the interceptors.
+struct HttpRequest {
+    QByteArray method = "GET";
+    ApiPath path = {};
+    /// Already encoded, see `encodeQuery`.
+    QString query = {};
+    QByteArray body = {};
+    Offline offline = Offline::supported;
+    QMap<QByteArray, QByteArray> headers = {};
+    /// Set by an interceptor that could not do its part. The request then fails in place of being
+    /// sent, so that the cache and the queue treat it like any other outage.
+    std::exception_ptr obstacle = {};
+
+    bool isWrite() const { return method != "GET"; }
+};
+
+/// An HTTP answer of any status.
+struct HttpResponse {
+    int status = 0;
+    QByteArray body = {};
+    /// The "Location" header of a redirect.
+    QByteArray location = {};
+
+    bool isSuccess() const { return status >= 200 && status < 300; }
+};
+
+/// The names of the request headers that the backend reads.
+namespace header {
+inline constexpr char acceptLanguage[] = "accept-language";
+inline constexpr char authorization[] = "Authorization";
+inline constexpr char clientVersion[] = "X-Client-Version";
+inline constexpr char contentType[] = "Content-Type";
+inline constexpr char requestId[] = "X-Request-ID";
+inline constexpr char requestRetry[] = "X-Request-Retry";
+} // namespace header
+
+} // namespace quarn

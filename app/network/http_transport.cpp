@@ -1,0 +1,125 @@
+#include "app/network/http_transport.h"
+
+#include "app/network/http_failure.h"
+
+#include <QMetaEnum>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QTimer>
+
+namespace quarn {
+namespace {
+
+using Kind = HttpFailure::Kind;
+
+/// Qt's own error texts may quote the address with its query, so the error's name stands in.
+HttpFailure failureOf(const QNetworkReply& reply, const ApiPath& path) {
+    const QString name = QMetaEnum::fromType<QNetworkReply::NetworkError>().valueToKey(reply.error());
+    switch (reply.error()) {
+    case QNetworkReply::SslHandshakeFailedError:
+        return {Kind::badCertificate, path, {reply.errorString()}};
+    case QNetworkReply::HostNotFoundError:
+        return {Kind::unclassified, path, {"ERR_NAME_NOT_RESOLVED"}};
+    case QNetworkReply::TemporaryNetworkFailureError:
+        return {Kind::unclassified, path, {"ERR_NETWORK_CHANGED"}};
+    case QNetworkReply::NetworkSessionFailedError:
+        return {Kind::unclassified, path, {"ERR_INTERNET_DISCONNECTED"}};
+    case QNetworkReply::UnknownNetworkError:
+        return {Kind::connectionError, path, {"ERR_ADDRESS_UNREACHABLE", true}};
+    case QNetworkReply::ConnectionRefusedError:
+    case QNetworkReply::RemoteHostClosedError: return {Kind::connectionError, path, {name}};
+    case QNetworkReply::TimeoutError: return {Kind::connectionTimeout, path, {name}};
+    case QNetworkReply::OperationCanceledError: return {Kind::cancelled, path, {name}};
+    default: return {Kind::unclassified, path, {name}};
+    }
+}
+
+/// Follows one reply to its end and gives up on it when a phase takes too long.
+class Exchange final : public QObject {
+public:
+    Exchange(QNetworkReply& reply, const HttpRequest& request, HttpTimeouts timeouts)
+        : QObject(&reply), m_reply(reply), m_path(request.path), m_silence(timeouts.silence) {
+        const Kind afterConnecting = request.body.isEmpty() ? Kind::receiveTimeout
+                                                            : Kind::sendTimeout;
+        connect(&reply, &QNetworkReply::encrypted, this, [=, this] { watch(afterConnecting); });
+        connect(&reply, &QNetworkReply::uploadProgress, this, [this](qint64 sent, qint64 total) {
+            if (sent > 0)
+                watch(sent < total ? Kind::sendTimeout : Kind::receiveTimeout);
+        });
+        const auto receiving = [this] { watch(Kind::receiveTimeout); };
+        connect(&reply, &QNetworkReply::requestSent, this, receiving);
+        connect(&reply, &QNetworkReply::metaDataChanged, this, receiving);
+        connect(&reply, &QNetworkReply::readyRead, this, receiving);
+        connect(&reply, &QNetworkReply::finished, this, &Exchange::finish);
+        connect(&m_watchdog, &QTimer::timeout, this, &Exchange::giveUp);
+        m_watchdog.start(timeouts.connect);
+    }
+
+    Task<HttpResponse> result() { return m_result.task(); }
+
+private:
+    void watch(Kind phase) {
+        m_phase = phase;
+        m_watchdog.start(m_silence);
+    }
+
+    void release() {
+        m_watchdog.stop();
+        m_reply.disconnect(this);
+        m_reply.deleteLater();
+    }
+
+    void giveUp() {
+        release();
+        m_reply.abort();
+        m_result.fail(HttpFailure(m_phase, m_path, {"no reaction in time"}));
+    }
+
+    void finish() {
+        release();
+        const int status = m_reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        // A success status with an error means that the body broke off.
+        if (status >= 300 || (status > 0 && m_reply.error() == QNetworkReply::NoError))
+            m_result.complete({status, m_reply.readAll(), m_reply.rawHeader("Location")});
+        else
+            m_result.fail(failureOf(m_reply, m_path));
+    }
+
+    QNetworkReply& m_reply;
+    ApiPath m_path;
+    std::chrono::milliseconds m_silence;
+    Kind m_phase = Kind::connectionTimeout;
+    QTimer m_watchdog;
+    Completer<HttpResponse> m_result;
+};
+
+QNetworkRequest toQt(const QUrl& url, const HttpRequest& request) {
+    QNetworkRequest converted(url);
+    for (const auto& [name, value] : request.headers.asKeyValueRange())
+        converted.setRawHeader(name, value);
+    converted.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
+                           QNetworkRequest::ManualRedirectPolicy);
+    converted.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);
+    converted.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
+    // An answer history compresses better than the ratio that Qt takes for an attack.
+    converted.setDecompressedSafetyCheckThreshold(256 << 20);
+    return converted;
+}
+
+} // namespace
+
+HttpTransport::HttpTransport(HttpTimeouts timeouts) : m_timeouts(timeouts) {}
+
+HttpTransport::~HttpTransport() = default;
+
+Task<HttpResponse> HttpTransport::exchange(const QUrl& url, const HttpRequest& request) {
+    if (!m_manager)
+        m_manager = std::make_unique<QNetworkAccessManager>();
+    QNetworkReply* reply =
+        request.isWrite()
+            ? m_manager->sendCustomRequest(toQt(url, request), request.method, request.body)
+            : m_manager->get(toQt(url, request));
+    return (new Exchange(*reply, request, m_timeouts))->result();
+}
+
+} // namespace quarn
