@@ -16,7 +16,8 @@ public:
     ApiParser(HttpClient& http, Notifier& store) : m_http(http), m_store(store) {}
 
     /// `T` is a `Ref` or a `List` of a record.
-    template <class T> Task<T> fetch(HttpRequest request) {
+    template <class T>
+    Task<T> fetch(HttpRequest request) {
         const QByteArray body = co_await bodyOf(std::move(request));
         if (body.size() <= kLargestInlineBody)
             co_return parser<T>(body);
@@ -31,7 +32,8 @@ public:
     Task<QByteArray> getBinary(QString path, Query query = {});
 
     /// Throws `DecodeError`. A list may also be given as null or as no body at all.
-    template <class T> static T parser(const QByteArray& body) {
+    template <class T>
+    static T parser(const QByteArray& body) {
         using Record = typename T::Record;
         if constexpr (std::same_as<T, List<Record>>)
             return body.isEmpty() ? T() : decodeList<Record>(body);

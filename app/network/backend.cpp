@@ -27,9 +27,11 @@ QString clientVersion() {
 Backend::Backend(const BackendSettings& settings)
     : m_http(BaseUrls(settings.baseUrls), settings.timeouts),
       m_cache(m_session, cacheStoreIn(settings.storageDirectory), settings.language),
-      m_language(settings.language), m_authentication(m_session, clientVersion()),
+      m_language(settings.language),
+      m_authentication(m_session, clientVersion()),
       m_queue(m_session, m_http, queueFileIn(settings.storageDirectory)),
-      m_handoffSocket(clientVersion()), m_signopad(settings.signopad) {
+      m_handoffSocket(clientVersion()),
+      m_signopad(settings.signopad) {
     registerHttpInterceptors();
     if (const Connectivity* connectivity = settings.connectivity) {
         connectivity->listen(&m_queue, [this, connectivity] {

@@ -32,7 +32,8 @@ public:
     std::optional<QByteArray> read(const Key& key) override {
         std::optional<QByteArray> found;
         for (const Entry& entry : m_newestFirst) {
-            if (entry.key.resource == key.resource && (!found || entry.key.language == key.language))
+            if (entry.key.resource == key.resource &&
+                (!found || entry.key.language == key.language))
                 found = entry.body;
         }
         return found;

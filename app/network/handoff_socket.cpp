@@ -2,7 +2,8 @@
 
 namespace quarn {
 
-void MessageStream::listen(const QObject* owner, std::function<void(const WebsocketMessage&)> callback) const {
+void MessageStream::listen(const QObject* owner,
+                           std::function<void(const WebsocketMessage&)> callback) const {
     m_arrival.listen(owner, [this, callback = std::move(callback)] { callback(m_latest); });
 }
 

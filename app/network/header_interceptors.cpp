@@ -22,8 +22,9 @@ Task<HttpResponse> AuthenticationInterceptor::intercept(HttpRequest request, Nex
             request.headers[header::authorization] = authorization.toUtf8();
     } catch (const std::exception&) {
         // Sent without its token the request would earn a 401, and that signs the person out.
-        request.obstacle = std::make_exception_ptr(HttpFailure(
-            HttpFailure::Kind::connectionError, request.path, {"the sign-in could not be renewed"}));
+        request.obstacle =
+            std::make_exception_ptr(HttpFailure(HttpFailure::Kind::connectionError, request.path,
+                                                {"the sign-in could not be renewed"}));
     }
     if (generation != m_session.generation())
         throw HttpFailure(HttpFailure::Kind::cancelled, request.path, {"the session has ended"});

@@ -28,7 +28,9 @@ std::string message(HttpFailure::Kind kind, const ApiPath& path, const QString& 
 } // namespace
 
 HttpFailure::HttpFailure(Kind kind, const ApiPath& path, Cause cause)
-    : std::runtime_error(message(kind, path, cause.text)), m_kind(kind), m_path(path.shown()),
+    : std::runtime_error(message(kind, path, cause.text)),
+      m_kind(kind),
+      m_path(path.shown()),
       m_cause(std::move(cause)) {}
 
 HttpFailure::HttpFailure(const ApiPath& path, HttpResponse response)

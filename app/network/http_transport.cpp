@@ -14,7 +14,8 @@ using Kind = HttpFailure::Kind;
 
 /// Qt's own error texts may quote the address with its query, so the error's name stands in.
 HttpFailure failureOf(const QNetworkReply& reply, const ApiPath& path) {
-    const QString name = QMetaEnum::fromType<QNetworkReply::NetworkError>().valueToKey(reply.error());
+    const QString name =
+        QMetaEnum::fromType<QNetworkReply::NetworkError>().valueToKey(reply.error());
     switch (reply.error()) {
     case QNetworkReply::SslHandshakeFailedError:
         return {Kind::badCertificate, path, {reply.errorString()}};
@@ -39,8 +40,8 @@ class Exchange final : public QObject {
 public:
     Exchange(QNetworkReply& reply, const HttpRequest& request, HttpTimeouts timeouts)
         : QObject(&reply), m_reply(reply), m_path(request.path), m_silence(timeouts.silence) {
-        const Kind afterConnecting = request.body.isEmpty() ? Kind::receiveTimeout
-                                                            : Kind::sendTimeout;
+        const Kind afterConnecting =
+            request.body.isEmpty() ? Kind::receiveTimeout : Kind::sendTimeout;
         connect(&reply, &QNetworkReply::encrypted, this, [=, this] { watch(afterConnecting); });
         connect(&reply, &QNetworkReply::uploadProgress, this, [this](qint64 sent, qint64 total) {
             if (sent > 0)

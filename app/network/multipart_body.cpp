@@ -22,7 +22,8 @@ MultipartBody& MultipartBody::addText(const QByteArray& name, const QByteArray& 
 
 MultipartBody& MultipartBody::addFile(const QByteArray& name, const MultipartFile& file) {
     addPart(name,
-            "; filename=" + quoted(file.fileName.toUtf8()) + "\r\nContent-Type: " + file.contentType,
+            "; filename=" + quoted(file.fileName.toUtf8()) +
+                "\r\nContent-Type: " + file.contentType,
             file.bytes);
     return *this;
 }

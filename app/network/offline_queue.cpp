@@ -33,7 +33,9 @@ bool isSameWrite(const HttpRequest& a, const HttpRequest& b) {
 } // namespace
 
 OfflineQueue::OfflineQueue(const Session& session, HttpClient& client, const QString& file)
-    : m_session(session), m_client(client), m_store(file),
+    : m_session(session),
+      m_client(client),
+      m_store(file),
       m_firstRun(Clock::current().after(kFirstRunDelay, [this] { replay(); })) {}
 
 Task<HttpResponse> OfflineQueue::intercept(HttpRequest request, Next next) {

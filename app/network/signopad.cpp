@@ -145,7 +145,8 @@ void Signopad::takeAnswer(const JsonValue& message) {
         take(m_geometry.xResolution, "TOKEN_PARAM_PAD_X_RESOLUTION");
         take(m_geometry.yResolution, "TOKEN_PARAM_PAD_Y_RESOLUTION");
     } else if (origin == u"TOKEN_CMD_SIGNATURE_IMAGE") {
-        const auto image = QByteArray::fromBase64(message["TOKEN_PARAM_FILE"].toString().toLatin1());
+        const auto image =
+            QByteArray::fromBase64(message["TOKEN_PARAM_FILE"].toString().toLatin1());
         if (!image.isEmpty())
             m_image = image;
         if (m_phase == Phase::awaitingImage)

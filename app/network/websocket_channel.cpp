@@ -59,7 +59,7 @@ void WebsocketChannel::connectNow() {
                     {.opened =
                          [this] {
                              m_openedAt = Clock::current().elapsed();
- greet();
+                             greet();
                          },
                      .received = [this](const QString& frame) { read(frame); },
                      .ended = [this](const QString&) { scheduleReconnect(); }});

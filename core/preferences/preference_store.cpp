@@ -9,7 +9,8 @@ namespace {
 /// A locked keyring never answers, and the start must not hang on it.
 constexpr auto kSecretStoreTimeout = 3s;
 
-const QStringList kPersonalSecrets{"auth_token", "auth_account", "ticket_code", "cloud_refresh_token"};
+const QStringList kPersonalSecrets{"auth_token", "auth_account", "ticket_code",
+                                   "cloud_refresh_token"};
 
 bool isSecret(const QString& key) {
     return PreferenceStore::secretKeys().contains(key);
