@@ -10,7 +10,6 @@
 namespace quarn::host {
 namespace {
 
-constexpr ULONG_PTR linkMessageId = 0x4C494E4B; // "LINK"
 constexpr wchar_t courierClassName[] = L"VumbelLinkCourier";
 
 /// The instance may still be loading `app` from a slow disk.

@@ -9,6 +9,9 @@
 // window that tells the receiver whose process is sending.
 namespace quarn::host {
 
+/// Tells a link from other WM_COPYDATA messages.
+inline constexpr ULONG_PTR linkMessageId = 0x4C494E4B; // "LINK"
+
 /// The main window of this user's running instance, or null.
 HWND findRunningInstance();
 

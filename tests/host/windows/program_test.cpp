@@ -1,0 +1,130 @@
+#include "host/launch.h"
+#include "host/system.h"
+#include "host/windows/hand_off.h"
+#include "host/windows/text.h"
+#include "tests/host/windows/launch.h"
+
+namespace quarn::host {
+namespace {
+
+using Program = WindowsHostTest;
+
+HWND viewOf(HWND window) {
+    return GetWindow(window, GW_CHILD);
+}
+
+/// Unlike a second launch, this does not raise the window as well.
+void tell(const std::string& link) {
+    sendLink(findRunningInstance(), link);
+}
+
+TEST_F(Program, AppearsWithTheFirstFrameAndIsFilledByTheView) {
+    Launch first;
+    ASSERT_TRUE(first.prints("ready"));
+    EXPECT_TRUE(first.hasPrinted("frame while hidden"));
+    const HWND window = findRunningInstance();
+    EXPECT_TRUE(IsWindowVisible(window));
+    EXPECT_EQ(boundsOf(window), (Bounds{10, 10, 1280, 720}));
+    EXPECT_EQ(boundsOf(viewOf(window)), boundsOf(window));
+
+    SendMessageW(window, WM_FONTCHANGE, 0, 0);
+    EXPECT_TRUE(first.prints("fonts"));
+}
+
+TEST_F(Program, PassesItsArgumentsAsUtf8AndEmptiesABrokenOne) {
+    Launch first(L"\"zwei Wörter\" \xD800 quarn://frage/č");
+    EXPECT_TRUE(first.prints("arguments [zwei Wörter][][quarn://frage/č]"));
+    EXPECT_TRUE(first.prints("initial quarn://frage/č"));
+}
+
+TEST_F(Program, ASecondLaunchHandsOverItsLinkAndRestoresTheWindow) {
+    Launch first;
+    ASSERT_TRUE(first.prints("ready"));
+    const HWND window = findRunningInstance();
+    ShowWindow(window, SW_MINIMIZE);
+    ASSERT_TRUE(IsIconic(window));
+
+    Launch second(L"quarn://frage/1,2,ä");
+    EXPECT_EQ(second.exitCode(), 0u);
+    EXPECT_EQ(second.output(), "");
+    EXPECT_TRUE(first.prints("link quarn://frage/1,2,ä"));
+    EXPECT_FALSE(IsIconic(window));
+}
+
+TEST_F(Program, RefusesAnOverlongLinkAndOneFromAnUnknownSender) {
+    Launch first;
+    ASSERT_TRUE(first.prints("ready"));
+    tell("bad://" + std::string(maximumLinkLength, '1'));
+
+    std::string forged = "bad://forged";
+    COPYDATASTRUCT data{linkMessageId, static_cast<DWORD>(forged.size()), forged.data()};
+    const HWND window = findRunningInstance();
+    for (const HWND claimedSender : {HWND{}, window})
+        SendMessageW(window, WM_COPYDATA, reinterpret_cast<WPARAM>(claimedSender),
+                     reinterpret_cast<LPARAM>(&data));
+
+    tell("quarn://frage/1");
+    ASSERT_TRUE(first.prints("link quarn://frage/1"));
+    EXPECT_EQ(first.output().find("bad://"), std::string::npos);
+}
+
+TEST_F(Program, LetsTheApplicationPlaceMaximizeAndCloseTheWindow) {
+    Launch first;
+    ASSERT_TRUE(first.prints("ready"));
+    const HWND window = findRunningInstance();
+    const LONG screenWidth = GetSystemMetrics(SM_CXSCREEN);
+    const LONG screenHeight = GetSystemMetrics(SM_CYSCREEN);
+
+    tell("do://place");
+    EXPECT_EQ(boundsOf(viewOf(window)),
+              (Bounds{(screenWidth - 800) / 2, (screenHeight - 600) / 2, 800, 600}));
+    SetWindowPos(window, nullptr, 0, 0, 100, 100, SWP_NOZORDER);
+    EXPECT_EQ(boundsOf(window), (Bounds{0, 0, 400, 350}));
+
+    tell("do://maximize");
+    EXPECT_EQ(boundsOf(viewOf(window)), (Bounds{0, 0, screenWidth, screenHeight}));
+    EXPECT_EQ(Launch().exitCode(), 0u);
+    EXPECT_TRUE(IsZoomed(window));
+
+    tell("do://close");
+    EXPECT_EQ(first.exitCode(), 0u);
+    EXPECT_TRUE(first.prints("released\ndestroyed"));
+}
+
+TEST_F(Program, SaysWhyWhenTheApplicationIsMissing) {
+    std::filesystem::copy(programDirectory() / "vumbel.exe", scratch / "vumbel.exe");
+    Launch first({}, scratch);
+    EXPECT_EQ(first.exitCode(), 1u);
+    EXPECT_NE(first.output().find("app.dll"), std::string::npos) << first.output();
+}
+
+TEST_F(Program, SaysWhyWhenTheEngineDoesNotStart) {
+    Launch first(L"refuse");
+    EXPECT_EQ(first.exitCode(), 1u);
+    EXPECT_NE(first.output().find("did not start"), std::string::npos) << first.output();
+}
+
+TEST_F(Program, CarriesItsIconManifestAndVersion) {
+    const std::filesystem::path program = programDirectory() / "vumbel.exe";
+    const HMODULE image = LoadLibraryExW(program.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
+    EXPECT_TRUE(FindResourceW(image, MAKEINTRESOURCEW(101), RT_GROUP_ICON));
+    EXPECT_TRUE(FindResourceW(image, CREATEPROCESS_MANIFEST_RESOURCE_ID, RT_MANIFEST));
+    FreeLibrary(image);
+
+    std::string block(GetFileVersionInfoSizeW(program.c_str(), nullptr), '\0');
+    ASSERT_TRUE(GetFileVersionInfoW(program.c_str(), 0, block.size(), block.data()));
+    const auto value = [&](const std::wstring& name) {
+        void* text = nullptr;
+        UINT length = 0;
+        const std::wstring path = LR"(\StringFileInfo\040904B0\)" + name;
+        return VerQueryValueW(block.data(), path.c_str(), &text, &length)
+                   ? toUtf8(static_cast<wchar_t*>(text))
+                   : "";
+    };
+    EXPECT_EQ(value(L"CompanyName"), "Vumbel");
+    EXPECT_EQ(value(L"OriginalFilename"), "vumbel.exe");
+    EXPECT_EQ(value(L"ProductVersion"), EXPECTED_VERSION);
+}
+
+} // namespace
+} // namespace quarn::host
