@@ -7,6 +7,7 @@
 namespace quarn {
 
 std::unique_ptr<QWidget> createApplication(Platform& platform, const QStringList&) {
+    platform.urlSchemes.registerScheme("quarn");
     platform.windowFrame.setMinimumSize({400, 350});
     platform.windowFrame.setSize({1280, 720});
     platform.windowFrame.center();

@@ -31,8 +31,8 @@ public:
 
 private:
     void showEvent(QShowEvent*) override {
-        const bool kiosk = window()->isFullScreen() &&
-                           window()->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+        const bool kiosk =
+            window()->isFullScreen() && window()->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
         report(kiosk ? "shown as kiosk" : QString("shown %1x%2").arg(width()).arg(height()));
     }
 

@@ -41,8 +41,8 @@ public:
 
     int exitCode() {
         process.waitForFinished();
-        const bool ended = process.state() == QProcess::NotRunning &&
-                           process.exitStatus() == QProcess::NormalExit;
+        const bool ended =
+            process.state() == QProcess::NotRunning && process.exitStatus() == QProcess::NormalExit;
         return ended ? process.exitCode() : -1;
     }
 

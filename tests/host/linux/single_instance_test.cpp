@@ -1,6 +1,5 @@
-#include "host/linux/single_instance.h"
-
 #include "host/launch.h"
+#include "host/linux/single_instance.h"
 
 #include <QTemporaryDir>
 

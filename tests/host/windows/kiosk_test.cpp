@@ -7,7 +7,8 @@ namespace {
 class Kiosk : public WindowsHostTest {
 protected:
     void placeMarker() const {
-        CloseHandle(CreateFileW(marker.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr));
+        CloseHandle(
+            CreateFileW(marker.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr));
     }
 
     static bool isKiosk(HWND window) {

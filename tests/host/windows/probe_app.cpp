@@ -90,15 +90,16 @@ constexpr QuarnEngineApi api{
     .deliverLink = obey,
     .setNextFrameCallback = setNextFrameCallback,
     .forceRedraw = [](QuarnEngine*) { PostMessageW(engine.view, drawFrameMessage, 0, 0); },
-    .view = {
-        .create = createView,
-        .registerWindowFrame = [](QuarnEngine*,
-                                  const QuarnWindowFrame* frame) { engine.frame = *frame; },
-        .handleTopLevelMessage = [](QuarnEngine*, unsigned, uintptr_t, intptr_t,
-                                    intptr_t*) { return false; },
-        .reloadSystemFonts = [](QuarnEngine*) { report("fonts"); },
-        .release = [](QuarnEngine*) { report("released"); },
-    }};
+    .view =
+        {
+            .create = createView,
+            .registerWindowFrame = [](QuarnEngine*,
+                                      const QuarnWindowFrame* frame) { engine.frame = *frame; },
+            .handleTopLevelMessage = [](QuarnEngine*, unsigned, uintptr_t, intptr_t,
+                                        intptr_t*) { return false; },
+            .reloadSystemFonts = [](QuarnEngine*) { report("fonts"); },
+            .release = [](QuarnEngine*) { report("released"); },
+        }};
 
 } // namespace
 

@@ -1,6 +1,5 @@
-#include "host/windows/win32_window.h"
-
 #include "host/windows/dpi.h"
+#include "host/windows/win32_window.h"
 #include "tests/host/windows/launch.h"
 
 namespace quarn::host {

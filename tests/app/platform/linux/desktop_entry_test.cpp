@@ -1,5 +1,4 @@
 #include "app/platform/linux/desktop_entry.h"
-
 #include "core/files.h"
 #include "core/paths.h"
 
