@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QColor>
+
+namespace quarn {
+
+/// The colour written as 0xAARRGGBB.
+constexpr QColor argb(QRgb value) {
+    const auto wide = [](int channel) { return static_cast<ushort>(channel * 0x101); };
+    return QColor{QColor::Rgb, wide(qAlpha(value)), wide(qRed(value)), wide(qGreen(value)),
+                  wide(qBlue(value))};
+}
+
+/// Fixed colours, for the few things that mean the same in every theme.
+namespace Colors {
+inline constexpr QColor transparent = argb(0x00000000);
+inline constexpr QColor black = argb(0xFF000000);
+inline constexpr QColor white = argb(0xFFFFFFFF);
+inline constexpr QColor grey = argb(0xFF9E9E9E);
+inline constexpr QColor red = argb(0xFFF44336);
+inline constexpr QColor pink = argb(0xFFE91E63);
+inline constexpr QColor purple = argb(0xFF9C27B0);
+inline constexpr QColor blue = argb(0xFF2196F3);
+inline constexpr QColor teal = argb(0xFF009688);
+inline constexpr QColor green = argb(0xFF4CAF50);
+inline constexpr QColor yellow = argb(0xFFFFEB3B);
+inline constexpr QColor amber = argb(0xFFFFC107);
+inline constexpr QColor orange = argb(0xFFFF9800);
+} // namespace Colors
+
+/// `color`, or `fallback` when it is unset. Throughout the kit an invalid QColor means "unset".
+inline QColor colorOr(const QColor& color, const QColor& fallback) {
+    return color.isValid() ? color : fallback;
+}
+
+/// `color` with its alpha replaced; `opacity` runs from 0 to 1, `alpha` from 0 to 255.
+QColor withOpacity(QColor color, double opacity);
+QColor withAlpha(QColor color, int alpha);
+
+/// What is seen when `foreground` is painted over `background`.
+QColor alphaBlend(const QColor& foreground, const QColor& background);
+
+/// The colour at `share` (0 to 1) of the way from one colour to the other.
+QColor mix(const QColor& from, const QColor& to, double share);
+
+/// An sRGB channel (0 to 1) without its gamma.
+double linearChannel(double encoded);
+
+/// The relative luminance of WCAG 2: 0 for black, 1 for white.
+double relativeLuminance(const QColor& color);
+
+/// The contrast ratio of WCAG 2, from 1 to 21.
+double contrastRatio(const QColor& one, const QColor& other);
+
+/// Whether white reads better than black on `color`, leaning towards white as the eye does.
+bool isDarkColor(const QColor& color);
+
+/// White or black, whichever suits text on `background`.
+QColor readableOn(const QColor& background);
+
+} // namespace quarn

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "ui/theme/color_scheme.h"
+#include "ui/theme/colors.h"
+#include "ui/theme/fonts.h"
+#include "ui/theme/text_style.h"
+
+namespace quarn {
+
+/// Everything that decides how a tree of elements looks. `Theme{}` is the product's light theme.
+///
+///     Theme{.colors = ColorScheme::standard(Brightness::dark).toOled(), .font = FontChoice::serif}
+struct Theme {
+    ColorScheme colors = ColorScheme::standard();
+    FontChoice font = FontChoice::standard;
+    double textScale = 1;
+
+    /// The product's dark theme.
+    static Theme dark() { return {.colors = ColorScheme::standard(Brightness::dark)}; }
+
+    Brightness brightness() const { return colors.brightness; }
+    bool isLight() const { return colors.brightness == Brightness::light; }
+    bool isDark() const { return !isLight(); }
+    bool isOled() const { return isDark() && colors.surface == Colors::black; }
+
+    QColor scaffoldColor() const { return colors.surface; }
+    QColor cardColor() const {
+        return isLight() ? colors.surfaceContainerLow : colors.surfaceContainer;
+    }
+    QColor dialogColor() const { return colors.surfaceContainerHigh; }
+    QColor dividerColor() const { return colors.outlineVariant; }
+    /// For the text and icons of a disabled control, and for its fill or outline.
+    QColor disabledColor() const { return withOpacity(colors.onSurface, 0.38); }
+    QColor disabledContainerColor() const { return withOpacity(colors.onSurface, 0.12); }
+
+    bool operator==(const Theme&) const = default;
+};
+
+} // namespace quarn
