@@ -2,6 +2,7 @@
 
 #include "app/models/ordered_map.h"
 #include "app/provider/api_provider_base.h"
+#include "core/clock.h"
 
 #include <QSet>
 
@@ -230,6 +231,7 @@ private:
     std::unique_ptr<QuestionCalculator> m_questionCalculator;
     std::unique_ptr<ImageCacheFiller> m_imageCacheFiller;
     Notifier m_signedOut;
+    Timer m_dayWatch;
 };
 
 } // namespace quarn
