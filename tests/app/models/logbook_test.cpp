@@ -1,0 +1,62 @@
+#include "app/models/codec.h"
+#include "app/models/extensions/logbook.h"
+#include "app/models/records/logbook.h"
+
+#include <gmock/gmock.h>
+
+namespace quarn {
+namespace {
+
+class LogbookHelpers : public testing::Test {
+protected:
+    /// Each section as its trip's designation and the ids of its drives.
+    QString sections() const {
+        QStringList texts;
+        for (const auto& [trip, entries] :
+             V2LogbookExtension::splitLogbookEntriesIntoLists(logbook, logbook.entries)) {
+            texts << trip->designation + ':';
+            for (const auto& entry : entries)
+                texts << entry->id;
+        }
+        return texts.join(' ');
+    }
+
+    V2Logbook logbook{
+        .inspectionTrips = decodeList<V2LogbookInspectionTrip>(R"([
+            {"designation": "June", "date": "2024-06-01"},
+            {"designation": "January", "date": "2024-01-01", "total_kilometers": 99},
+            {"designation": "March", "date": "2024-03-01"}])"),
+        .entries = decodeList<V2LogbookEntry>(R"([
+            {"id": "jul", "date": "2024-07-02", "start_kilometers": 500, "end_kilometers": 540},
+            {"id": "mar", "date": "2024-03-01", "start_kilometers": 100, "end_kilometers": 110},
+            {"id": "apr", "date": "2024-04-05", "start_kilometers": 200, "end_kilometers": 225, "invalid": true},
+            {"id": "may", "date": "2024-05-05", "start_kilometers": 300},
+            {"id": "feb", "date": "2024-02-10", "end_kilometers": 100}])"),
+    };
+};
+
+TEST_F(LogbookHelpers, ADriveBelongsToTheFirstTripAfterIt) {
+    EXPECT_EQ(sections(), "June: may apr mar March: feb");
+    logbook.inspectionTrips.insert(0, V2LogbookInspectionTrip{.designation = "Open"});
+    EXPECT_EQ(sections(), "Open: jul June: may apr mar March: feb");
+    EXPECT_EQ(logbook.entries.front()->id, "jul") << "the logbook's own order must stay";
+}
+
+TEST_F(LogbookHelpers, ATripTotalsItsValidDrivesWithBothReadings) {
+    V2LogbookExtension::recalculateLogbookKilometers(logbook);
+    EXPECT_EQ(logbook.inspectionTrips[0]->totalKilometers, 10);
+    EXPECT_EQ(logbook.inspectionTrips[1]->totalKilometers, 99);
+    EXPECT_EQ(logbook.inspectionTrips[2]->totalKilometers, 0);
+}
+
+TEST_F(LogbookHelpers, TheCurrentDistanceCountsFromTheLastPastTrip) {
+    const auto distanceOn = [&](QDate day) {
+        return LogbookCalcs::distanceInCurrentLogbook(logbook, DateTime::local(day));
+    };
+    EXPECT_EQ(distanceOn({2023, 1, 1}), 40 + 10 + 25);
+    EXPECT_EQ(distanceOn({2024, 6, 1}), 40 + 25);
+    EXPECT_EQ(distanceOn({2024, 6, 2}), 40);
+}
+
+} // namespace
+} // namespace quarn
