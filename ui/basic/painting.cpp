@@ -1,0 +1,165 @@
+#include "ui/basic/painting.h"
+
+#include <QCache>
+#include <QPainter>
+#include <QPainterPath>
+
+#include <array>
+#include <cmath>
+
+namespace quarn {
+namespace {
+
+constexpr double kShadowOpacity = 0.26;
+
+int blurRadius(double elevation) {
+    return std::max(1, qRound(elevation * 0.8));
+}
+
+/// Three box blurs come close to a Gaussian one, and reach three times as far as each.
+int blurReach(double elevation) {
+    return 3 * blurRadius(elevation);
+}
+
+double shadowDrop(double elevation) {
+    return std::ceil(elevation / 2);
+}
+
+void blurLine(uchar* first, qsizetype stride, int count, int radius) {
+    std::vector<int> sums(count + 1);
+    for (int index = 0; index < count; ++index)
+        sums[index + 1] = sums[index] + first[index * stride];
+    for (int index = 0; index < count; ++index) {
+        const int sum =
+            sums[std::min(count, index + radius + 1)] - sums[std::max(0, index - radius)];
+        first[index * stride] = uchar(sum / (2 * radius + 1));
+    }
+}
+
+QImage renderShadow(QSize shape, const Radii& radii, double elevation) {
+    const int reach = blurReach(elevation);
+    QImage image(shape.grownBy({reach, reach, reach, reach}), QImage::Format_Alpha8);
+    image.fill(0);
+    {
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.fillPath(roundedPath(QRect(QPoint(reach, reach), shape), radii), Qt::black);
+    }
+    for (int pass = 0; pass < 3; ++pass) {
+        for (int y = 0; y < image.height(); ++y)
+            blurLine(image.scanLine(y), 1, image.width(), blurRadius(elevation));
+        for (int x = 0; x < image.width(); ++x)
+            blurLine(image.bits() + x, image.bytesPerLine(), image.height(), blurRadius(elevation));
+    }
+    return image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
+/// The shadow of the smallest shape with these corners; larger ones stretch its middle.
+QImage cachedShadow(QSizeF size, const Radii& radii, double elevation) {
+    const Radii fit = radii.fitted(size);
+    const double corner = std::max({fit.topLeft, fit.topRight, fit.bottomRight, fit.bottomLeft});
+    const int side = 2 * (int(std::ceil(corner)) + blurReach(elevation)) + 3;
+    const QSize shape = size.toSize().boundedTo({side, side});
+
+    static QCache<QList<int>, QImage> cache(64);
+    const QList<int> key{shape.width(),         shape.height(),       blurRadius(elevation),
+                         qRound(fit.topLeft),   qRound(fit.topRight), qRound(fit.bottomRight),
+                         qRound(fit.bottomLeft)};
+    if (!cache.contains(key))
+        cache.insert(key, new QImage(renderShadow(shape, fit, elevation)));
+    return *cache[key];
+}
+
+/// Where the three parts of a stretched length begin and end; only the middle one is stretched.
+std::array<double, 4> cuts(double start, double length, int imageLength) {
+    const int end = (imageLength - 1) / 2;
+    return {start, start + end, start + length - end, start + length};
+}
+
+} // namespace
+
+void paintLayer(QPainter& painter, const QRectF& bounds, double opacity, const QPainterPath* mask,
+                const PaintFunction& content) {
+    const QRectF exposed = painter.hasClipping() ? bounds & painter.clipBoundingRect() : bounds;
+    const double ratio = painter.device()->devicePixelRatioF();
+    const QTransform toPixels = painter.worldTransform() * QTransform::fromScale(ratio, ratio);
+    const QRect pixels = toPixels.mapRect(exposed).toAlignedRect();
+    if (pixels.isEmpty() || opacity <= 0)
+        return;
+
+    const QPointF origin = QPointF(pixels.topLeft()) / ratio;
+    const QImage layer = paintToImage(QSizeF(pixels.size()) / ratio, ratio, [&](QPainter& inner) {
+        inner.setWorldTransform(painter.worldTransform() *
+                                QTransform::fromTranslate(-origin.x(), -origin.y()));
+        content(inner);
+        if (mask) {
+            QPainterPath outside = *mask;
+            outside.setFillRule(Qt::OddEvenFill);
+            outside.addRect((bounds | mask->boundingRect()).adjusted(-4, -4, 4, 4));
+            inner.setCompositionMode(QPainter::CompositionMode_DestinationOut);
+            inner.fillPath(outside, Qt::black);
+        }
+    });
+    painter.save();
+    painter.setWorldTransform({});
+    painter.setOpacity(painter.opacity() * opacity);
+    painter.drawImage(origin, layer);
+    painter.restore();
+}
+
+void paintClipped(QPainter& painter, const QRectF& rect, const Radii& radii,
+                  const PaintFunction& content) {
+    if (radii != Radii()) {
+        const QPainterPath mask = roundedPath(rect, radii);
+        return paintLayer(painter, rect, 1, &mask, content);
+    }
+    painter.save();
+    painter.setClipRect(rect, Qt::IntersectClip);
+    content(painter);
+    painter.restore();
+}
+
+QImage paintToImage(QSizeF size, double pixelRatio, const PaintFunction& content) {
+    QImage image((size * pixelRatio).toSize(), QImage::Format_ARGB32_Premultiplied);
+    if (image.isNull())
+        return image;
+    image.setDevicePixelRatio(pixelRatio);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+    painter.setClipRect(QRectF(QPointF(), size));
+    content(painter);
+    return image;
+}
+
+void paintShadow(QPainter& painter, const QRectF& rect, const Radii& radii, double elevation) {
+    if (elevation <= 0 || rect.width() < 1 || rect.height() < 1)
+        return;
+    const QImage image = cachedShadow(rect.size(), radii, elevation);
+    const QRectF area = shadowBounds(rect, elevation);
+    const auto fromX = cuts(0, image.width(), image.width());
+    const auto fromY = cuts(0, image.height(), image.height());
+    const auto toX = cuts(area.x(), area.width(), image.width());
+    const auto toY = cuts(area.y(), area.height(), image.height());
+
+    painter.save();
+    // Smoothed edges would show as seams between the parts.
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setOpacity(painter.opacity() * kShadowOpacity * std::min(1.0, elevation));
+    for (int y = 0; y < 3; ++y)
+        for (int x = 0; x < 3; ++x)
+            if (x != 1 || y != 1)
+                painter.drawImage(
+                    QRectF(QPointF(toX[x], toY[y]), QPointF(toX[x + 1], toY[y + 1])), image,
+                    QRectF(QPointF(fromX[x], fromY[y]), QPointF(fromX[x + 1], fromY[y + 1])));
+    painter.restore();
+}
+
+QRectF shadowBounds(const QRectF& rect, double elevation) {
+    if (elevation <= 0)
+        return rect;
+    const int reach = blurReach(elevation);
+    return rect.adjusted(-reach, -reach, reach, reach).translated(0, shadowDrop(elevation));
+}
+
+} // namespace quarn

@@ -1,0 +1,190 @@
+#include "ui/input/pressable.h"
+
+#include "ui/animation/animation.h"
+#include "ui/tree/accessible_tree.h"
+#include "ui/tree/root_widget.h"
+
+#include <QKeyEvent>
+#include <QPainter>
+#include <QPainterPath>
+
+#include <cmath>
+
+namespace quarn {
+namespace {
+
+constexpr Milliseconds kLongPressDelay = 500ms;
+constexpr double kHoverOpacity = 0.08;
+constexpr double kRippleOpacity = 0.12;
+constexpr double kFocusRingWidth = 2;
+
+class PressableNode : public NodeOf<Pressable> {
+    bool isEnabled() const { return props().onTap || props().onLongPress; }
+    bool isSolid() const override { return true; }
+    bool isFocusable() const override { return props().focusable && isEnabled(); }
+    QString tooltip() const override { return props().tooltip; }
+    bool showsFocus() const { return hasFocus() && root().focus().showsFocus(); }
+
+    void mounted() override {
+        if (props().autofocus)
+            root().focus().autofocus(*this);
+    }
+
+    void replaced(const Element& previous) override {
+        const auto& before = static_cast<const Pressable*>(previous.description())->accessibility;
+        if (before.checked != props().accessibility.checked)
+            announceState(*this);
+    }
+
+    void update() override {
+        if (props().focus)
+            props().focus->attach(*this);
+        const PressState state{m_hovered && isEnabled(), m_pressed, showsFocus()};
+        setChild(props().builder ? props().builder(state) : props().child);
+        repaint();
+    }
+
+    std::optional<Accessibility> accessibility() const override {
+        Accessibility info = props().accessibility;
+        info.enabled = info.enabled && isEnabled();
+        return info;
+    }
+
+    std::optional<Qt::CursorShape> cursorAt(QPointF) const override {
+        return isEnabled() ? std::optional(props().cursor) : std::nullopt;
+    }
+
+    void activate() override { run(props().onTap); }
+
+    /// Takes a copy, as the action may replace the element that holds it.
+    static void run(Callback action) {
+        if (action)
+            action();
+    }
+
+    PressInterest pressInterest(const PointerEvent& event) const override {
+        const bool wanted = event.button == Qt::LeftButton
+                                ? isEnabled()
+                                : event.button == Qt::RightButton && props().onLongPress;
+        return wanted ? PressInterest::tap : PressInterest::none;
+    }
+
+    void pointerPressed(const PointerEvent& event) override {
+        m_pressed = true;
+        startRipple(event.position);
+        if (props().onLongPress && event.button == Qt::LeftButton) {
+            m_longPress = Clock::current().after(kLongPressDelay, [this] {
+                pointerCancelled();
+                run(props().onLongPress);
+            });
+        }
+        rebuild();
+    }
+
+    bool pointerMoved(const PointerEvent& event) override {
+        if (event.isDrag())
+            m_longPress.cancel();
+        return false;
+    }
+
+    void pointerReleased(const PointerEvent& event) override {
+        const bool completes = m_pressed && rect().contains(event.position);
+        pointerCancelled();
+        if (completes)
+            run(event.button == Qt::LeftButton ? props().onTap : props().onLongPress);
+    }
+
+    void pointerCancelled() override {
+        m_longPress.cancel();
+        m_pressed = false;
+        m_rippleStrength.reverse();
+        rebuild();
+    }
+
+    void hoverChanged(bool hovered) override {
+        m_hovered = hovered;
+        m_hoverStrength.animateTo(hovered ? 1 : 0);
+        rebuild();
+    }
+
+    void focusWithinChanged(bool) override { rebuild(); }
+
+    bool keyPressed(const QKeyEvent& event) override {
+        if (!hasFocus())
+            return false;
+        if (props().onKey && props().onKey(event))
+            return true;
+        const bool taps = isKey(event, Qt::Key_Space) || isKey(event, Qt::Key_Return);
+        const bool holds = isKey(event, Qt::Key_Menu) || isKey(event, Qt::SHIFT | Qt::Key_F10);
+        const Callback action = taps ? props().onTap : holds ? props().onLongPress : Callback();
+        if (action && !event.isAutoRepeat()) {
+            startRipple(rect().center());
+            m_rippleStrength.reverse();
+            action();
+        }
+        return bool(action);
+    }
+
+    void startRipple(QPointF origin) {
+        m_rippleOrigin = origin;
+        m_rippleStrength.jumpTo(1);
+        m_rippleSpread.jumpTo(0);
+        m_rippleSpread.forward();
+    }
+
+    void paint(QPainter& painter) override {
+        paintChildren(painter);
+        if (props().feedback)
+            paintInk(painter);
+        if (showsFocus()) {
+            const double inset = kFocusRingWidth / 2;
+            painter.strokePath(roundedPath(rect().adjusted(inset, inset, -inset, -inset),
+                                           props().radii.grown(-inset)),
+                               QPen(colors().secondary, kFocusRingWidth));
+        }
+    }
+
+    void paintInk(QPainter& painter) const {
+        const double tint = showsFocus() ? 1 : isEnabled() ? m_hoverStrength.value() : 0;
+        if (tint <= 0 && m_rippleStrength.value() <= 0)
+            return;
+        const QColor ink = props().ink.isValid() ? props().ink : environment().foreground();
+        const QPainterPath shape = roundedPath(rect(), props().radii);
+        painter.fillPath(shape, withOpacity(ink, kHoverOpacity * tint));
+        if (m_rippleStrength.value() <= 0)
+            return;
+
+        // As a brush the ripple needs no clipping, which would leave the corners jagged.
+        const double reach = std::hypot(size().width(), size().height());
+        QRadialGradient ripple(m_rippleOrigin, mix(8.0, reach + 8, m_rippleSpread.value()));
+        ripple.setColorAt(0.9, withOpacity(ink, kRippleOpacity * m_rippleStrength.value()));
+        ripple.setColorAt(1, withOpacity(ink, 0));
+        painter.fillPath(shape, ripple);
+    }
+
+    Animation m_hoverStrength{*this, 100ms, Curves::linear, [this] { repaint(); }};
+    Animation m_rippleSpread{*this, 300ms, Curves::easeOut, [this] { repaint(); }};
+    Animation m_rippleStrength{*this, 300ms, Curves::easeIn, [this] { repaint(); }};
+    QPointF m_rippleOrigin;
+    Timer m_longPress;
+    bool m_hovered = false;
+    bool m_pressed = false;
+};
+
+class TooltipNode : public NodeOf<Tooltip> {
+    void update() override { setChild(props().child); }
+    bool isSolid() const override { return true; }
+    QString tooltip() const override { return props().message; }
+};
+
+} // namespace
+
+NodePtr Pressable::createNode() const {
+    return std::make_unique<PressableNode>();
+}
+
+NodePtr Tooltip::createNode() const {
+    return std::make_unique<TooltipNode>();
+}
+
+} // namespace quarn

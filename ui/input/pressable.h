@@ -1,0 +1,52 @@
+#pragma once
+
+#include "ui/input/focus.h"
+
+#include <QColor>
+
+namespace quarn {
+
+struct PressState {
+    bool hovered = false;
+    bool pressed = false;
+    /// Only while the keyboard is in use.
+    bool focused = false;
+
+    bool operator==(const PressState&) const = default;
+};
+
+/// Makes its child a control: hover tint, ripple and focus ring on top of it, Enter and Space, a
+/// tooltip, and an accessible role and name. Without any action it is disabled.
+struct Pressable {
+    Callback onTap;
+    /// Also run by the right mouse button and the menu key.
+    Callback onLongPress;
+    Radii radii;
+    /// The colour of tint and ripple; by default that of the text around.
+    QColor ink;
+    /// False leaves out tint and ripple, for a child that shows the state itself.
+    bool feedback = true;
+    bool focusable = true;
+    bool autofocus = false;
+    FocusHandle* focus = nullptr;
+    Qt::CursorShape cursor = Qt::PointingHandCursor;
+    QString tooltip;
+    Accessibility accessibility;
+    /// Gets the keys first while this has the focus; returns whether it has used the key.
+    std::function<bool(const QKeyEvent&)> onKey;
+    /// In place of `child`, for one that looks different when hovered, pressed or focused.
+    std::function<Element(PressState)> builder;
+    Element child;
+
+    NodePtr createNode() const;
+};
+
+/// Shows a message when the mouse rests on the child.
+struct Tooltip {
+    QString message;
+    Element child;
+
+    NodePtr createNode() const;
+};
+
+} // namespace quarn

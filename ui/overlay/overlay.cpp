@@ -1,0 +1,147 @@
+#include "ui/overlay/overlay.h"
+
+#include "ui/input/focus.h"
+#include "ui/tree/root_widget.h"
+
+namespace quarn {
+namespace {
+
+constexpr double kWindowMargin = 8;
+
+/// The pages, or one entry.
+struct OverlayLayer {
+    OverlayEntry entry;
+    bool covered = false;
+
+    NodePtr createNode() const;
+};
+
+class OverlayLayerNode : public NodeOf<OverlayLayer> {
+    const OverlayEntry& entry() const { return props().entry; }
+    bool isSolid() const override { return entry().modal; }
+
+    void update() override {
+        if (std::exchange(m_covered, props().covered) != m_covered)
+            m_focusMemory.setActive(*this, !m_covered);
+        setInert(m_covered);
+        setChild(entry().child);
+    }
+
+    bool hitTest(QPointF position, std::vector<Node*>& path) override {
+        const bool hit = Node::hitTest(position, path);
+        m_pointerIsOutside = hit && path.front() == this;
+        return hit;
+    }
+
+    PressInterest pressInterest(const PointerEvent&) const override {
+        return m_pointerIsOutside ? PressInterest::exclusive : PressInterest::none;
+    }
+
+    void pointerPressed(const PointerEvent&) override { dismiss(); }
+
+    bool keyUnclaimed(const QKeyEvent& event) override {
+        return entry().modal && isKey(event, Qt::Key_Escape) && dismiss();
+    }
+
+    bool dismiss() {
+        const Callback onDismiss = entry().onDismiss;
+        if (onDismiss)
+            onDismiss();
+        return bool(onDismiss);
+    }
+
+    FocusMemory m_focusMemory;
+    bool m_covered = false;
+    bool m_pointerIsOutside = false;
+};
+
+NodePtr OverlayLayer::createNode() const {
+    return std::make_unique<OverlayLayerNode>();
+}
+
+class PopupNode : public LayoutNodeOf<Popup> {
+    QSizeF performLayout(const Constraints& constraints) override {
+        const QSizeF window = constraints.constrain(constraints.biggest());
+        if (!firstChild())
+            return window;
+        const QRectF anchor = props().anchor.adjusted(0, -props().gap, 0, props().gap);
+        const QSizeF room = (window - QSizeF(2, 2) * kWindowMargin).expandedTo({0, 0});
+        const QSizeF size = firstChild()->layout(Constraints::between({0, 0}, room));
+
+        const double below = window.height() - kWindowMargin - anchor.bottom();
+        const bool goesBelow = size.height() <= below || below >= anchor.top() - kWindowMargin;
+        const double x =
+            anchor.x() + Alignment{props().alignment}.position(size, anchor.size()).x();
+        const double y = goesBelow ? anchor.bottom() : anchor.top() - size.height();
+        const QSizeF free = room - size;
+        firstChild()->place({std::clamp(x, kWindowMargin, kWindowMargin + free.width()),
+                             std::clamp(y, kWindowMargin, kWindowMargin + free.height())});
+        return window;
+    }
+};
+
+} // namespace
+
+class OverlayNode : public NodeOf<OverlayHost> {
+    void* provided(const std::type_info& type) const override {
+        return type == typeid(Overlay*) ? &m_overlay : nullptr;
+    }
+
+    void update() override {
+        Elements layers;
+        bool covered = false;
+        for (auto item = m_overlay.m_items.rbegin(); item != m_overlay.m_items.rend(); ++item) {
+            layers.push_back(keyed(item->id, OverlayLayer{item->entry, covered}));
+            covered = covered || item->entry.modal;
+        }
+        layers.push_back(OverlayLayer{{.child = props().child}, covered});
+        std::ranges::reverse(layers);
+        setChildren(layers);
+    }
+
+    QSizeF performLayout(const Constraints& constraints) override {
+        for (const NodePtr& layer : childNodes())
+            layer->layout(constraints);
+        return constraints.biggest();
+    }
+
+    mutable Overlay m_overlay{*this};
+};
+
+Overlay::Id Overlay::insert(QObject& owner, OverlayEntry entry) {
+    const Id id = ++m_lastId;
+    m_items.push_back(
+        {id, std::move(entry),
+         QObject::connect(&owner, &QObject::destroyed, &m_node, [this, id] { remove(id); })});
+    m_node.rebuild();
+    return id;
+}
+
+void Overlay::replace(Id id, OverlayEntry entry) {
+    if (const auto item = std::ranges::find(m_items, id, &Item::id); item != m_items.end()) {
+        item->entry = std::move(entry);
+        m_node.rebuild();
+    }
+}
+
+void Overlay::remove(Id id) {
+    if (const auto item = std::ranges::find(m_items, id, &Item::id); item != m_items.end()) {
+        QObject::disconnect(item->ownerGone);
+        m_items.erase(item);
+        m_node.rebuild();
+    }
+}
+
+bool Overlay::contains(Id id) const {
+    return std::ranges::find(m_items, id, &Item::id) != m_items.end();
+}
+
+NodePtr OverlayHost::createNode() const {
+    return std::make_unique<OverlayNode>();
+}
+
+NodePtr Popup::createNode() const {
+    return std::make_unique<PopupNode>();
+}
+
+} // namespace quarn

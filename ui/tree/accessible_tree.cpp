@@ -1,0 +1,233 @@
+#include "ui/tree/accessible_tree.h"
+
+#include "ui/tree/root_widget.h"
+
+#include <QAccessibleWidget>
+
+namespace quarn {
+namespace {
+
+QAccessible::Role qtRole(Role role) {
+    switch (role) {
+    case Role::button: return QAccessible::Button;
+    case Role::link: return QAccessible::Link;
+    case Role::checkBox:
+    case Role::toggle: return QAccessible::CheckBox;
+    case Role::radioButton: return QAccessible::RadioButton;
+    case Role::tab: return QAccessible::PageTab;
+    case Role::listItem: return QAccessible::ListItem;
+    case Role::menuItem: return QAccessible::MenuItem;
+    case Role::comboBox: return QAccessible::ComboBox;
+    case Role::slider: return QAccessible::Slider;
+    case Role::progress: return QAccessible::ProgressBar;
+    case Role::textField: return QAccessible::EditableText;
+    case Role::text: return QAccessible::StaticText;
+    case Role::heading: return QAccessible::Heading;
+    case Role::image: return QAccessible::Graphic;
+    case Role::alert: return QAccessible::AlertMessage;
+    case Role::dialog: return QAccessible::Dialog;
+    case Role::menu: return QAccessible::PopupMenu;
+    case Role::group: return QAccessible::Grouping;
+    }
+    return QAccessible::NoRole;
+}
+
+bool isControl(Role role) {
+    return role <= Role::comboBox;
+}
+
+bool isContainer(Role role) {
+    return role >= Role::dialog;
+}
+
+class AccessibleNode : public QAccessibleObject, public QAccessibleActionInterface {
+public:
+    using QAccessibleObject::QAccessibleObject;
+
+    QAccessibleInterface* parent() const override {
+        return QAccessible::queryAccessibleInterface(&node().root());
+    }
+    QWindow* window() const override { return node().root().window()->windowHandle(); }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessible::Role role() const override { return qtRole(info().role); }
+
+    QRect rect() const override {
+        return node().rectInWindow().toRect().translated(node().root().mapToGlobal(QPoint()));
+    }
+
+    QString text(QAccessible::Text kind) const override {
+        switch (kind) {
+        case QAccessible::Name: return accessibleName(node());
+        case QAccessible::Value: return info().value;
+        case QAccessible::Description: return node().tooltip();
+        default: return {};
+        }
+    }
+
+    QAccessible::State state() const override {
+        const Accessibility own = info();
+        QAccessible::State state;
+        state.disabled = !own.enabled;
+        state.invisible = !node().isReachable();
+        state.offscreen = !node().rectInWindow().intersects(node().root().rect());
+        state.focusable = node().isFocusable();
+        state.focused = node().hasFocus();
+        state.checkable = own.checked.has_value();
+        state.checked = own.checked == true;
+        state.selectable = own.selected.has_value();
+        state.selected = own.selected == true;
+        state.expandable = own.expanded.has_value();
+        state.expanded = own.expanded == true;
+        state.collapsed = own.expanded == false;
+        return state;
+    }
+
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this)
+                                                    : nullptr;
+    }
+
+    QStringList actionNames() const override {
+        QStringList names;
+        if (isControl(info().role))
+            names << pressAction();
+        if (node().isFocusable())
+            names << setFocusAction();
+        return names;
+    }
+
+    void doAction(const QString& name) override {
+        if (!node().isReachable() || node().isInputBlocked())
+            return;
+        if (name == pressAction())
+            node().activate();
+        else if (name == setFocusAction() && node().isFocusable())
+            node().requestFocus();
+    }
+
+    QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
+private:
+    Node& node() const { return *static_cast<Node*>(object()); }
+    Accessibility info() const {
+        return node().accessibility().value_or(Accessibility{Role::group});
+    }
+};
+
+class AccessibleRoot : public QAccessibleWidget {
+public:
+    explicit AccessibleRoot(RootWidget& root)
+        : QAccessibleWidget(&root, root.isWindow() ? QAccessible::Window : QAccessible::Client),
+          m_root(root) {
+        root.frames().frameDone().listen(&m_lifetime, [this] { m_items.reset(); });
+    }
+
+    int childCount() const override { return int(items().size()); }
+
+    QAccessibleInterface* child(int index) const override {
+        return QAccessible::queryAccessibleInterface(items().value(index));
+    }
+
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        return child ? int(items().indexOf(child->object())) : -1;
+    }
+
+    QAccessibleInterface* childAt(int x, int y) const override {
+        for (int index = childCount() - 1; index >= 0; --index)
+            if (QAccessibleInterface* item = child(index); item && item->rect().contains(x, y))
+                return item;
+        return nullptr;
+    }
+
+    QAccessibleInterface* focusChild() const override {
+        Node* node = m_root.focus().focused();
+        return node ? QAccessible::queryAccessibleInterface(objectOf(*node)) : nullptr;
+    }
+
+private:
+    static QObject* objectOf(Node& node) {
+        return node.hostedWidget() ? static_cast<QObject*>(node.hostedWidget()) : &node;
+    }
+
+    const QList<QPointer<QObject>>& items() const {
+        if (m_items)
+            return *m_items;
+        m_items.emplace();
+        const Node* namedByItsTexts = nullptr;
+        m_root.topNode().visitReachable([&](Node& node) {
+            const auto info = node.accessibility();
+            const bool isPartOfName = info && info->role == Role::text && namedByItsTexts &&
+                                      namedByItsTexts->contains(node);
+            if (node.hostedWidget() || (info && !isPartOfName))
+                m_items->append(objectOf(node));
+            if (info && isControl(info->role) && info->name.isEmpty())
+                namedByItsTexts = &node;
+            return true;
+        });
+        return *m_items;
+    }
+
+    RootWidget& m_root;
+    QObject m_lifetime;
+    mutable std::optional<QList<QPointer<QObject>>> m_items;
+};
+
+QAccessibleInterface* createInterface(const QString&, QObject* object) {
+    if (auto* root = dynamic_cast<RootWidget*>(object))
+        return new AccessibleRoot(*root);
+    return dynamic_cast<Node*>(object) ? new AccessibleNode(object) : nullptr;
+}
+
+void announce(Node& node, QAccessible::Event type) {
+    if (!QAccessible::isActive() || !node.accessibility())
+        return;
+    QAccessibleEvent event(&node, type);
+    QAccessible::updateAccessibility(&event);
+}
+
+} // namespace
+
+void installAccessibleTree() {
+    QAccessible::installFactory(createInterface);
+}
+
+void announceFocus(Node& node) {
+    announce(node, QAccessible::Focus);
+}
+
+void announceAlert(Node& node) {
+    announce(node, QAccessible::Alert);
+}
+
+void announceState(Node& node) {
+    if (!QAccessible::isActive())
+        return;
+    QAccessible::State changed;
+    changed.checked = true;
+    QAccessibleStateChangeEvent event(&node, changed);
+    QAccessible::updateAccessibility(&event);
+}
+
+QString accessibleName(Node& node) {
+    const auto own = node.accessibility();
+    if (!own || !own->name.isEmpty() || isContainer(own->role))
+        return own ? own->name : QString();
+
+    QStringList texts;
+    node.visitReachable([&](Node& below) {
+        const auto info = &below == &node ? std::nullopt : below.accessibility();
+        if (info && !isControl(info->role) && !info->name.isEmpty())
+            texts << info->name;
+        return !info || !isControl(info->role);
+    });
+    if (!texts.isEmpty())
+        return texts.join(u' ');
+    for (const Node* above = &node; above; above = above->parentNode())
+        if (!above->tooltip().isEmpty())
+            return above->tooltip();
+    return {};
+}
+
+} // namespace quarn

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "ui/tree/node.h"
+
+namespace quarn {
+
+/// Makes the nodes of every RootWidget known to screen readers, as one flat list in reading order.
+void installAccessibleTree();
+
+/// Tells screen readers that the focus has moved to `node`, or that its state has changed.
+void announceFocus(Node& node);
+void announceState(Node& node);
+/// Has screen readers read out a node that has just appeared.
+void announceAlert(Node& node);
+
+/// The name that a node is known by: its own, else the texts it shows, else its tooltip.
+QString accessibleName(Node& node);
+
+} // namespace quarn

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "ui/input/focus_manager.h"
+#include "ui/tree/environment.h"
+#include "ui/tree/frame_scheduler.h"
+
+#include <QWidget>
+
+namespace quarn {
+
+class PointerRouter;
+
+/// The one Qt widget that shows a tree of elements: it paints the tree, and hands it the pointer,
+/// the keyboard and screen readers. It may be a window or lie in one.
+class RootWidget : public QWidget {
+public:
+    explicit RootWidget(QWidget* parent = nullptr);
+    ~RootWidget() override;
+
+    /// Shows `content`, keeping the state of whatever matches what was shown before.
+    void setContent(Element content);
+    void setTheme(const Theme& theme);
+    const Theme& theme() const { return m_environment.theme; }
+    /// Builds everything again and loses no state, as after a change of language.
+    void rebuildAll();
+
+    Node& topNode() const { return *m_top; }
+    FrameScheduler& frames() { return m_frames; }
+    FocusManager& focus() { return m_focus; }
+    double pixelRatio() const { return m_pixelRatio; }
+    /// The nodes at a point of the window, innermost first.
+    std::vector<Node*> nodesAt(QPointF position) const;
+
+protected:
+    bool event(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
+
+private:
+    friend class Context;
+    friend class FrameScheduler;
+    class TopNode;
+
+    void laidOut();
+    void measureWindow();
+    void adoptPixelRatio();
+
+    Environment m_environment;
+    Element m_content;
+    FrameScheduler m_frames{*this};
+    FocusManager m_focus{*this};
+    std::unique_ptr<PointerRouter> m_pointer;
+    NodePtr m_top;
+    Observable<QSizeF> m_size;
+    Observable<bool> m_isALittleWider;
+    Observable<bool> m_isWide;
+    double m_pixelRatio = 1;
+    bool m_concealed = false;
+};
+
+} // namespace quarn
