@@ -48,6 +48,8 @@ void QuarnEngine::startApplication() {
                                 .userSession = *m_services.userSession,
                                 .darkMode = *m_services.darkMode});
     m_root = m_createApplication(*m_platform);
+    // The root forgets its focus when it moves into the view.
+    QWidget* focus = m_root->focusWidget() ? m_root->focusWidget() : m_root.get();
 
     // The window decides the size, never the content.
     m_root->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
@@ -56,8 +58,7 @@ void QuarnEngine::startApplication() {
     layout->setSizeConstraint(QLayout::SetNoConstraint);
     layout->addWidget(m_root.get());
     m_root->show();
-    if (!m_view.focusWidget())
-        m_root->setFocus();
+    focus->setFocus();
 }
 
 void QuarnEngine::forceRedraw() {
