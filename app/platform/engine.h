@@ -55,6 +55,9 @@ private:
     QApplication m_toolkit;
     QWidget m_view;
     quarn::SystemServices m_services;
+    std::unique_ptr<quarn::Camera> m_camera = quarn::createSystemCamera();
+    std::unique_ptr<quarn::FileDialogs> m_fileDialogs = quarn::createSystemFileDialogs(m_view);
+    std::unique_ptr<quarn::Opener> m_opener = quarn::createSystemOpener();
     quarn::DeepLinks m_deepLinks;
     std::unique_ptr<quarn::WindowFrame> m_frame;
     std::function<void()> m_onFrame;

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "app/platform/camera.h"
 #include "app/platform/deep_links.h"
+#include "app/platform/file_dialogs.h"
+#include "app/platform/opener.h"
 #include "app/platform/system_services.h"
 #include "app/platform/window_frame.h"
 
@@ -16,6 +19,9 @@ struct Platform {
     UserSession& userSession;
     /// Whether the user has set the system to dark.
     const Observable<bool>& darkMode;
+    Camera& camera;
+    FileDialogs& fileDialogs;
+    Opener& opener;
 };
 
 } // namespace quarn

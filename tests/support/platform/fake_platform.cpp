@@ -8,6 +8,9 @@ FakePlatform::FakePlatform()
                .urlSchemes = *this,
                .keepAwake = *this,
                .userSession = *this,
-               .darkMode = darkMode} {}
+               .darkMode = darkMode,
+.camera = camera,
+.fileDialogs = fileDialogs,
+.opener = opener} {}
 
 } // namespace quarn::test

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/platform/platform.h"
+#include "tests/support/platform/fake_devices.h"
 
 namespace quarn::test {
 
@@ -35,6 +36,9 @@ public:
     FakeWindowFrame windowFrame;
     DeepLinks deepLinks;
     Observable<bool> darkMode;
+    FakeCamera camera;
+    FakeFileDialogs fileDialogs;
+    FakeOpener opener;
     QStringList registeredSchemes;
     bool keptAwake = false;
     int logOffs = 0;
