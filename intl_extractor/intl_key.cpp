@@ -3,12 +3,9 @@
 namespace quarn {
 
 // The one-at-a-time hash over UTF-16 code units.
-quint32 intlKeyNumber(QStringView source) {
+quint32 stringHash(QStringView text) {
     quint32 hash = 0;
-    for (const QChar unit : source) {
-        if (unit == u' ' || unit == u'\t' || unit == u'\n') {
-            continue;
-        }
+    for (const QChar unit : text) {
         hash += unit.unicode();
         hash += hash << 10;
         hash ^= hash >> 6;
@@ -18,6 +15,10 @@ quint32 intlKeyNumber(QStringView source) {
     hash += hash << 15;
     hash &= 0x3FFF'FFFF;
     return hash == 0 ? 1 : hash;
+}
+
+quint32 intlKeyNumber(QStringView source) {
+    return stringHash(source.toString().remove(u' ').remove(u'\t').remove(u'\n'));
 }
 
 QString intlSanitizedKey(QStringView source) {

@@ -47,9 +47,9 @@ void QuarnEngine::startApplication() {
                                 .keepAwake = *m_services.keepAwake,
                                 .userSession = *m_services.userSession,
                                 .darkMode = *m_services.darkMode,
-.camera = *m_camera,
-.fileDialogs = *m_fileDialogs,
-.opener = *m_opener});
+                                .camera = *m_camera,
+                                .fileDialogs = *m_fileDialogs,
+                                .opener = *m_opener});
     m_root = m_createApplication(*m_platform);
     // The root forgets its focus when it moves into the view.
     QWidget* focus = m_root->focusWidget() ? m_root->focusWidget() : m_root.get();

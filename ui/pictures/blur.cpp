@@ -31,7 +31,8 @@ QImage blurredAndTransposed(const QImage& image, const std::vector<double>& weig
                 for (int channel = 0; channel < 4; ++channel)
                     sums[channel] += weights[distance + reach] * pixel[channel];
             }
-            std::ranges::transform(sums, result.scanLine(x) + 4 * y, [](double sum) { return uchar(qRound(sum)); });
+            std::ranges::transform(sums, result.scanLine(x) + 4 * y,
+                                   [](double sum) { return uchar(qRound(sum)); });
         }
     }
     return result;

@@ -76,7 +76,8 @@ QImage decodeBlurHash(QStringView hash, QSize size) {
             QVector3D sum;
             for (int i = 0; i < columns * rows; ++i)
                 sum += colors[i] * across[x * columns + i % columns] * down[y * rows + i / columns];
-            line[x] = qRgb(encodedChannel(sum.x()), encodedChannel(sum.y()), encodedChannel(sum.z()));
+            line[x] =
+                qRgb(encodedChannel(sum.x()), encodedChannel(sum.y()), encodedChannel(sum.z()));
         }
     }
     return image;

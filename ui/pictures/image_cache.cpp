@@ -120,11 +120,12 @@ Task<QByteArray> ImageCacheManager::download(QString url) {
 }
 
 Task<> ImageCacheManager::store(QString url, QByteArray bytes) {
-    const bool isOnDisk = !m_ramOnly && co_await runOnWorker([path = pathOf(url), bytes, at = now()] {
-        const bool written = writeFileAtomically(path, bytes);
-        markUsed(path, at);
-        return written;
-    });
+    const bool isOnDisk =
+        !m_ramOnly && co_await runOnWorker([path = pathOf(url), bytes, at = now()] {
+            const bool written = writeFileAtomically(path, bytes);
+            markUsed(path, at);
+            return written;
+        });
     if (!isOnDisk) {
         m_inRam.insert(url, new QByteArray(bytes), bytes.size());
     } else if (m_room-- == 0) {

@@ -24,8 +24,8 @@ QSize sizeOfDrawing(const QXmlStreamAttributes& root) {
     };
     QSizeF size(length("width"), length("height"));
     if (size.isEmpty()) {
-        const QStringList box =
-            root.value("viewBox").toString().split(QRegularExpression("[\\s,]+"), Qt::SkipEmptyParts);
+        const QStringList box = root.value("viewBox").toString().split(
+            QRegularExpression("[\\s,]+"), Qt::SkipEmptyParts);
         size = {box.value(2).toDouble(), box.value(3).toDouble()};
     }
     const bool isSane = size.width() < kMaxPixels && size.height() < kMaxPixels;
@@ -84,8 +84,9 @@ public:
 
 private:
     QSize turned(QSize size) const {
-        return m_reader.transformation() & QImageIOHandler::TransformationRotate90 ? size.transposed()
-                                                                                   : size;
+        return m_reader.transformation() & QImageIOHandler::TransformationRotate90
+                   ? size.transposed()
+                   : size;
     }
 
     QBuffer m_buffer;

@@ -18,7 +18,8 @@ struct ImageInfo {
 /// refers to other files.
 std::optional<ImageInfo> inspectImage(const QByteArray& bytes);
 
-/// The picture at `size`, by default at its own. Null if it is damaged or `inspectImage` refuses it.
+/// The picture at `size`, by default at its own. Null if it is damaged or `inspectImage` refuses
+/// it.
 QImage decodeImage(const QByteArray& bytes, QSize size = {});
 
 /// `format` is "png" or "jpeg"; `quality` runs from 0 to 100.

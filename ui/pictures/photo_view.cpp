@@ -25,9 +25,11 @@ struct Zoom {
 class PhotoViewState : public State<PhotoView> {
     Element build() override {
         const Zoom shown = current();
-        const Element zoomed = Transform{.offset = shown.offset, .scale = shown.scale,
+        const Element zoomed = Transform{.offset = shown.offset,
+                                         .scale = shown.scale,
                                          .child = SizedBox{kInfinite, kInfinite, props().child}};
-        return Shortcuts{props().active ? keys() : std::vector<Shortcut>(), gestures(Clip{.child = zoomed})};
+        return Shortcuts{props().active ? keys() : std::vector<Shortcut>(),
+                         gestures(Clip{.child = zoomed})};
     }
 
     void changed(const PhotoView&) override {
@@ -36,7 +38,9 @@ class PhotoViewState : public State<PhotoView> {
     }
 
     std::vector<Shortcut> keys() {
-        const auto by = [this](double factor) { return [this, factor] { zoomTo(m_to.scale * factor, center()); }; };
+        const auto by = [this](double factor) {
+            return [this, factor] { zoomTo(m_to.scale * factor, center()); };
+        };
         return {{Qt::Key_Plus, by(kKeyStep)},
                 {Qt::SHIFT | Qt::Key_Plus, by(kKeyStep)},
                 {Qt::Key_Minus, by(1 / kKeyStep)},
@@ -49,7 +53,8 @@ class PhotoViewState : public State<PhotoView> {
             zoomTo(m_to.scale > 1 ? 1 : kDoubleClickScale, event.position);
         };
         gestures.onScroll = [this](const ScrollEvent& event) {
-            zoomTo(m_to.scale * std::exp2(-event.delta.y() / kWheelPixelsPerDoubling), event.position);
+            zoomTo(m_to.scale * std::exp2(-event.delta.y() / kWheelPixelsPerDoubling),
+                   event.position);
             return true;
         };
         if (m_to.scale > 1) {
@@ -74,12 +79,14 @@ class PhotoViewState : public State<PhotoView> {
 
     Zoom keptInView(Zoom zoom) const {
         const QPointF most = center() * (zoom.scale - 1);
-        return {zoom.scale, {std::clamp(zoom.offset.x(), -most.x(), most.x()),
-                             std::clamp(zoom.offset.y(), -most.y(), most.y())}};
+        return {zoom.scale,
+                {std::clamp(zoom.offset.x(), -most.x(), most.x()),
+                 std::clamp(zoom.offset.y(), -most.y(), most.y())}};
     }
 
     Zoom current() const {
-        return {mix(m_from.scale, m_to.scale, m_glide.value()), mix(m_from.offset, m_to.offset, m_glide.value())};
+        return {mix(m_from.scale, m_to.scale, m_glide.value()),
+                mix(m_from.offset, m_to.offset, m_glide.value())};
     }
 
     QPointF center() const { return node().rect().center(); }

@@ -26,8 +26,10 @@ QImage tinted(QImage image, const QColor& color) {
 
 /// The allowed size nearest to `size` that has its proportions, if there is one.
 QSizeF constrainKeepingRatio(QSizeF size, const Constraints& constraints) {
-    size *= std::max({1.0, constraints.minWidth / size.width(), constraints.minHeight / size.height()});
-    size *= std::min({1.0, constraints.maxWidth / size.width(), constraints.maxHeight / size.height()});
+    size *=
+        std::max({1.0, constraints.minWidth / size.width(), constraints.minHeight / size.height()});
+    size *=
+        std::min({1.0, constraints.maxWidth / size.width(), constraints.maxHeight / size.height()});
     return constraints.constrain(size);
 }
 
@@ -85,7 +87,8 @@ protected:
 private:
     Constraints ownConstraints(const Constraints& outer) const {
         Constraints own = outer;
-        const QSizeF fixed = outer.constrain({props().width.value_or(0), props().height.value_or(0)});
+        const QSizeF fixed =
+            outer.constrain({props().width.value_or(0), props().height.value_or(0)});
         if (props().width)
             own.minWidth = own.maxWidth = fixed.width();
         if (props().height)
@@ -199,18 +202,12 @@ QSizeF fittedSize(QSizeF picture, QSizeF box, Fit fit) {
     const double byWidth = box.width() / picture.width();
     const double byHeight = box.height() / picture.height();
     switch (fit) {
-    case Fit::contain:
-        return picture * std::min(byWidth, byHeight);
-    case Fit::cover:
-        return picture * std::max(byWidth, byHeight);
-    case Fit::fitWidth:
-        return picture * byWidth;
-    case Fit::fitHeight:
-        return picture * byHeight;
-    case Fit::scaleDown:
-        return picture * std::min({1.0, byWidth, byHeight});
-    case Fit::fill:
-        break;
+    case Fit::contain: return picture * std::min(byWidth, byHeight);
+    case Fit::cover: return picture * std::max(byWidth, byHeight);
+    case Fit::fitWidth: return picture * byWidth;
+    case Fit::fitHeight: return picture * byHeight;
+    case Fit::scaleDown: return picture * std::min({1.0, byWidth, byHeight});
+    case Fit::fill: break;
     }
     return box;
 }

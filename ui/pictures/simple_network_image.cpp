@@ -16,12 +16,13 @@ namespace {
 
 /// Decodes when first painted: most placeholders never are, as their picture is there already.
 Element blurredPreview(const QString& blurHash) {
-    return CustomPaint{.painter = [blurHash, preview = QImage()](QPainter& painter, QSizeF size) mutable {
-        if (preview.isNull())
-            preview = decodeBlurHash(blurHash);
-        painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        painter.drawImage(QRectF({}, size), preview);
-    }};
+    return CustomPaint{
+        .painter = [blurHash, preview = QImage()](QPainter& painter, QSizeF size) mutable {
+            if (preview.isNull())
+                preview = decodeBlurHash(blurHash);
+            painter.setRenderHint(QPainter::SmoothPixmapTransform);
+            painter.drawImage(QRectF({}, size), preview);
+        }};
 }
 
 void paintErrorIcon(QPainter& painter, QSizeF size) {
@@ -31,7 +32,8 @@ void paintErrorIcon(QPainter& painter, QSizeF size) {
 }
 
 Element placeholderWithErrorIcon(const Element& placeholder) {
-    return Stack{{.expand = true}, placeholder, Positioned::fill(CustomPaint{.painter = paintErrorIcon})};
+    return Stack{
+        {.expand = true}, placeholder, Positioned::fill(CustomPaint{.painter = paintErrorIcon})};
 }
 
 } // namespace
@@ -46,8 +48,12 @@ Element BlurHashImageFix::error(const QString& blurHash, std::optional<double> a
 }
 
 Element SimpleNetworkImage::build(Context& context) const {
-    Picture first{.source = sourceOf(url), .fit = fit, .width = width, .height = height,
-                  .fade = fadeDuration, .label = label};
+    Picture first{.source = sourceOf(url),
+                  .fit = fit,
+                  .width = width,
+                  .height = height,
+                  .fade = fadeDuration,
+                  .label = label};
     if (!blurHash.isEmpty()) {
         first.placeholder = BlurHashImageFix::placeHolder(blurHash, aspectRatio);
         first.error = BlurHashImageFix::error(blurHash, aspectRatio);

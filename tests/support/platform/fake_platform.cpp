@@ -9,8 +9,8 @@ FakePlatform::FakePlatform()
                .keepAwake = *this,
                .userSession = *this,
                .darkMode = darkMode,
-.camera = camera,
-.fileDialogs = fileDialogs,
-.opener = opener} {}
+               .camera = camera,
+               .fileDialogs = fileDialogs,
+               .opener = opener} {}
 
 } // namespace quarn::test

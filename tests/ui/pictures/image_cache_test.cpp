@@ -1,9 +1,8 @@
-#include "ui/pictures/image_cache.h"
-
 #include "core/manual_clock.h"
 #include "core/paths.h"
 #include "tests/support/waiting.h"
 #include "tests/ui/pictures/picture_server.h"
+#include "ui/pictures/image_cache.h"
 
 #include <QDir>
 
@@ -31,7 +30,9 @@ struct ImageCache : testing::Test {
 };
 
 TEST_F(ImageCache, DownloadsOnceForAllWhoAskAndForLaterRuns) {
-    const auto [first, second, ahead] = await(whenAll(cache.fetch(server.url("/a")), cache.fetch(server.url("/a")), cache.prefetch(server.url("/a"))));
+    const auto [first, second, ahead] =
+        await(whenAll(cache.fetch(server.url("/a")), cache.fetch(server.url("/a")),
+                      cache.prefetch(server.url("/a"))));
     EXPECT_EQ(first, picture);
     EXPECT_EQ(second, picture);
 

@@ -37,7 +37,8 @@ private:
         requests.append(path);
         const QByteArray body = files.value(path);
         socket.write((files.contains(path) ? "HTTP/1.1 200 OK" : "HTTP/1.1 404 Not Found") +
-                     ("\r\nContent-Length: " + QByteArray::number(body.size())) + "\r\n\r\n" + body);
+                     ("\r\nContent-Length: " + QByteArray::number(body.size())) + "\r\n\r\n" +
+                     body);
     }
 };
 

@@ -60,7 +60,8 @@ TEST(Blur, SpreadsADotEvenlyInBothDirections) {
 }
 
 TEST(Decoding, GivesTheSizeAskedFor) {
-    const QByteArray drawing = R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 20 10"><rect width="10" height="10" fill="blue"/></svg>)";
+    const QByteArray drawing =
+        R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 20 10"><rect width="10" height="10" fill="blue"/></svg>)";
     EXPECT_EQ(inspectImage(drawing)->size, QSize(20, 10));
     const QImage large = decodeImage(drawing, {400, 200});
     EXPECT_EQ(large.pixelColor(199, 199), Qt::blue);
