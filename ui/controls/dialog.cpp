@@ -1,0 +1,65 @@
+#include "ui/controls/dialog.h"
+
+#include "ui/basic/box.h"
+#include "ui/basic/effects.h"
+#include "ui/basic/text.h"
+#include "ui/layout/sizing.h"
+#include "ui/layout/wrap.h"
+#include "ui/theme/theme.h"
+
+namespace quarn {
+
+Element Dialog::build(Context& context) const {
+    const Element surface = Box{.color = colorOr(color, context.theme().dialogColor()),
+                                .radii = radii,
+                                .elevation = 6,
+                                .clip = true,
+                                .child = child};
+    return Padding{margin, Center{Constrained{
+                               .minWidth = std::min(280.0, maxWidth),
+                               .maxWidth = maxWidth,
+                               .child = Semantics{{.role = Role::dialog, .name = name}, surface}}}};
+}
+
+Element AlertDialog::build(Context& context) const {
+    const ColorScheme& colors = context.colors();
+    const Element symbol =
+        Center{Styled{.iconColor = colors.primary, .iconSize = 32, .child = icon}};
+    const Element heading = Styled{.text = TextStyle::headlineSmall.withColor(colors.onSurface),
+                                   .child = icon ? Content(Center{title}) : title};
+    const Element text =
+        Styled{.text = TextStyle::bodyMedium.withColor(colors.onSurfaceVariant), .child = content};
+    // The space above and below lies inside the scrolled area, so that labels and focus rings
+    // that overhang the content are not cut off.
+    const Element body = Padding{{contentInset, 8}, text};
+
+    const Element parts = Padding{
+        {0, 16},
+        Column{when(icon, Padding{{24, 8}, symbol}), when(title, Padding{{24, 8}, heading}),
+               when(content, Flexible{body}),
+               when(!actions.empty(),
+                    Padding{{24, 12, 24, 4},
+                            Wrap{{.spacing = 8, .runSpacing = 8, .main = Main::end}, actions}})}};
+    return Dialog{.name = title.plainText(),
+                  .maxWidth = width.value_or(560),
+                  .child = width ? Element(SizedBox{.width = width, .child = parts})
+                                 : IntrinsicWidth{parts}};
+}
+
+Element BottomSheet::build(Context& context) const {
+    const ColorScheme& colors = context.colors();
+    const Element handle = Center{Box{.width = 32,
+                                      .height = 4,
+                                      .color = withOpacity(colors.onSurfaceVariant, 0.4),
+                                      .radii = kPill}};
+    return Semantics{{.role = Role::dialog, .name = name},
+                     Box{.width = 640,
+                         .color = colorOr(color, colors.surfaceContainerLow),
+                         .radii = {28, 0},
+                         .elevation = 1,
+                         .clip = true,
+                         .child = Column{when(showsHandle, SizedBox{.height = 36, .child = handle}),
+                                         Flexible{child}}}};
+}
+
+} // namespace quarn

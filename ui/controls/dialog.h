@@ -1,0 +1,52 @@
+#pragma once
+
+#include "ui/controls/content.h"
+#include "ui/tree/node.h"
+
+#include <QColor>
+
+namespace quarn {
+
+/// The bare surface of a dialog, in the middle of the window and as large as its child. Open it,
+/// like the two below, through the navigator.
+struct Dialog {
+    /// For screen readers.
+    QString name;
+    QColor color;
+    Radii radii = 28;
+    double maxWidth = 560;
+    /// The least distance from the edges of the window.
+    Insets margin = 24;
+    Element child;
+
+    Element build(Context& context) const;
+};
+
+/// A dialog with a title, a content that scrolls if it must, and buttons at the bottom right.
+struct AlertDialog {
+    /// Stands above the title, which is then centred.
+    Content icon;
+    Content title;
+    Content content;
+    Elements actions;
+    /// By default as wide as its parts, from 280 to 560.
+    std::optional<double> width;
+    /// False for a content that scrolls by itself.
+    bool scrollable = true;
+    /// To the left and right of the content; 0 suits list tiles.
+    double contentInset = 24;
+
+    Element build(Context& context) const;
+};
+
+/// The surface of a sheet at the bottom of the window, with a drag handle.
+struct BottomSheet {
+    QString name;
+    QColor color;
+    bool showsHandle = true;
+    Element child;
+
+    Element build(Context& context) const;
+};
+
+} // namespace quarn

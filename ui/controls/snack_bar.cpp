@@ -1,0 +1,117 @@
+#include "ui/controls/snack_bar.h"
+
+#include "core/clock.h"
+#include "ui/animation/animated.h"
+#include "ui/basic/effects.h"
+#include "ui/basic/text.h"
+#include "ui/controls/buttons.h"
+#include "ui/layout/flex.h"
+#include "ui/layout/sizing.h"
+#include "ui/overlay/overlay.h"
+#include "ui/theme/theme.h"
+#include "ui/tree/root_widget.h"
+
+namespace quarn {
+namespace {
+
+constexpr Milliseconds slideDuration = 180ms;
+
+struct SnackBarView {
+    SnackBar bar;
+    bool leaving = false;
+    Callback close;
+
+    Element build(Context& context) const {
+        const Element card = Semantics{{.role = Role::alert, .name = bar.content.plainText()},
+                                       surface(context.colors())};
+        const auto slide = [card](double shown) -> Element {
+            return Opacity{shown, Transform{.offset = {0, 24 * (1 - shown)}, .child = card}};
+        };
+        return Align{Alignment::bottomCenter,
+                     Padding{16, AnimatedValue{.value = leaving ? 0.0 : 1.0,
+                                               .from = 0,
+                                               .duration = slideDuration,
+                                               .builder = slide}}};
+    }
+
+    Element surface(const ColorScheme& colors) const {
+        const bool ownColor = bar.color.isValid();
+        const QColor ink = ownColor ? readableOn(bar.color) : colors.onInverseSurface;
+        const Element action = TextButton{.label = bar.actionLabel,
+                                          .onTap =
+                                              [close = close, onAction = bar.onAction] {
+                                                  close();
+                                                  if (onAction)
+                                                      onAction();
+                                              },
+                                          .foreground = ownColor ? ink : colors.inversePrimary};
+        return Box{.width = bar.width,
+                   .color = colorOr(bar.color, colors.inverseSurface),
+                   .radii = 8,
+                   .elevation = 6,
+                   .child = Styled{.text = TextStyle::bodyMedium.withColor(ink),
+                                   .iconColor = ink,
+                                   .child = Row{Expanded{Padding{16, bar.content}},
+                                                when(!bar.actionLabel.isEmpty(),
+                                                     Padding{{0, 0, 8, 0}, action})}}};
+    }
+};
+
+/// Shows the bars of one window, one at a time.
+class SnackBarHost : public QObject {
+public:
+    static SnackBarHost& of(Context& context) {
+        for (QObject* child : context.root().children()) {
+            if (auto* host = dynamic_cast<SnackBarHost*>(child))
+                return *host;
+        }
+        return *new SnackBarHost(context.root(), context.overlay());
+    }
+
+    void show(SnackBar bar) {
+        hide();
+        m_next = std::move(bar);
+        if (!m_shown)
+            showNext();
+    }
+
+    void hide() {
+        m_next.reset();
+        if (!m_shown || m_shown->leaving)
+            return;
+        m_shown->leaving = true;
+        m_overlay.replace(m_entry, {.child = *m_shown});
+        m_timer = Clock::current().after(slideDuration, [this] { showNext(); });
+    }
+
+private:
+    SnackBarHost(QObject& window, Overlay& overlay) : QObject(&window), m_overlay(overlay) {}
+
+    void showNext() {
+        m_overlay.remove(m_entry);
+        m_shown.reset();
+        if (!m_next)
+            return;
+        m_shown = SnackBarView{.bar = *std::exchange(m_next, {}), .close = [this] { hide(); }};
+        m_entry = m_overlay.insert(*this, {.child = *m_shown});
+        m_timer = Clock::current().after(m_shown->bar.duration, [this] { hide(); });
+    }
+
+    Overlay& m_overlay;
+    Overlay::Id m_entry = 0;
+    std::optional<SnackBarView> m_shown;
+    std::optional<SnackBar> m_next;
+    Timer m_timer;
+};
+
+} // namespace
+
+void showSnackBar(Context& context, SnackBar bar) {
+    SnackBarHost::of(context).show(std::move(bar));
+}
+
+void hideSnackBar(Context& context) {
+    SnackBarHost::of(context).hide();
+}
+
+} // namespace quarn
