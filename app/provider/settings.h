@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QHash>
+#include <QString>
+
+namespace quarn {
+
+/// An address, id or key that depends on the installation. Its value is that of the environment
+/// variable QUARN_<key>, else that of <key> in the asset ".env", else the default.
+struct Setting {
+    const char* key;
+    const char* fallback = "";
+
+    QString value() const;
+};
+
+/// Every setting. A default address that we do not own lies under example.org.
+namespace Settings {
+
+/// One or more addresses of the backend, separated by ";".
+inline constexpr Setting baseUrl{"BASE_URL", "https://api.example.org/"};
+/// A ticket code for the sign-in field. With one, the settings also offer the developer screen.
+inline constexpr Setting debugLicense{"DEBUG_LICENSE"};
+inline constexpr Setting applicationId{"APPLICATION_ID", "org.example.quarn"};
+inline constexpr Setting updateUrl{"UPDATE_URL", "https://quarn.example.org/download"};
+
+/// The host whose links open in the application.
+inline constexpr Setting webHost{"WEB_HOST", "quarn.example.org"};
+inline constexpr Setting website{"WEBSITE", "https://quarn.example.org"};
+inline constexpr Setting contactMail{"CONTACT_MAIL", "support@example.org"};
+
+/// The map's tiles lie below it as <zoom>/<x>/<y>.png.
+inline constexpr Setting tileUrl{"TILE_URL", "https://tiles.example.org/"};
+
+inline constexpr Setting signaturePadUrl{"SIGNATURE_PAD_URL", "wss://127.0.0.1:49494"};
+/// A PEM file with the pad service's certificate, if the system does not trust it.
+inline constexpr Setting signaturePadCertificate{"SIGNATURE_PAD_CERTIFICATE"};
+
+/// Reads the asset ".env". Throws if it is missing.
+void load();
+
+} // namespace Settings
+
+/// The KEY=value lines of a ".env" file. A value may be quoted, and "#" begins a comment.
+QHash<QString, QString> parseDotEnv(const QString& text);
+
+} // namespace quarn
