@@ -1,5 +1,7 @@
 #include "ui/basic/painting.h"
 
+#include "ui/tree/root_widget.h"
+
 #include <QCache>
 #include <QPainter>
 #include <QPainterPath>
@@ -130,6 +132,11 @@ QImage paintToImage(QSizeF size, double pixelRatio, const PaintFunction& content
     painter.setClipRect(QRectF(QPointF(), size));
     content(painter);
     return image;
+}
+
+QImage snapshotOf(Node& node) {
+    return paintToImage(node.size(), node.root().pixelRatio(),
+                        [&node](QPainter& painter) { node.paint(painter); });
 }
 
 void paintShadow(QPainter& painter, const QRectF& rect, const Radii& radii, double elevation) {

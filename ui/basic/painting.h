@@ -10,6 +10,8 @@ class QPainter;
 
 namespace quarn {
 
+class Node;
+
 using PaintFunction = std::function<void(QPainter&)>;
 
 /// Paints what `content` paints within `bounds` as one picture: faded as a whole, and, with a
@@ -23,6 +25,9 @@ void paintClipped(QPainter& painter, const QRectF& rect, const Radii& radii,
 
 /// What `content` paints from (0, 0) to `size`, on a transparent ground.
 QImage paintToImage(QSizeF size, double pixelRatio, const PaintFunction& content);
+
+/// A picture of a node as it looks now.
+QImage snapshotOf(Node& node);
 
 /// Paints the shadow of a shape that floats `elevation` above the surface.
 void paintShadow(QPainter& painter, const QRectF& rect, const Radii& radii, double elevation);

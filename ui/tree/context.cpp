@@ -32,6 +32,10 @@ Navigator& Context::rootNavigator() const {
     return *outermost;
 }
 
+ActiveRoute& Context::route() const {
+    return of<ActiveRoute>();
+}
+
 Overlay& Context::overlay() const {
     return of<Overlay>();
 }

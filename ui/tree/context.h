@@ -10,6 +10,7 @@
 
 namespace quarn {
 
+class ActiveRoute;
 class Navigator;
 class Notifier;
 class Overlay;
@@ -34,6 +35,8 @@ public:
     /// The nearest navigator, and the outermost one.
     Navigator& navigator() const;
     Navigator& rootNavigator() const;
+    /// The page or dialog that this place lies on.
+    ActiveRoute& route() const;
     Overlay& overlay() const;
     RootWidget& root() const;
 

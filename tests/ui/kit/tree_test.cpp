@@ -1,0 +1,140 @@
+#include "tests/support/log_capture.h"
+#include "tests/ui/kit/parts.h"
+
+#include <QAccessible>
+
+namespace quarn::test {
+namespace {
+
+using testing::ElementsAre;
+
+TEST(Tree, KeepsStateWhileSiblingsComeAndGo) {
+    const auto page = [](bool banner, int rows) {
+        return Column{when(banner, Counter{"banner"}),
+                      times(rows, [](int) { return Counter{"row"}; }), Counter{"last"}};
+    };
+    Stage stage(page(false, 1));
+    stage.tap("last0").tap("row0");
+    stage.show(page(true, 2));
+    EXPECT_THAT(stage.texts(), ElementsAre("banner0", "row1", "row0", "last1"));
+}
+
+TEST(Tree, StateFollowsItsKey) {
+    const auto page = [](const QStringList& names) {
+        return Column{each(names, [](const QString& name) { return keyed(name, Counter{name}); })};
+    };
+    Stage stage(page({"a", "b", "c"}));
+    stage.tap("a0").tap("c0").tap("c1");
+    stage.show(page({"c", "d", "a"}));
+    EXPECT_THAT(stage.texts(), ElementsAre("c2", "d0", "a1"));
+}
+
+TEST(Tree, ANotificationDisturbsNeitherTypingNorScrollingNorAPress) {
+    Notifier store;
+    int taps = 0;
+    Stage stage(Watch{store, [&] {
+                          return ScrollView{.child = Column{block("top", {}, 500), field("Name"),
+                                                            button("Save", [&] { ++taps; }),
+                                                            block("bottom", {}, 900)}};
+                      }});
+    stage.wheel({100, 100}, 2).enter("Name", "Jür");
+    const QRectF before = stage.rectOf("Save");
+    store.notifyListeners();
+    stage.type("gen").pointerDown(before.center());
+    store.notifyListeners();
+    stage.window.setTheme(Theme::dark());
+    stage.pointerUp();
+
+    EXPECT_EQ(stage.control("Name").value, "Jürgen");
+    EXPECT_EQ(stage.focusedName(), "Name");
+    EXPECT_LT(before.top(), 500);
+    EXPECT_EQ(stage.rectOf("Save"), before);
+    EXPECT_EQ(taps, 1);
+}
+
+TEST(Watch, RebuildsOncePerTurnOnlyForAnotherValueAndNotWhileHidden) {
+    Observable<int> number;
+    int builds = 0;
+    Stage stage(Watch{number, [&] { return number.value() / 10; },
+                      [&](int tens) {
+                          ++builds;
+                          return Text{QString::number(tens)};
+                      }});
+    number.set(5);
+    stage.settle();
+    EXPECT_EQ(builds, 1);
+
+    number.set(10);
+    number.set(20);
+    EXPECT_THAT(stage.texts(), ElementsAre("2"));
+    EXPECT_EQ(builds, 2);
+
+    stage.navigator.push(Text{"above"});
+    stage.settle();
+    number.set(30);
+    stage.settle();
+    EXPECT_EQ(builds, 2);
+    stage.navigator.pop();
+    EXPECT_THAT(stage.texts(), ElementsAre("3"));
+}
+
+TEST(Watch, DoesNotBuildWhatItsParentIsAboutToRemove) {
+    Observable<std::optional<int>> value(1);
+    const Watch inner{value, [&] {
+                          EXPECT_TRUE(value.value());
+                          return Text{"there"};
+                      }};
+    Stage stage(Watch{value, [&] { return when(value.value(), inner); }});
+    value.set({});
+    EXPECT_FALSE(stage.sees("there"));
+}
+
+TEST(Tree, UnchangedElementsFollowWhatTheyInherit) {
+    QString first = "first";
+    QString second = "second";
+    const Element reader = Builder{[](Context& context) {
+        return Text{context.of<QString>() + (context.theme().isDark() ? " dark" : " light") +
+                    (context.isALittleWiderScreen() ? " wide" : "")};
+    }};
+    Stage stage(Provide<QString>{&first, Themed{Theme{}, reader}}, {1000, 600});
+    EXPECT_THAT(stage.texts(), ElementsAre("first light"));
+    stage.show(Provide<QString>{&second, Themed{Theme{}, reader}});
+    EXPECT_THAT(stage.texts(), ElementsAre("second light"));
+    stage.show(Provide<QString>{&second, Themed{Theme::dark(), reader}}).resize(1001, 600);
+    EXPECT_THAT(stage.texts(), ElementsAre("second dark wide"));
+}
+
+TEST(Tree, AFailingBuildLeavesTheRestOfThePage) {
+    const LogCapture log;
+    Stage stage(Column{Builder{[](Context& context) { return Text{context.of<QString>()}; }},
+                       Text{"rest"}});
+    EXPECT_THAT(stage.texts(), ElementsAre("rest"));
+}
+
+TEST(Accessibility, ListsControlsAndPaintedTextInReadingOrder) {
+    bool pressed = false;
+    Stage stage(Column{
+        Text{"Title"},
+        Pressable{.onTap = [&] { pressed = true; },
+                  .accessibility = {.role = Role::checkBox, .checked = true},
+                  .child = Row{Text{"Two"}, Text{"words"}}},
+        field("Name"),
+        Pressable{.tooltip = "Close", .child = Icon{Icons::close}},
+        Visibility{.visible = false, .child = Text{"hidden"}},
+    });
+    QAccessibleInterface* root = QAccessible::queryAccessibleInterface(&stage.window);
+    QStringList names;
+    for (int index = 0; index < root->childCount(); ++index) {
+        names << root->child(index)->text(QAccessible::Name);
+        EXPECT_EQ(root->child(index)->parent(), root);
+    }
+    ASSERT_THAT(names, ElementsAre("Title", "Two words", "Name", "Close"));
+    EXPECT_EQ(root->child(1)->role(), QAccessible::CheckBox);
+    EXPECT_TRUE(root->child(1)->state().checked);
+    EXPECT_TRUE(root->child(3)->state().disabled);
+    root->child(1)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_TRUE(pressed);
+}
+
+} // namespace
+} // namespace quarn::test

@@ -1,0 +1,91 @@
+#include "ui/animation/entrances.h"
+
+#include "ui/basic/effects.h"
+#include "ui/basic/painting.h"
+
+#include <QPainter>
+
+namespace quarn {
+namespace {
+
+class FadeMoveInState : public State<FadeMoveIn> {
+    void init() override {
+        m_progress.setDuration(props().duration);
+        if (props().delay > 0ms)
+            m_delay = Clock::current().after(props().delay, [this] { start(); });
+        else
+            start();
+    }
+
+    void start() {
+        m_progress.forward([this] {
+            if (props().onDone)
+                props().onDone();
+        });
+    }
+
+    Element build() override {
+        const double progress = m_progress.value();
+        return Opacity{progress, Transform{.offset = {0, (1 - progress) * props().offset},
+                                           .child = props().child}};
+    }
+
+    Animation m_progress{*this, 500ms, Curves::easeOutCubic};
+    Timer m_delay;
+};
+
+class SwitcherNode : public NodeOf<SimplePageTransitionSwitcher> {
+    /// The share of the time in which the old child fades.
+    static constexpr double kHandOver = 0.3;
+
+    void update() override {
+        Node* old = firstChild();
+        if (old && !old->element().matches(props().child) && isShown()) {
+            // A child that has not begun to show leaves the picture of the one before it.
+            if (!m_progress.isRunning() || m_progress.value() > kHandOver) {
+                m_old = snapshotOf(*old);
+                m_progress.setDuration(props().duration);
+                m_progress.jumpTo(0);
+                m_progress.forward([this] { m_old = {}; });
+            }
+        }
+        setChild(props().child);
+    }
+
+    QRectF computePaintBounds() const override {
+        return Node::computePaintBounds() | QRectF(QPointF(), m_old.deviceIndependentSize());
+    }
+
+    void paint(QPainter& painter) override {
+        if (!m_progress.isRunning())
+            return paintChildren(painter);
+        const double progress = m_progress.value();
+        painter.save();
+        if (progress < kHandOver) {
+            painter.setOpacity(1 - Curves::easeIn(interval(progress, 0, kHandOver)));
+            painter.drawImage(QPointF(), m_old);
+        } else {
+            const double arrival = Curves::easeOutCubic(interval(progress, kHandOver, 1));
+            const QSizeF grown = size() * mix(0.92, 1.0, arrival);
+            painter.setOpacity(arrival);
+            painter.drawImage(QRectF(Alignment::center.position(grown, size()), grown),
+                              firstChild() ? snapshotOf(*firstChild()) : QImage());
+        }
+        painter.restore();
+    }
+
+    Animation m_progress{*this, 300ms, Curves::linear, [this] { repaint(); }};
+    QImage m_old;
+};
+
+} // namespace
+
+StatePtr FadeMoveIn::createState() const {
+    return std::make_unique<FadeMoveInState>();
+}
+
+NodePtr SimplePageTransitionSwitcher::createNode() const {
+    return std::make_unique<SwitcherNode>();
+}
+
+} // namespace quarn

@@ -1,0 +1,243 @@
+#include "ui/basic/box.h"
+#include "ui/basic/effects.h"
+#include "ui/basic/painting.h"
+#include "ui/input/focus.h"
+#include "ui/input/gestures.h"
+#include "ui/layout/stack.h"
+#include "ui/navigation/hero_flights.h"
+#include "ui/navigation/navigator.h"
+#include "ui/tree/root_widget.h"
+
+#include <QKeyEvent>
+#include <QPainter>
+
+namespace quarn {
+namespace {
+
+struct RouteLayer {
+    std::shared_ptr<ActiveRoute> route;
+    /// Behind an opaque route that has fully opened.
+    bool covered = false;
+
+    NodePtr createNode() const;
+};
+
+void riseIn(QPainter& painter, const TransitionFrame& frame) {
+    constexpr double kRise = 24;
+    const double progress = Curves::fastOutSlowIn(frame.progress);
+    painter.setOpacity(interval(progress, 0, 0.8));
+    painter.drawImage(QPointF(0, qRound(kRise * (1 - progress))), frame.page);
+}
+
+} // namespace
+
+/// Shows one route. While the route opens or closes, a picture of its page moves in the page's
+/// stead; a page that is going away is frozen, as what it shows may be gone already.
+class RouteNode : public NodeOf<RouteLayer> {
+    using Phase = ActiveRoute::Phase;
+
+    ActiveRoute& active() const { return *props().route; }
+    const Route& settings() const { return active().settings(); }
+    bool isSolid() const override { return true; }
+
+    void* provided(const std::type_info& type) const override {
+        return type == typeid(ActiveRoute*) ? &active() : nullptr;
+    }
+
+    void update() override {
+        const Phase phase = active().m_phase;
+        if (const auto before = std::exchange(m_phase, phase); before != phase)
+            enter(phase, before);
+        if (std::exchange(m_isCurrent, active().isCurrent()) != m_isCurrent)
+            m_focusMemory.setActive(*this, m_isCurrent);
+        setInert(!m_isCurrent);
+        setHidden(props().covered);
+        setChild(Visibility{.visible = active().isOpen(), .keepsSpace = true, .child = content()});
+    }
+
+    Element content() {
+        if (settings().opaque) {
+            const QColor ground = active().isFirst() && !isMoving() ? QColor() : theme().scaffoldColor();
+            return Box{.color = ground, .child = settings().page};
+        }
+        const Gestures barrier{.onTap = [this](const PointerEvent&) { navigator().maybePop(); }};
+        return Stack{{.expand = true}, barrier, settings().page};
+    }
+
+    void enter(Phase phase, std::optional<Phase> before) {
+        m_progress.setDuration(settings().duration);
+        if (phase == Phase::open) {
+            m_progress.jumpTo(1);
+        } else if (phase == Phase::opening) {
+            setMoving(true);
+            afterLayout([this] { startFlights(false); });
+            m_progress.forward([this] { finish(Phase::opening, Phase::open); });
+        } else {
+            leave(phase == Phase::closing, before == Phase::opening);
+        }
+    }
+
+    void leave(bool closing, bool interrupted) {
+        const bool inSight = firstChild() && !isHidden();
+        if (closing && inSight)
+            startFlights(true);
+        m_picture = inSight ? snapshotOf(*firstChild()) : QImage();
+        if (!closing)
+            return m_progress.stop();
+        m_interrupted = interrupted;
+        setMoving(true);
+        if (!inSight)
+            m_progress.jumpTo(0);
+        m_progress.reverse([this] { finish(Phase::closing, Phase::gone); });
+    }
+
+    void finish(Phase expected, Phase next) {
+        if (active().m_phase != expected)
+            return;
+        m_flights.land();
+        m_picture = {};
+        setMoving(false);
+        active().m_phase = next;
+        navigator().changed();
+    }
+
+    void unmounting() override {
+        m_flights.land();
+        setMoving(false);
+    }
+
+    bool isMoving() const { return m_moving; }
+
+    void setMoving(bool moving) {
+        if (std::exchange(m_moving, moving) != moving && settings().onMoving)
+            settings().onMoving(moving);
+    }
+
+    void startFlights(bool closing) {
+        const auto& siblings = parentNode()->childNodes();
+        const auto self = std::ranges::find(siblings, this, &NodePtr::get);
+        if (self != siblings.begin() && !settings().barrier.isValid())
+            m_flights.start(**std::prev(self), *this, closing);
+    }
+
+    QSizeF performLayout(const Constraints& constraints) override {
+        return isHidden() ? constraints.smallest() : layoutChild(constraints);
+    }
+
+    /// The second click of a double click must not land on the page that the first has opened.
+    bool hitTest(QPointF position, std::vector<Node*>& path) override {
+        return isMoving() || Node::hitTest(position, path);
+    }
+
+    void damaged() override {
+        if (active().isOpen() && !m_advancing)
+            m_picture = {};
+    }
+
+    void advance() {
+        m_advancing = true;
+        repaint();
+        m_advancing = false;
+    }
+
+    void paint(QPainter& painter) override {
+        const double progress = m_progress.value();
+        if (const QColor& barrier = settings().barrier; barrier.isValid())
+            painter.fillRect(rect(), withOpacity(barrier, barrier.alphaF() * progress));
+        if (m_phase == Phase::open)
+            return paintChildren(painter);
+
+        if (m_picture.isNull() && m_phase == Phase::opening)
+            m_picture = snapshotOf(*firstChild());
+        painter.save();
+        painter.setClipRect(rect(), Qt::IntersectClip);
+        const TransitionFrame frame{progress, m_phase == Phase::closing, m_interrupted, *this,
+                                    m_picture};
+        (settings().transition ? settings().transition : riseIn)(painter, frame);
+        painter.restore();
+        m_flights.paint(painter, *this, progress);
+    }
+
+    Animation m_progress{*this, 300ms, Curves::linear, [this] { advance(); }};
+    std::optional<Phase> m_phase;
+    QImage m_picture;
+    HeroFlights m_flights;
+    FocusMemory m_focusMemory;
+    bool m_isCurrent = true;
+    bool m_moving = false;
+    bool m_interrupted = false;
+    bool m_advancing = false;
+};
+
+NodePtr RouteLayer::createNode() const {
+    return std::make_unique<RouteNode>();
+}
+
+class NavigatorNode : public NodeOf<NavigatorHost> {
+    Navigator& stack() const { return m_given ? *m_given : m_own; }
+
+    void* provided(const std::type_info& type) const override {
+        return type == typeid(Navigator*) ? &stack() : nullptr;
+    }
+
+    void mounted() override {
+        m_given = props().navigator;
+        if (props().home && !stack().current()) {
+            stack().push(props().home);
+            m_home = stack().current();
+        }
+        stack().listen(this, [this] { rebuild(); });
+    }
+
+    void update() override {
+        if (m_home)
+            m_home->m_settings.page = props().home;
+        Elements layers;
+        bool covered = false;
+        for (auto route = stack().m_routes.rbegin(); route != stack().m_routes.rend(); ++route) {
+            layers.push_back(keyed(qintptr(route->get()), RouteLayer{*route, covered}));
+            const auto phase = (*route)->m_phase;
+            const bool inPlace =
+                phase == ActiveRoute::Phase::open || phase == ActiveRoute::Phase::replaced;
+            covered = covered || ((*route)->settings().opaque && inPlace);
+        }
+        std::ranges::reverse(layers);
+        setChildren(layers);
+    }
+
+    /// The pages' state goes with the host, so a navigator that outlives it starts afresh.
+    void unmounting() override {
+        stack().unlisten(this);
+        stack().m_routes.clear();
+    }
+
+    QSizeF performLayout(const Constraints& constraints) override {
+        const QSizeF size = constraints.constrain(constraints.biggest());
+        for (const NodePtr& layer : childNodes())
+            layer->layout(Constraints::tight(size));
+        return size;
+    }
+
+    bool keyUnclaimed(const QKeyEvent& event) override {
+        const bool goesBack = isKey(event, Qt::Key_Escape) || isKey(event, Qt::Key_Back) ||
+                              isKey(event, Qt::ALT | Qt::Key_Left);
+        return goesBack && !event.isAutoRepeat() && stack().maybePop();
+    }
+
+    PressInterest pressInterest(const PointerEvent& event) const override {
+        return event.button == Qt::BackButton && stack().canPop() ? PressInterest::exclusive
+                                                                  : PressInterest::none;
+    }
+
+    void pointerReleased(const PointerEvent&) override { stack().maybePop(); }
+
+    mutable Navigator m_own;
+    QPointer<Navigator> m_given;
+    QPointer<ActiveRoute> m_home;
+};
+
+NodePtr NavigatorHost::createNode() const {
+    return std::make_unique<NavigatorNode>();
+}
+
+} // namespace quarn

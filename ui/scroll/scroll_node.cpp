@@ -1,0 +1,258 @@
+#include "ui/scroll/scroll_node.h"
+
+#include "ui/input/focus.h"
+#include "ui/theme/theme.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+#include <cmath>
+
+namespace quarn {
+namespace {
+
+constexpr Milliseconds kStepDuration = 180ms;
+constexpr double kLine = 56;
+constexpr double kPageShare = 0.875;
+constexpr double kRevealMargin = 8;
+
+constexpr double kBarZone = 12;
+constexpr double kBarMargin = 2;
+constexpr double kShortestThumb = 36;
+
+constexpr Milliseconds kFlingDuration = 900ms;
+/// How far a fling carries, per unit of its speed: so that `easeOutCubic` starts at that speed.
+constexpr double kFlingSeconds = 0.32;
+
+} // namespace
+
+void ScrollController::animateTo(double offset, Milliseconds duration, Curve curve) {
+    command([=](ScrollNode& node) { node.scrollTo(offset, duration, curve); });
+}
+
+void ScrollController::animateToIndex(int index, double alignment, Milliseconds duration) {
+    command([=](ScrollNode& node) { node.scrollToIndex(index, alignment, duration); });
+}
+
+void ScrollController::command(std::function<void(ScrollNode&)> action) {
+    m_pending = std::move(action);
+    if (m_node)
+        m_node->relayout();
+}
+
+void ScrollNode::configure(Axis axis, bool reverse, bool showsBar, ScrollController* controller) {
+    m_axis = axis;
+    m_reverse = reverse;
+    m_showsBar = showsBar;
+    m_controller = controller;
+    if (controller)
+        controller->m_node = this;
+}
+
+void ScrollNode::scrollTo(double offset, Milliseconds duration, Curve curve) {
+    m_glideFrom = m_metrics.offset;
+    m_glideTo = std::clamp(offset, 0.0, m_metrics.maxOffset);
+    m_glide.jumpTo(0);
+    m_glide.setDuration(m_glideTo == m_glideFrom ? 0ms : duration);
+    m_glide.setCurve(curve);
+    m_glide.animateTo(1);
+}
+
+void ScrollNode::glide() {
+    m_metrics.offset = mix(m_glideFrom, m_glideTo, m_glide.value());
+    relayout();
+    repaint();
+}
+
+double ScrollNode::destination() const {
+    return std::clamp(m_glide.isRunning() ? m_glideTo : m_metrics.offset, 0.0, m_metrics.maxOffset);
+}
+
+bool ScrollNode::scrollBy(double delta, Milliseconds duration) {
+    const double from = destination();
+    const double to = std::clamp(from + delta * direction(), 0.0, m_metrics.maxOffset);
+    if (to == from)
+        return m_glide.isRunning() && delta != 0;
+    scrollTo(to, duration);
+    return true;
+}
+
+void ScrollNode::correctOffset(double delta) {
+    m_metrics.offset += delta;
+    m_glideFrom += delta;
+    // A glide to the very start must still arrive there.
+    m_glideTo += m_glideTo > 0 ? delta : 0;
+}
+
+void ScrollNode::setExtents(double viewport, double content) {
+    const bool glidesToEnd = m_glide.isRunning() && m_glideTo >= m_metrics.maxOffset - 1;
+    const double maxOffset = std::max(0.0, content - viewport);
+    if (std::exchange(m_metrics.maxOffset, maxOffset) != maxOffset)
+        repaint();
+    if (glidesToEnd)
+        m_glideTo = maxOffset;
+    m_metrics.viewport = viewport;
+    m_metrics.offset = std::clamp(m_metrics.offset, 0.0, maxOffset);
+    setClipsChildren(maxOffset > 0);
+    if (m_controller)
+        afterLayout([this] { publish(); });
+}
+
+void ScrollNode::setVisibleRows(int first, int last) {
+    m_metrics.firstVisible = first;
+    m_metrics.lastVisible = last;
+}
+
+void ScrollNode::publish() {
+    if (!m_controller)
+        return;
+    if (const auto pending = std::exchange(m_controller->m_pending, {})) {
+        pending(*this);
+        relayout();
+    } else if (std::exchange(m_controller->m_metrics, m_metrics) != m_metrics) {
+        m_controller->notifyListeners();
+    }
+}
+
+QPointF ScrollNode::placeFor(double position, double length, double cross) const {
+    return pointOn(m_axis, m_reverse ? m_metrics.viewport - position - length : position, cross);
+}
+
+QPointF ScrollNode::reveal(const QRectF& area, std::optional<double> alignment, bool animated) {
+    const double start = along(m_axis, area.topLeft());
+    const double length = along(m_axis, area.size());
+    const double covered = m_reverse ? 0 : coveredLength();
+    const double toStart = start - covered;
+    const double toEnd = start + length - m_metrics.viewport;
+    double delta = 0;
+    if (alignment)
+        delta = mix(toStart, toEnd, *alignment);
+    else if (toStart < 0 && toEnd < 0)
+        delta = std::max(toStart - kRevealMargin, toEnd);
+    else if (toStart > 0 && toEnd > 0)
+        delta = std::min(toStart, toEnd + kRevealMargin);
+
+    const double from = m_metrics.offset;
+    const double to = std::clamp(from + delta * direction(), 0.0, m_metrics.maxOffset);
+    if (to != from)
+        scrollTo(to, animated ? kStepDuration : 0ms);
+    return pointOn(m_axis, (to - from) * direction());
+}
+
+bool ScrollNode::scrolled(const ScrollEvent& event) {
+    return scrollBy(along(m_axis, event.delta), event.isPrecise ? 0ms : kStepDuration);
+}
+
+bool ScrollNode::keyUnclaimed(const QKeyEvent& event) {
+    if (m_axis != Axis::vertical || !canScroll())
+        return false;
+    const double page = (m_metrics.viewport - coveredLength()) * kPageShare;
+    const std::pair<Qt::Key, double> steps[]{
+        {Qt::Key_Up, -kLine},     {Qt::Key_Down, kLine},      {Qt::Key_PageUp, -page},
+        {Qt::Key_PageDown, page}, {Qt::Key_Home, -kInfinite}, {Qt::Key_End, kInfinite}};
+    for (const auto& [key, step] : steps) {
+        if (isKey(event, key)) {
+            scrollBy(step, kStepDuration);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool ScrollNode::hitTest(QPointF position, std::vector<Node*>& path) {
+    if (!isOnBar(position))
+        return Node::hitTest(position, path);
+    path.push_back(this);
+    return true;
+}
+
+PressInterest ScrollNode::pressInterest(const PointerEvent& event) const {
+    if (event.button != Qt::LeftButton || !canScroll())
+        return PressInterest::none;
+    if (isOnBar(event.position))
+        return PressInterest::exclusive;
+    // A mouse has its wheel for up and down, but nothing as handy for sideways.
+    return event.isTouch || m_axis == Axis::horizontal ? PressInterest::drag : PressInterest::none;
+}
+
+void ScrollNode::pointerPressed(const PointerEvent& event) {
+    m_glide.stop();
+    m_drag = isOnBar(event.position) ? Drag::thumb : Drag::possible;
+    if (m_drag != Drag::thumb)
+        return;
+    const double position = along(m_axis, event.position);
+    m_grip = position - thumbStart();
+    if (m_grip < 0 || m_grip > thumbLength()) {
+        m_grip = thumbLength() / 2;
+        dragThumbTo(position);
+    }
+}
+
+bool ScrollNode::pointerMoved(const PointerEvent& event) {
+    if (m_drag == Drag::thumb)
+        dragThumbTo(along(m_axis, event.position));
+    else if (m_drag == Drag::content)
+        scrollBy(-along(m_axis, event.delta), 0ms);
+    else if (event.isDragAlong(m_axis) && scrollBy(-along(m_axis, event.travel), 0ms))
+        m_drag = Drag::content;
+    return m_drag != Drag::possible;
+}
+
+void ScrollNode::pointerReleased(const PointerEvent& event) {
+    if (m_drag == Drag::content)
+        scrollBy(-along(m_axis, event.velocity) * kFlingSeconds, kFlingDuration);
+    pointerCancelled();
+    hoverMoved(event.position);
+}
+
+void ScrollNode::pointerCancelled() {
+    m_drag = Drag::none;
+}
+
+void ScrollNode::hoverChanged(bool hovered) {
+    if (!hovered)
+        hoverMoved({-1, -1});
+}
+
+void ScrollNode::hoverMoved(QPointF position) {
+    const double wide = isOnBar(position) || m_drag == Drag::thumb ? 1 : 0;
+    if (m_barWidth.target() != wide)
+        m_barWidth.animateTo(wide);
+}
+
+bool ScrollNode::isOnBar(QPointF position) const {
+    return m_showsBar && canScroll() && rect().contains(position) &&
+           along(m_axis, position.transposed()) >= across(m_axis, size()) - kBarZone;
+}
+
+double ScrollNode::thumbLength() const {
+    const double track = m_metrics.viewport - 2 * kBarMargin;
+    const double share = m_metrics.viewport / (m_metrics.viewport + m_metrics.maxOffset);
+    return std::min(track / 1.1, std::max(kShortestThumb, track * share));
+}
+
+double ScrollNode::thumbStart() const {
+    const double share = m_metrics.offset / m_metrics.maxOffset;
+    const double play = m_metrics.viewport - 2 * kBarMargin - thumbLength();
+    return kBarMargin + play * (m_reverse ? 1 - share : share);
+}
+
+void ScrollNode::dragThumbTo(double position) {
+    const double play = m_metrics.viewport - 2 * kBarMargin - thumbLength();
+    const double share = play > 0 ? (position - m_grip - kBarMargin) / play : 0;
+    scrollTo(m_metrics.maxOffset * (m_reverse ? 1 - share : share));
+}
+
+void ScrollNode::paint(QPainter& painter) {
+    paintContent(painter);
+    if (!m_showsBar || !canScroll())
+        return;
+    const double thickness = mix(4.0, 8.0, m_barWidth.value());
+    const QRectF thumb(
+        pointOn(m_axis, thumbStart(), across(m_axis, size()) - kBarMargin - thickness),
+        sizeOn(m_axis, thumbLength(), thickness));
+    painter.fillPath(roundedPath(thumb, kPill),
+                     withOpacity(colors().onSurface, mix(0.22, 0.45, m_barWidth.value())));
+}
+
+} // namespace quarn

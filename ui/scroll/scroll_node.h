@@ -1,0 +1,74 @@
+#pragma once
+
+#include "ui/scroll/scroll_controller.h"
+#include "ui/tree/node.h"
+
+namespace quarn {
+
+/// What all that scrolls has in common: the offset, smooth movement by wheel, keys and finger,
+/// and the scroll bar. The offset counts from where the content starts, in a reversed list too.
+class ScrollNode : public Node {
+public:
+    const ScrollMetrics& metrics() const { return m_metrics; }
+    void scrollTo(double offset, Milliseconds duration = 0ms, Curve curve = Curves::easeOutCubic);
+    virtual void scrollToIndex(int /*index*/, double /*alignment*/, Milliseconds) {}
+
+protected:
+    void configure(Axis axis, bool reverse, bool showsBar, ScrollController* controller);
+    Axis axis() const { return m_axis; }
+    double scrollOffset() const { return m_metrics.offset; }
+    /// Follows content that has moved, so that nothing moves on the screen.
+    void correctOffset(double delta);
+    /// For the layout: sets the extents and brings the offset within them.
+    void setExtents(double viewport, double content);
+    void setVisibleRows(int first, int last);
+    /// The place of something of this length that starts `position` from the viewport's start.
+    QPointF placeFor(double position, double length, double cross) const;
+    /// How much of the viewport's start is covered by something that does not scroll.
+    virtual double coveredLength() const { return 0; }
+
+    void paint(QPainter& painter) override;
+    virtual void paintContent(QPainter& painter) { paintChildren(painter); }
+    bool hitTest(QPointF position, std::vector<Node*>& path) override;
+    bool isOnBar(QPointF position) const;
+
+private:
+    enum class Drag { none, possible, content, thumb };
+
+    bool canScroll() const { return m_metrics.maxOffset >= 1; }
+    double direction() const { return m_reverse ? -1 : 1; }
+    double destination() const;
+    bool scrollBy(double delta, Milliseconds duration);
+    void glide();
+    void publish();
+    double thumbLength() const;
+    double thumbStart() const;
+    void dragThumbTo(double position);
+
+    bool isSolid() const override { return true; }
+    bool scrolled(const ScrollEvent& event) override;
+    bool keyUnclaimed(const QKeyEvent& event) override;
+    PressInterest pressInterest(const PointerEvent& event) const override;
+    void pointerPressed(const PointerEvent& event) override;
+    bool pointerMoved(const PointerEvent& event) override;
+    void pointerReleased(const PointerEvent& event) override;
+    void pointerCancelled() override;
+    void hoverChanged(bool hovered) override;
+    void hoverMoved(QPointF position) override;
+    QPointF reveal(const QRectF& area, std::optional<double> alignment, bool animated) override;
+
+    Axis m_axis = Axis::vertical;
+    bool m_reverse = false;
+    bool m_showsBar = true;
+    QPointer<ScrollController> m_controller;
+    ScrollMetrics m_metrics;
+    Animation m_glide{*this, 0ms, Curves::linear, [this] { glide(); }};
+    double m_glideFrom = 0;
+    double m_glideTo = 0;
+    Animation m_barWidth{*this, 100ms, Curves::linear, [this] { repaint(); }};
+    Drag m_drag = Drag::none;
+    /// Where on the thumb it was grabbed.
+    double m_grip = 0;
+};
+
+} // namespace quarn

@@ -1,0 +1,41 @@
+#include "ui/scroll/scroll_view.h"
+
+#include "ui/layout/sizing.h"
+#include "ui/scroll/scroll_node.h"
+
+#include <cmath>
+
+namespace quarn {
+namespace {
+
+class ScrollViewNode : public ScrollNode {
+    const ScrollView& props() const { return *describedAs<ScrollView>(); }
+
+    void update() override {
+        configure(props().axis, false, props().showsBar, props().controller);
+        setChild(Padding{props().padding, props().child});
+        relayout();
+    }
+
+    QSizeF performLayout(const Constraints& constraints) override {
+        const double room = along(axis(), constraints.biggest());
+        const double least = props().fillsViewport && std::isfinite(room) ? room : 0;
+        const QSizeF content = firstChild()->layout(Constraints::between(
+            sizeOn(axis(), least, across(axis(), constraints.smallest())),
+            sizeOn(axis(), kInfinite, across(axis(), constraints.biggest()))));
+        const QSizeF size = constraints.constrain(content);
+        // A parent that only measures, without a bound, must not cost us the position.
+        if (std::isfinite(room))
+            setExtents(along(axis(), size), along(axis(), content));
+        firstChild()->place(pointOn(axis(), std::isfinite(room) ? -scrollOffset() : 0));
+        return size;
+    }
+};
+
+} // namespace
+
+NodePtr ScrollView::createNode() const {
+    return std::make_unique<ScrollViewNode>();
+}
+
+} // namespace quarn
