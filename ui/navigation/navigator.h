@@ -50,7 +50,8 @@ struct RouteResult {
 };
 
 /// What the route was closed with, if that is a `T`.
-template <class T> Task<std::optional<T>> resultAs(RouteResult closed) {
+template <class T>
+Task<std::optional<T>> resultAs(RouteResult closed) {
     const std::any result = co_await closed;
     const T* value = std::any_cast<T>(&result);
     co_return value ? std::optional<T>(*value) : std::nullopt;
@@ -66,7 +67,8 @@ public:
 
     RouteResult push(Route route);
     RouteResult push(Element page) { return push(Route{std::move(page)}); }
-    template <class T, class Page> Task<std::optional<T>> push(Page page) {
+    template <class T, class Page>
+    Task<std::optional<T>> push(Page page) {
         return resultAs<T>(push(std::move(page)));
     }
     /// Puts `route` in the place of the current one.

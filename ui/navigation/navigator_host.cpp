@@ -57,7 +57,8 @@ class RouteNode : public NodeOf<RouteLayer> {
 
     Element content() {
         if (settings().opaque) {
-            const QColor ground = active().isFirst() && !isMoving() ? QColor() : theme().scaffoldColor();
+            const QColor ground =
+                active().isFirst() && !isMoving() ? QColor() : theme().scaffoldColor();
             return Box{.color = ground, .child = settings().page};
         }
         const Gestures barrier{.onTap = [this](const PointerEvent&) { navigator().maybePop(); }};

@@ -74,8 +74,8 @@ class OpenContainerState : public State<OpenContainer> {
     void openContainer() {
         if (m_route && m_route->isOpen())
             return;
-        const auto transform = std::make_shared<ContainerTransform>(
-            ContainerTransform{m_card, props().closedColor, props().openColor, props().closedRadii});
+        const auto transform = std::make_shared<ContainerTransform>(ContainerTransform{
+            m_card, props().closedColor, props().openColor, props().closedRadii});
         const auto onMoving = [self = QPointer(this), transform](bool moving) {
             if (!self)
                 return;
@@ -128,7 +128,8 @@ Element AnimatedHeroContainer::build(Context& context) const {
         return page || !builder ? page : builder(pageContext);
     };
     return OpenContainer{colorOr(closedColor, context.theme().cardColor()),
-                         colorOr(openColor, context.theme().scaffoldColor()), radii, closed, opened};
+                         colorOr(openColor, context.theme().scaffoldColor()), radii, closed,
+                         opened};
 }
 
 } // namespace quarn

@@ -60,7 +60,8 @@ void growIn(QPainter& painter, const TransitionFrame& frame) {
     const double progress = Curves::easeOut(frame.progress);
     const QSizeF size = frame.area.size() * mix(0.94, 1.0, progress);
     painter.setOpacity(progress);
-    painter.drawImage(QRectF(Alignment::center.position(size, frame.area.size()), size), frame.page);
+    painter.drawImage(QRectF(Alignment::center.position(size, frame.area.size()), size),
+                      frame.page);
 }
 
 } // namespace

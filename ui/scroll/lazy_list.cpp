@@ -1,7 +1,7 @@
 #include "ui/scroll/lazy_list.h"
 
-#include "ui/tree/component.h"
 #include "ui/scroll/scroll_node.h"
+#include "ui/tree/component.h"
 #include "ui/tree/root_widget.h"
 
 #include <QPainter>
@@ -78,7 +78,8 @@ class LazyListNode : public ScrollNode {
         const int shift = anchorShift();
         m_lengths.resize(count(), shift);
         // A list that rests at its start stays there, and so shows what has been put in front.
-        m_anchor = metrics().isAtStart() ? 0 : std::clamp(m_anchor + shift, 0, std::max(0, count() - 1));
+        m_anchor =
+            metrics().isAtStart() ? 0 : std::clamp(m_anchor + shift, 0, std::max(0, count() - 1));
         if (metrics().isAtStart())
             m_anchorStart = leading();
 
@@ -268,8 +269,9 @@ class LazyListNode : public ScrollNode {
         if (header < 0 || (starts.contains(header) && starts[header] > 0))
             return;
         const double length = measure(header);
-        const auto next = std::find_if(starts.upper_bound(header), starts.end(),
-                                       [this](const auto& row) { return props().isHeader(row.first); });
+        const auto next =
+            std::find_if(starts.upper_bound(header), starts.end(),
+                         [this](const auto& row) { return props().isHeader(row.first); });
         starts[header] = next != starts.end() ? std::min(0.0, next->second - length) : 0;
         m_header = &rowNode(header);
     }
@@ -294,7 +296,8 @@ class LazyListNode : public ScrollNode {
             painter.setClipRect(rect(), Qt::IntersectClip);
         const QRectF exposed = painter.clipBoundingRect();
         for (const NodePtr& row : childNodes())
-            if (row.get() != m_header && exposed.intersects(row->paintBounds().translated(row->offset())))
+            if (row.get() != m_header &&
+                exposed.intersects(row->paintBounds().translated(row->offset())))
                 paintChild(painter, *row);
         if (m_header)
             paintChild(painter, *m_header);

@@ -147,9 +147,9 @@ bool ScrollNode::keyUnclaimed(const QKeyEvent& event) {
     if (m_axis != Axis::vertical || !canScroll())
         return false;
     const double page = (m_metrics.viewport - coveredLength()) * kPageShare;
-    const std::pair<Qt::Key, double> steps[]{
-        {Qt::Key_Up, -kLine},     {Qt::Key_Down, kLine},      {Qt::Key_PageUp, -page},
-        {Qt::Key_PageDown, page}, {Qt::Key_Home, -kInfinite}, {Qt::Key_End, kInfinite}};
+    const std::pair<Qt::Key, double> steps[]{{Qt::Key_Up, -kLine},       {Qt::Key_Down, kLine},
+                                             {Qt::Key_PageUp, -page},    {Qt::Key_PageDown, page},
+                                             {Qt::Key_Home, -kInfinite}, {Qt::Key_End, kInfinite}};
     for (const auto& [key, step] : steps) {
         if (isKey(event, key)) {
             scrollBy(step, kStepDuration);

@@ -20,9 +20,9 @@ class ScrollViewNode : public ScrollNode {
     QSizeF performLayout(const Constraints& constraints) override {
         const double room = along(axis(), constraints.biggest());
         const double least = props().fillsViewport && std::isfinite(room) ? room : 0;
-        const QSizeF content = firstChild()->layout(Constraints::between(
-            sizeOn(axis(), least, across(axis(), constraints.smallest())),
-            sizeOn(axis(), kInfinite, across(axis(), constraints.biggest()))));
+        const QSizeF content = firstChild()->layout(
+            Constraints::between(sizeOn(axis(), least, across(axis(), constraints.smallest())),
+                                 sizeOn(axis(), kInfinite, across(axis(), constraints.biggest()))));
         const QSizeF size = constraints.constrain(content);
         // A parent that only measures, without a bound, must not cost us the position.
         if (std::isfinite(room))

@@ -17,7 +17,7 @@ constexpr Milliseconds kFrame = 16ms;
 constexpr Milliseconds kLongestSettling = 3s;
 
 RootWidget& rootIn(QWidget& window) {
-    for (QWidget* widget : window.findChildren<QWidget*>() << &window)
+    for (QWidget* widget : window.findChildren<QWidget*>() + QList{&window})
         if (auto* root = dynamic_cast<RootWidget*>(widget))
             return *root;
     throw DriverError("The window holds no RootWidget");
@@ -293,7 +293,8 @@ QString Driver::focusedName() {
 Accessibility Driver::control(const QString& name, int nth) {
     find(name);
     std::vector<Node*> found = matches(name);
-    std::ranges::stable_partition(found, [](Node* node) { return isPressable(controlAround(*node)); });
+    std::ranges::stable_partition(found,
+                                  [](Node* node) { return isPressable(controlAround(*node)); });
     Node& node = controlAround(*found.at(nth));
     if (QWidget* widget = node.hostedWidget())
         return {Role::textField, nameOf(node), valueOf(*widget), {}, {}, {}, widget->isEnabled()};

@@ -26,7 +26,8 @@ TEST(Navigator, HandsBackTheResultAndKeepsThePageBelow) {
 TEST(Navigator, ADialogHoldsTheFocusAndGivesItBack) {
     Stage stage(Column{button("first"), field("Name")});
     stage.tap("Name");
-    const auto answer = showDialog<bool>(stage.context(), surface(Row{button("yes"), button("no")}));
+    const auto answer =
+        showDialog<bool>(stage.context(), surface(Row{button("yes"), button("no")}));
     stage.press(Qt::Key_Tab).press(Qt::Key_Tab).press(Qt::Key_Tab).type("x");
     EXPECT_EQ(stage.focusedName(), "yes");
 
@@ -132,7 +133,8 @@ TEST(OpenContainer, FadesAndDimsAtTheRightMoments) {
         {0.3, true, true, 0.5, 0.54},
     };
     for (const auto& moment : moments) {
-        const auto flight = ContainerFlight::at(moment.progress, moment.closing, moment.interrupted);
+        const auto flight =
+            ContainerFlight::at(moment.progress, moment.closing, moment.interrupted);
         EXPECT_NEAR(flight.openOpacity, moment.openOpacity, 0.001) << moment.progress;
         EXPECT_NEAR(flight.scrimOpacity, moment.scrim, 0.005) << moment.progress;
     }
