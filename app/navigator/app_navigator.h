@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <any>
+#include <optional>
 
 namespace quarn {
 
@@ -28,6 +29,7 @@ enum class NavigationRoute {
 
 /// Such as "NavigationRoute.fetcher".
 QString routeName(NavigationRoute route);
+std::optional<NavigationRoute> routeNamed(const QString& name);
 
 /// The top-level navigator, for code that has no place in the tree. Its pages fill the window.
 namespace AppNavigator {
