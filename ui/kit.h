@@ -11,6 +11,7 @@
 #include "ui/input/gestures.h"
 #include "ui/input/pressable.h"
 #include "ui/layout/flex.h"
+#include "ui/layout/scaffold.h"
 #include "ui/layout/sizing.h"
 #include "ui/layout/stack.h"
 #include "ui/layout/wrap.h"

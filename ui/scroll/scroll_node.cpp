@@ -1,5 +1,6 @@
 #include "ui/scroll/scroll_node.h"
 
+#include "ui/layout/scaffold.h"
 #include "ui/input/focus.h"
 #include "ui/theme/theme.h"
 
@@ -96,11 +97,23 @@ void ScrollNode::setExtents(double viewport, double content) {
     setClipsChildren(maxOffset > 0);
     if (m_controller)
         afterLayout([this] { publish(); });
+    tellScaffold();
 }
 
 void ScrollNode::setVisibleRows(int first, int last) {
     m_metrics.firstVisible = first;
     m_metrics.lastVisible = last;
+}
+
+void ScrollNode::tellScaffold() {
+    const bool hidesTop = !(m_reverse ? m_metrics.isAtEnd() : m_metrics.isAtStart());
+    if (m_axis != Axis::vertical || std::exchange(m_hidesTop, hidesTop) == hidesTop)
+        return;
+    afterLayout([this] {
+        ScrolledUnder* scrolledUnder = maybeOf<ScrolledUnder>();
+        if (scrolledUnder && !ancestor<ScrollNode>())
+            scrolledUnder->report(*this, m_hidesTop);
+    });
 }
 
 void ScrollNode::publish() {

@@ -41,6 +41,7 @@ private:
     bool scrollBy(double delta, Milliseconds duration);
     void glide();
     void publish();
+    void tellScaffold();
     double thumbLength() const;
     double thumbStart() const;
     void dragThumbTo(double position);
@@ -60,6 +61,7 @@ private:
     Axis m_axis = Axis::vertical;
     bool m_reverse = false;
     bool m_showsBar = true;
+    bool m_hidesTop = false;
     QPointer<ScrollController> m_controller;
     ScrollMetrics m_metrics;
     Animation m_glide{*this, 0ms, Curves::linear, [this] { glide(); }};

@@ -1,0 +1,97 @@
+#include "tests/support/driver/stage.h"
+#include "tests/support/picture_server.h"
+#include "ui/kit.h"
+#include "ui/pictures/photo_view.h"
+#include "ui/pictures/picture_loader.h"
+#include "ui/pictures/simple_network_image.h"
+
+#include <gtest/gtest.h>
+
+namespace quarn::test {
+namespace {
+
+const QString kGreyHash = "00Eyb[";
+const QColor kGrey(128, 128, 128);
+
+struct Pictures : testing::Test {
+    Pictures() {
+        server.files["/red"] = plainPng({400, 200}, Qt::red);
+        server.files["/blue"] = plainPng({400, 200}, Qt::blue);
+    }
+    void show(const Element& picture) {
+        stage.show(Box{.color = Qt::white, .alignment = Alignment::topLeft, .child = Anchored{&place, picture}});
+    }
+    void waitForPictures() { stage.waitUntil([] { return !PictureLoader::instance().isBusy(); }); }
+    QColor colorAt(int x, int y) { return stage.screenshot().pixelColor(x, y); }
+
+    PictureServer server;
+    Anchor place;
+    Stage stage;
+};
+
+TEST_F(Pictures, ABlurHashHoldsThePlaceUntilThePictureIsDecodedAtThatSize) {
+    show(SimpleNetworkImage{.url = server.url("/red"), .blurHash = kGreyHash, .width = 100, .aspectRatio = 2});
+    EXPECT_EQ(place->rectInWindow().size(), QSizeF(100, 50));
+    EXPECT_EQ(colorAt(50, 25), kGrey);
+
+    waitForPictures();
+    EXPECT_EQ(place->rectInWindow().size(), QSizeF(100, 50));
+    EXPECT_EQ(colorAt(50, 25), Qt::red);
+    EXPECT_EQ(PictureLoader::instance().peek(PictureSource::network(server.url("/red")))->pixels.size(), QSize(100, 50));
+}
+
+TEST_F(Pictures, AFailureShowsTheErrorIconOnlyOverABlurHash) {
+    show(Column{{.cross = Cross::start},
+                SimpleNetworkImage{.url = server.url("/gone"), .blurHash = kGreyHash, .width = 100, .height = 100},
+                SimpleNetworkImage{.width = 100, .height = 100}});
+    waitForPictures();
+    EXPECT_EQ(colorAt(5, 5), kGrey);
+    EXPECT_GT(colorAt(50, 47).red(), 200);
+    EXPECT_EQ(colorAt(50, 147), Qt::white);
+}
+
+TEST_F(Pictures, AnotherAddressNeverShowsThePictureBefore) {
+    show(SimpleNetworkImage{.url = server.url("/red")});
+    waitForPictures();
+    show(SimpleNetworkImage{.url = server.url("/blue")});
+    EXPECT_EQ(colorAt(5, 5), Qt::white);
+    show(SimpleNetworkImage{.url = server.url("/red")});
+    EXPECT_EQ(colorAt(5, 5), Qt::red);
+    waitForPictures();
+    EXPECT_EQ(colorAt(5, 5), Qt::red);
+}
+
+TEST_F(Pictures, AlternateInStepOnTheHalfSecondsAndRestWhenHidden) {
+    const SimpleNetworkImage blinking{.url = server.url("/red"), .alternateUrl = server.url("/blue")};
+    show(Column{{.cross = Cross::start}, blinking});
+    stage.advance(700ms);
+    show(Column{{.cross = Cross::start}, blinking, blinking});
+    waitForPictures();
+
+    stage.advance(1000ms - stage.clock.elapsed() % 1000ms);
+    for (const auto& [later, color] : {std::pair(499ms, Qt::red), {1ms, Qt::blue}, {500ms, Qt::red}}) {
+        stage.advance(later);
+        EXPECT_EQ(colorAt(5, 5), color);
+        EXPECT_EQ(colorAt(5, 205), color);
+    }
+
+    stage.navigator.push(Box{});
+    stage.settle().advance(1s);
+    EXPECT_FALSE(stage.clock.untilNextTimer());
+}
+
+TEST_F(Pictures, APhotoViewZoomsAboutThePointerAndStaysInView) {
+    stage.show(PhotoView{.child = Center{Anchored{&place, Box{.width = 200, .height = 200}}}});
+    const QRectF resting = place->rectInWindow();
+    stage.wheel(resting.topLeft(), -3);
+    EXPECT_GT(place->rectInWindow().width(), 250);
+    EXPECT_NEAR(place->rectInWindow().left(), resting.left(), 0.5);
+
+    stage.drag({400, 300}, {-5000, 0});
+    EXPECT_GT(place->rectInWindow().right(), 0);
+    stage.press(Qt::Key_0);
+    EXPECT_EQ(place->rectInWindow(), resting);
+}
+
+} // namespace
+} // namespace quarn::test
