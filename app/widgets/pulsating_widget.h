@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/animation/animation.h"
+#include "ui/tree/component.h"
 
 namespace quarn {
 

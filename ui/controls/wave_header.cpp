@@ -37,16 +37,24 @@ Elements layerView(const WaveLayer& layer, double height, double frequency, doub
             painter.fillPath(wavePath(size, frequency, loop + lead), layer.color);
         }};
     };
-    return {Positioned{.left = 0, .top = top, .right = 0, .height = 2 * amplitude,
+    return {Positioned{.left = 0,
+                       .top = top,
+                       .right = 0,
+                       .height = 2 * amplitude,
                        .child = Looping{.period = layer.period, .builder = crests}},
-            Positioned{.left = 0, .top = top + 2 * amplitude, .right = 0, .bottom = 0,
+            Positioned{.left = 0,
+                       .top = top + 2 * amplitude,
+                       .right = 0,
+                       .bottom = 0,
                        .child = Box{.color = layer.color}}};
 }
 
 } // namespace
 
 Element WaveHeader::build(Context& context) const {
-    return Stack{Box{.width = kInfinite, .height = height, .color = colorOr(color, context.colors().primary)},
+    return Stack{Box{.width = kInfinite,
+                     .height = height,
+                     .color = colorOr(color, context.colors().primary)},
                  each(layers, [this](const WaveLayer& layer, int index) {
                      return layerView(layer, height, frequency, index * phase / 360);
                  })};

@@ -13,12 +13,17 @@ class ScaffoldState : public State<Scaffold> {
     Element build() override {
         const Scaffold& page = props();
         const bool barFloats = page.extendBodyBehindAppBar;
-        const Element middle = Stack{{.expand = true},
+        const Element middle = Stack{
+            {.expand = true},
             page.body,
             when(barFloats, Positioned{.left = 0, .top = 0, .right = 0, .child = page.appBar}),
-            when(page.floatingButton, Positioned{.right = 16, .bottom = 16, .child = page.floatingButton})};
-        return Provide<ScrolledUnder>{&m_scrolledUnder,
-            Box{.width = kInfinite, .height = kInfinite, .color = colorOr(page.color, theme().scaffoldColor()),
+            when(page.floatingButton,
+                 Positioned{.right = 16, .bottom = 16, .child = page.floatingButton})};
+        return Provide<ScrolledUnder>{
+            &m_scrolledUnder,
+            Box{.width = kInfinite,
+                .height = kInfinite,
+                .color = colorOr(page.color, theme().scaffoldColor()),
                 .child = Column{when(!barFloats, page.appBar), Expanded{middle}, page.bottomBar}}};
     }
 

@@ -10,7 +10,8 @@ namespace {
 class ToolbarNode : public NodeOf<Toolbar> {
     void update() override {
         // Wrapped, so that an empty part keeps its place among the children.
-        setChildren(std::array<Element, 3>{Padding{0, props().leading}, Padding{0, props().title}, Padding{0, props().trailing}});
+        setChildren(std::array<Element, 3>{Padding{0, props().leading}, Padding{0, props().title},
+                                           Padding{0, props().trailing}});
         relayout();
     }
 
@@ -20,9 +21,12 @@ class ToolbarNode : public NodeOf<Toolbar> {
         Node& title = *childNodes()[1];
         Node& trailing = *childNodes()[2];
         const auto measure = [&](Node& part, double room) {
-            return part.layout({.maxWidth = std::max(0.0, room), .maxHeight = size.height()}).width();
+            return part.layout({.maxWidth = std::max(0.0, room), .maxHeight = size.height()})
+                .width();
         };
-        const auto put = [&](Node& part, double x) { part.place({x, (size.height() - part.size().height()) / 2}); };
+        const auto put = [&](Node& part, double x) {
+            part.place({x, (size.height() - part.size().height()) / 2});
+        };
 
         const double start = measure(leading, size.width());
         const double end = size.width() - measure(trailing, size.width() - start);

@@ -29,7 +29,9 @@ struct Selection {
     double largestSide() const { return std::min(picture.width(), picture.height()); }
     double zoom() const { return largestSide() / square.width(); }
 
-    QRectF movedBy(QPointF distance) const { return around(square.center() + distance, square.width()); }
+    QRectF movedBy(QPointF distance) const {
+        return around(square.center() + distance, square.width());
+    }
     QRectF zoomedTo(double zoom) const {
         return around(square.center(), largestSide() / std::clamp(zoom, 1.0, kMaxZoom));
     }
@@ -68,13 +70,19 @@ Element stage(const SquareCropper& cropper, double scale) {
     const auto onChanged = cropper.onChanged;
     return Gestures{
         .dragsAtOnce = true,
-        .onDragUpdate = [=](const PointerEvent& event) { onChanged(selection.around(event.position / scale, selection.square.width())); },
-        .onScroll = [=](const ScrollEvent& event) {
-            onChanged(selection.zoomedTo(selection.zoom() - event.delta.y() / kWheelPixelsPerZoom));
-            return true;
-        },
+        .onDragUpdate =
+            [=](const PointerEvent& event) {
+                onChanged(selection.around(event.position / scale, selection.square.width()));
+            },
+        .onScroll =
+            [=](const ScrollEvent& event) {
+                onChanged(
+                    selection.zoomedTo(selection.zoom() - event.delta.y() / kWheelPixelsPerZoom));
+                return true;
+            },
         .cursor = Qt::SizeAllCursor,
-        .child = CustomPaint{.painter = [image = cropper.image, selection](QPainter& painter, QSizeF size) {
+        .child = CustomPaint{.painter = [image = cropper.image, selection](QPainter& painter,
+                                                                           QSizeF size) {
             paintSelection(painter, size, image, selection.square);
         }}};
 }
@@ -94,13 +102,22 @@ Element SquareCropper::build(Context&) const {
         return !direction.isNull();
     };
     const Element picture = AspectRatio{double(image.width()) / image.height(),
-        LayoutBuilder{[self = *this](const Constraints& room) { return stage(self, room.maxWidth / self.image.width()); }}};
+                                        LayoutBuilder{[self = *this](const Constraints& room) {
+                                            return stage(self, room.maxWidth / self.image.width());
+                                        }}};
     return Column{{.spacing = 8},
-        Expanded{Center{Focus{.focusable = true, .autofocus = true, .onKey = onKey, .child = picture}}},
-        Row{Icon{Icons::zoomOut},
-            Expanded{Slider{.value = selection.zoom(), .min = 1, .max = kMaxZoom, .name = intl("Vergrößern"),
-                            .onChanged = [selection, onChanged = onChanged](double zoom) { onChanged(selection.zoomedTo(zoom)); }}},
-            Icon{Icons::zoomIn}}};
+                  Expanded{Center{Focus{
+                      .focusable = true, .autofocus = true, .onKey = onKey, .child = picture}}},
+                  Row{Icon{Icons::zoomOut},
+                      Expanded{Slider{.value = selection.zoom(),
+                                      .min = 1,
+                                      .max = kMaxZoom,
+                                      .name = intl("Vergrößern"),
+                                      .onChanged =
+                                          [selection, onChanged = onChanged](double zoom) {
+                                              onChanged(selection.zoomedTo(zoom));
+                                          }}},
+                      Icon{Icons::zoomIn}}};
 }
 
 } // namespace quarn

@@ -1,7 +1,7 @@
 #include "ui/scroll/scroll_node.h"
 
-#include "ui/layout/scaffold.h"
 #include "ui/input/focus.h"
+#include "ui/layout/scaffold.h"
 #include "ui/theme/theme.h"
 
 #include <QPainter>

@@ -1,12 +1,12 @@
 #include "app/widgets/pictures/blurred_image.h"
 
+#include "app/widgets/page/header_color.h"
 #include "core/files.h"
 #include "core/paths.h"
 #include "ui/basic/box.h"
 #include "ui/pictures/blur.h"
 #include "ui/pictures/image_codec.h"
 #include "ui/pictures/picture.h"
-#include "ui/theme/color_scheme.h"
 #include "ui/tree/component.h"
 
 #include <QPainter>
@@ -49,7 +49,7 @@ class BlurredImageState : public State<BlurredImage> {
     }
 
     Element build() override {
-        return Box{.color = colors().primary,
+        return Box{.color = headerColor(colors()),
                    .child = CustomPaint{.painter = [this](QPainter& painter, QSizeF size) {
                        paintCovering(painter, size, m_image);
                    }}};

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/tree/context.h"
+#include "ui/tree/component.h"
 
 namespace quarn {
 

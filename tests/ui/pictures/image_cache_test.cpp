@@ -1,7 +1,7 @@
 #include "core/manual_clock.h"
 #include "core/paths.h"
-#include "tests/support/waiting.h"
 #include "tests/support/picture_server.h"
+#include "tests/support/waiting.h"
 #include "ui/pictures/image_cache.h"
 
 #include <QDir>

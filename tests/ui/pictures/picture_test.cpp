@@ -19,9 +19,13 @@ struct Pictures : testing::Test {
         server.files["/blue"] = plainPng({400, 200}, Qt::blue);
     }
     void show(const Element& picture) {
-        stage.show(Box{.color = Qt::white, .alignment = Alignment::topLeft, .child = Anchored{&place, picture}});
+        stage.show(Box{.color = Qt::white,
+                       .alignment = Alignment::topLeft,
+                       .child = Anchored{&place, picture}});
     }
-    void waitForPictures() { stage.waitUntil([] { return !PictureLoader::instance().isBusy(); }); }
+    void waitForPictures() {
+        stage.waitUntil([] { return !PictureLoader::instance().isBusy(); });
+    }
     QColor colorAt(int x, int y) { return stage.screenshot().pixelColor(x, y); }
 
     PictureServer server;
@@ -30,19 +34,23 @@ struct Pictures : testing::Test {
 };
 
 TEST_F(Pictures, ABlurHashHoldsThePlaceUntilThePictureIsDecodedAtThatSize) {
-    show(SimpleNetworkImage{.url = server.url("/red"), .blurHash = kGreyHash, .width = 100, .aspectRatio = 2});
+    show(SimpleNetworkImage{
+        .url = server.url("/red"), .blurHash = kGreyHash, .width = 100, .aspectRatio = 2});
     EXPECT_EQ(place->rectInWindow().size(), QSizeF(100, 50));
     EXPECT_EQ(colorAt(50, 25), kGrey);
 
     waitForPictures();
     EXPECT_EQ(place->rectInWindow().size(), QSizeF(100, 50));
     EXPECT_EQ(colorAt(50, 25), Qt::red);
-    EXPECT_EQ(PictureLoader::instance().peek(PictureSource::network(server.url("/red")))->pixels.size(), QSize(100, 50));
+    EXPECT_EQ(
+        PictureLoader::instance().peek(PictureSource::network(server.url("/red")))->pixels.size(),
+        QSize(100, 50));
 }
 
 TEST_F(Pictures, AFailureShowsTheErrorIconOnlyOverABlurHash) {
     show(Column{{.cross = Cross::start},
-                SimpleNetworkImage{.url = server.url("/gone"), .blurHash = kGreyHash, .width = 100, .height = 100},
+                SimpleNetworkImage{
+                    .url = server.url("/gone"), .blurHash = kGreyHash, .width = 100, .height = 100},
                 SimpleNetworkImage{.width = 100, .height = 100}});
     waitForPictures();
     EXPECT_EQ(colorAt(5, 5), kGrey);
@@ -62,14 +70,16 @@ TEST_F(Pictures, AnotherAddressNeverShowsThePictureBefore) {
 }
 
 TEST_F(Pictures, AlternateInStepOnTheHalfSecondsAndRestWhenHidden) {
-    const SimpleNetworkImage blinking{.url = server.url("/red"), .alternateUrl = server.url("/blue")};
+    const SimpleNetworkImage blinking{.url = server.url("/red"),
+                                      .alternateUrl = server.url("/blue")};
     show(Column{{.cross = Cross::start}, blinking});
     stage.advance(700ms);
     show(Column{{.cross = Cross::start}, blinking, blinking});
     waitForPictures();
 
     stage.advance(1000ms - stage.clock.elapsed() % 1000ms);
-    for (const auto& [later, color] : {std::pair(499ms, Qt::red), {1ms, Qt::blue}, {500ms, Qt::red}}) {
+    for (const auto& [later, color] :
+         {std::pair(499ms, Qt::red), {1ms, Qt::blue}, {500ms, Qt::red}}) {
         stage.advance(later);
         EXPECT_EQ(colorAt(5, 5), color);
         EXPECT_EQ(colorAt(5, 205), color);

@@ -1,5 +1,5 @@
-#include "tests/support/waiting.h"
 #include "tests/support/picture_server.h"
+#include "tests/support/waiting.h"
 #include "ui/pictures/blur.h"
 #include "ui/pictures/blur_hash.h"
 #include "ui/pictures/image_transform.h"

@@ -1,0 +1,76 @@
+#include "app/widgets/dialogs/banner_dialog.h"
+
+#include "app/widgets/dialogs/closing_action.h"
+#include "intl_extractor/intl.h"
+#include "ui/basic/text.h"
+#include "ui/controls/buttons.h"
+#include "ui/controls/dialog.h"
+#include "ui/layout/flex.h"
+#include "ui/layout/sizing.h"
+#include "ui/navigation/navigator.h"
+#include "ui/pictures/picture.h"
+#include "ui/scroll/scroll_view.h"
+
+namespace quarn {
+namespace {
+
+constexpr double kWidth = 316;
+
+template <class Button>
+Button buttonFor(const BannerDialogButton& button, Context& context) {
+    return {.label = button.text,
+            .onTap = button.onPressed ? button.onPressed : closeThen(context),
+            .onLongPress = button.onLongPress,
+            .enabled = !button.disabled};
+}
+
+Element buttonsOf(const BannerDialog& dialog, Context& context) {
+    std::optional<BannerDialogButton> primary = dialog.button;
+    if (!primary && !dialog.body)
+        primary = {intl("Weiter")};
+    if (!primary && !dialog.secondaryButton)
+        return {};
+
+    const auto filled = [&] {
+        auto button = buttonFor<FilledButton>(*primary, context);
+        button.style = TextStyle{}.bold();
+        button.autofocus = true;
+        return button;
+    };
+    const auto plain = [&] { return buttonFor<TextButton>(*dialog.secondaryButton, context); };
+    return Padding{{16, 8, 16, 16},
+                   Column{{.cross = Cross::center},
+                          when(primary, filled),
+                          Gap{dialog.secondaryButton ? 4.0 : 16.0},
+                          when(dialog.secondaryButton, plain)}};
+}
+
+} // namespace
+
+Element BannerDialog::build(Context& context) const {
+    const QColor titleColor = context.theme().isDark() ? Colors::white : Colors::black;
+    return Dialog{
+        .name = title,
+        .color = backgroundColor,
+        .maxWidth = kWidth,
+        .child = ScrollView{
+            .child =
+                Column{Padding{{24, 24, 24, 16},
+                               Text{.text = title,
+                                    .style = TextStyle::headlineSmall.withColor(titleColor),
+                                    .align = TextAlign::center,
+                                    .shrinkToFit = true,
+                                    .minSize = 18}},
+                       Padding{{16, 0},
+                               Picture{.source = PictureSource::asset(image), .width = kInfinite}},
+                       when(!text.isEmpty(),
+                            Padding{{40, 16, 40, 0}, Text{text, {.size = 13}, TextAlign::center}}),
+                       Gap{8}, body, buttonsOf(*this, context)}}};
+}
+
+void showBannerDialog(Context& context, const QString& image, const QString& text,
+                      const QString& title) {
+    showDialog(context, BannerDialog{.title = title, .text = text, .image = image});
+}
+
+} // namespace quarn

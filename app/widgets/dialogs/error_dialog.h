@@ -1,0 +1,37 @@
+#pragma once
+
+#include "app/models/json/json_value.h"
+#include "ui/tree/context.h"
+
+#include <exception>
+
+namespace quarn {
+
+/// Answers one HTTP error status in place of the error dialog.
+struct ErrorHandler {
+    int statusCode = 0;
+    /// Gets the app-wide context and the answer's body: its JSON, else its text, and an empty
+    /// object if there was none.
+    std::function<void(Context&, const JsonValue& body)> handler;
+    /// If set, only the bodies that it accepts are handled.
+    std::function<bool(const JsonValue& body)> filter;
+};
+
+struct ErrorDialogOptions {
+    /// Tried in this order, and before those for 403, 400 and 500 that every screen has.
+    std::vector<ErrorHandler> handlers;
+    /// What the dialog's button does in place of closing it.
+    Callback confirm;
+};
+
+namespace DialogExtension {
+
+/// Tells the user what went wrong, on top of whatever the top-level navigator shows. Never throws.
+///
+///     } catch (const std::exception& failure) {
+///         DialogExtension::handle(failure, {.handlers = {{404, showUnknownTicket}}});
+void handle(const std::exception& failure, const ErrorDialogOptions& options = {});
+
+} // namespace DialogExtension
+
+} // namespace quarn

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "app/models/json/json_value.h"
+
+#include <exception>
+
+namespace quarn {
+
+class HttpFailure;
+
+inline const QString kAccidentBanner = "assets/banner/Banner_14_accident.svg";
+
+/// What the error dialog says about a failure.
+struct ErrorReport {
+    QString title;
+    QString text;
+    QString image = kAccidentBanner;
+    /// The technical cause, in a few words and in full.
+    QString heading;
+    QString details;
+
+    static ErrorReport of(const std::exception& failure);
+};
+
+/// The JSON of a failed request's answer, else its text; an empty object if there is neither.
+JsonValue responseBodyOf(const HttpFailure& failure);
+
+} // namespace quarn

@@ -1,0 +1,36 @@
+#include "app/widgets/dialogs/native_dialog.h"
+
+#include "app/widgets/dialogs/closing_action.h"
+#include "intl_extractor/intl.h"
+#include "ui/basic/text.h"
+#include "ui/controls/buttons.h"
+#include "ui/controls/dialog.h"
+#include "ui/layout/flex.h"
+
+namespace quarn {
+
+Element NativeDialog::build(Context& context) const {
+    std::vector<NativeDialogOption> choices = options;
+    if (showCancel)
+        choices.push_back({intl("Abbrechen"), onCancel});
+    const Elements buttons = each(choices, [&](const NativeDialogOption& choice, int index) {
+        return TonalButton{
+            .label = choice.text,
+            .onTap = closeThen(context, choice.onPressed),
+            .height = 56,
+            .radii = {index == 0 ? 12.0 : 4.0, index + 1 == int(choices.size()) ? 12.0 : 4.0}};
+    });
+    return AlertDialog{.icon = when(icon, Icon{icon, context.colors().primary, 32}),
+                       .title = Text{.text = title, .align = TextAlign::center},
+                       .content = Column{{.spacing = 24},
+                                         when(!message.isEmpty(),
+                                              Text{.text = message, .align = TextAlign::center}),
+                                         Column{{.spacing = 4}, buttons}},
+                       .width = 400};
+}
+
+RouteResult showNativeDialog(Context& context, NativeDialog dialog) {
+    return showDialog(context, std::move(dialog));
+}
+
+} // namespace quarn

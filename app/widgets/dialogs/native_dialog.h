@@ -1,0 +1,29 @@
+#pragma once
+
+#include "ui/navigation/navigator.h"
+#include "ui/theme/icon_data.h"
+
+namespace quarn {
+
+struct NativeDialogOption {
+    QString text;
+    Callback onPressed;
+};
+
+/// A choice between a few actions, one button each. A button closes the dialog and then acts.
+struct NativeDialog {
+    IconData icon;
+    QString title;
+    QString message;
+    std::vector<NativeDialogOption> options;
+    /// Whether "Abbrechen" follows the options, and what it does besides closing.
+    bool showCancel = true;
+    Callback onCancel;
+
+    Element build(Context& context) const;
+};
+
+/// Await the result to go on when the dialog has closed.
+RouteResult showNativeDialog(Context& context, NativeDialog dialog);
+
+} // namespace quarn

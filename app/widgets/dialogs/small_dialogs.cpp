@@ -1,0 +1,41 @@
+#include "app/widgets/dialogs/small_dialogs.h"
+
+#include "app/widgets/dialogs/closing_action.h"
+#include "intl_extractor/intl.h"
+#include "intl_extractor/localized_message.h"
+#include "ui/controls/buttons.h"
+#include "ui/controls/dialog.h"
+
+namespace quarn {
+
+RouteResult infoDialog(Context& context, QString text, InfoDialogOptions options) {
+    return showDialog(context, Builder{[=](Context& dialog) {
+                          return AlertDialog{
+                              .title = options.title.isEmpty() ? intl("Info") : options.title,
+                              .content = text,
+                              .actions = {TextButton{.label = intl("Bestätigen"),
+                                                     .onTap = closeThen(dialog, options.confirm),
+                                                     .autofocus = true}}};
+                      }});
+}
+
+RouteResult messageDialog(Context& context, const LocalizedMessage& message, Callback confirm) {
+    return infoDialog(context, message.message(), {message.title(), std::move(confirm)});
+}
+
+RouteResult LocalizedMessageDialog::dialog(const LocalizedMessage& message, Context& context) {
+    return messageDialog(context, message, {});
+}
+
+void confirmDialog(Context& context, const QString& text, Callback confirm, Callback cancel) {
+    showDialog(context, Builder{[=](Context& dialog) {
+                   return AlertDialog{.title = intl("Bestätigen"),
+                                      .content = text,
+                                      .actions = {TextButton{.label = intl("Abbrechen"),
+                                                             .onTap = closeThen(dialog, cancel)},
+                                                  TextButton{.label = intl("Bestätigen"),
+                                                             .onTap = closeThen(dialog, confirm)}}};
+               }});
+}
+
+} // namespace quarn

@@ -1,0 +1,72 @@
+#include "app/widgets/page/simple_app_bar.h"
+
+#include "app/widgets/page/window_caption.h"
+#include "intl_extractor/intl.h"
+#include "ui/animation/animated.h"
+#include "ui/basic/box.h"
+#include "ui/basic/text.h"
+#include "ui/controls/buttons.h"
+#include "ui/layout/flex.h"
+#include "ui/layout/scaffold.h"
+#include "ui/layout/sizing.h"
+#include "ui/layout/toolbar.h"
+#include "ui/navigation/navigator.h"
+#include "ui/theme/icons.h"
+
+namespace quarn {
+namespace {
+
+Element backAction(const SimpleAppBar& bar, Context& context) {
+    const ActiveRoute* route = context.maybeOf<ActiveRoute>();
+    if (!route || context.watch(*route).isFirst())
+        return {};
+    return Padding{
+        {8, 0, 0, 0},
+        IconButton{.icon = Icons::arrowBack,
+                   .tooltip = intl("Zurück"),
+                   .onTap =
+                       bar.onClose ? bar.onClose : [&context] { context.navigator().maybePop(); },
+                   .color = bar.lightForeground ? Colors::white : context.colors().primary}};
+}
+
+/// A bare text keeps to one line, as the bar has room for no more.
+Element styledTitle(const Element& title, const QColor& color) {
+    Element shown = title;
+    if (title.type() == &kElementType<Text>) {
+        Text text = *static_cast<const Text*>(title.description());
+        text.maxLines = std::max(text.maxLines, 1);
+        shown = text;
+    }
+    return Padding{{16, 0}, Styled{.text = TextStyle::titleLarge.withColor(color), .child = shown}};
+}
+
+QColor backgroundOf(const SimpleAppBar& bar, Context& context) {
+    const ScrolledUnder* scrolled = context.maybeOf<ScrolledUnder>();
+    const bool isOverContent = scrolled && context.watch(*scrolled).value();
+    if (isOverContent && bar.scrolledUnderColor.isValid())
+        return bar.scrolledUnderColor;
+    return colorOr(bar.backgroundColor,
+                   context.colors().surfaceAtElevation(isOverContent ? bar.scrolledUnderElevation
+                                                                     : bar.elevation));
+}
+
+} // namespace
+
+Element SimpleAppBar::build(Context& context) const {
+    const ColorScheme& colors = context.colors();
+    const Element trailing =
+        Styled{.iconColor = lightForeground ? Colors::white : colors.onSurfaceVariant,
+               .child = Row{actions, Gap{8},
+                            Align{Alignment::topRight, WindowButtons{lightForeground}, 1}}};
+    const Element bar = WindowDragArea{
+        Toolbar{.leading = backAction(*this, context),
+                .title = styledTitle(title, lightForeground ? Colors::white : colors.onSurface),
+                .trailing = trailing,
+                .centerTitle = centerTitle}};
+    return AnimatedColor{
+        .color = backgroundOf(*this, context), .builder = [bar](QColor color) {
+            return Box{.width = kInfinite, .height = kHeight, .color = color, .child = bar};
+        }};
+}
+
+} // namespace quarn

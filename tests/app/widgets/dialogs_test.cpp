@@ -1,0 +1,81 @@
+#include "app/widgets/dialogs/banner_dialog.h"
+#include "app/widgets/dialogs/native_dialog.h"
+#include "app/widgets/dialogs/small_dialogs.h"
+#include "tests/support/widget_stage/widget_stage.h"
+#include "ui/basic/text.h"
+
+#include <gtest/gtest.h>
+
+namespace quarn::test {
+namespace {
+
+struct Dialogs : testing::Test {
+    /// An action that notes its name, and whether a dialog was still open when it ran.
+    Callback note(const QString& name) {
+        return [=, this] { ran.append(name + (app.navigator.canPop() ? " open" : " closed")); };
+    }
+    void clickOutside() { app.settle().tapAt({5, 5}); }
+
+    QStringList ran;
+    WidgetStage app;
+};
+
+TEST_F(Dialogs, ABannerButtonClosesOnlyIfItHasNoAction) {
+    showDialog(app.context(), BannerDialog{.title = "Frage",
+                                           .button = {{"Ja", note("tap"), note("hold")}},
+                                           .secondaryButton = {{"Später"}}});
+    app.tap("Ja").longPress("Ja").tap("Später").waitUntilGone("Frage");
+
+    showDialog(app.context(), BannerDialog{.button = {{"Ja", note("off"), note("off"), true}}});
+    app.settle().tapAt(app.rectOf("Ja").center()).tapAt(app.rectOf("Ja").center(), Qt::RightButton);
+    EXPECT_EQ(ran, (QStringList{"tap open", "hold open"}));
+}
+
+TEST_F(Dialogs, ABannerDialogOffersToGoOnUnlessItHasABody) {
+    showDialog(app.context(), BannerDialog{.title = "Formular", .body = Text{"Inhalt"}});
+    app.waitFor("Inhalt");
+    EXPECT_FALSE(app.sees("Weiter"));
+    clickOutside();
+
+    app.resize(400, 350);
+    showBannerDialog(app.context(), "assets/banner/banner_8_rocket.svg",
+                     QString("Wort ").repeated(400), "Lang");
+    EXPECT_LE(app.rectOf("Wort").width(), 316 - 80);
+    EXPECT_GT(app.rectOf("Lang").top(), 0);
+    app.tap("Weiter").waitUntilGone("Lang");
+}
+
+TEST_F(Dialogs, PlainDialogsCloseFirstAndActOnlyByTheirButtons) {
+    const auto ask = [&] { confirmDialog(app.context(), "Löschen?", note("yes"), note("no")); };
+    ask();
+    app.tap("Abbrechen");
+    ask();
+    app.settle().press(Qt::Key_Tab).press(Qt::Key_Tab).press(Qt::Key_Return);
+    ask();
+    clickOutside();
+
+    const RouteResult info = infoDialog(app.context(), "Gespeichert", {.confirm = note("seen")});
+    app.waitFor("Info");
+    EXPECT_FALSE(info.task.isDone());
+    app.tap("Bestätigen");
+    EXPECT_TRUE(info.task.isDone());
+    EXPECT_EQ(ran, (QStringList{"no closed", "yes closed", "seen closed"}));
+}
+
+TEST_F(Dialogs, AChoiceRunsItsOptionOrTheCancelAction) {
+    NativeDialog choice{.title = "Wie?",
+                        .options = {{"Schnell", note("fast")}, {"Langsam", note("slow")}},
+                        .onCancel = note("cancel")};
+    for (const char* button : {"Langsam", "Abbrechen"}) {
+        showNativeDialog(app.context(), choice);
+        app.tap(button);
+    }
+    EXPECT_EQ(ran, (QStringList{"slow closed", "cancel closed"}));
+
+    choice.showCancel = false;
+    showNativeDialog(app.context(), choice);
+    EXPECT_FALSE(app.waitFor("Wie?").sees("Abbrechen"));
+}
+
+} // namespace
+} // namespace quarn::test

@@ -1,0 +1,103 @@
+#include "app/network/http_failure.h"
+#include "app/widgets/dialogs/error_dialog.h"
+#include "app/widgets/dialogs/error_report.h"
+#include "core/paths.h"
+#include "intl_extractor/localized_message.h"
+#include "tests/support/widget_stage/widget_stage.h"
+
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+namespace quarn::test {
+namespace {
+
+HttpFailure answered(int status, const QByteArray& body = {}) {
+    return {"v2/student", {status, body}};
+}
+
+TEST(ErrorReport, WordsAndIllustratesEachKindOfNetworkFailure) {
+    using enum HttpFailure::Kind;
+    const struct {
+        HttpFailure::Kind kind;
+        HttpFailure::Cause cause;
+        QString title, banner;
+    } rows[] = {
+        {connectionError, {"", true}, "Keine Internetverbindung", "13"},
+        {unclassified, {"net::ERR_NAME_NOT_RESOLVED (7)"}, "Keine Internetverbindung", "13"},
+        {connectionError, {"refused"}, "Server nicht erreichbar", "15"},
+        {connectionTimeout, {}, "Verbindungszeit überschritten", "16"},
+        {sendTimeout, {}, "Senden abgebrochen", "17"},
+        {receiveTimeout, {}, "Server antwortet nicht", "18"},
+        {cancelled, {}, "Anfrage abgebrochen", "19"},
+        {badCertificate, {}, "Zertifikatsfehler", "20"},
+        {unclassified, {"odd"}, "Unbekannter Fehler", "14"},
+    };
+    for (const auto& row : rows) {
+        const ErrorReport report = ErrorReport::of(HttpFailure(row.kind, "v2/student", row.cause));
+        EXPECT_EQ(report.title, row.title);
+        EXPECT_TRUE(report.image.contains(row.banner) && QFile::exists(assetPath(report.image)))
+            << qPrintable(report.image);
+    }
+}
+
+TEST(ErrorDialog, ShowsTheCauseOnDemand) {
+    WidgetStage app;
+    DialogExtension::handle(std::runtime_error("\n FormatException: bad digit\nat line 3"));
+    app.waitFor("Unbekannter Fehler");
+    EXPECT_FALSE(app.sees("bad digit"));
+    app.tap("Details (FormatException)").waitFor("at line 3").tap("Weiter").waitUntilGone("Fehler");
+
+    DialogExtension::handle(answered(404, R"({ "error" : "gone" })"));
+    app.tap("Details (Status 404)").waitFor(R"({"error":"gone"})");
+
+    DialogExtension::handle(LocalizedMessage("Zu spät", "Die Prüfung ist vorbei."));
+    app.waitFor("Die Prüfung ist vorbei.").tap("Weiter").waitFor("Status 404");
+}
+
+TEST(ErrorDialog, AnswersTheCommonStatusesByItself) {
+    WidgetStage app;
+    const std::pair<HttpFailure, QString> rows[] = {
+        {answered(403), "Aktion nicht erlaubt"},
+        {answered(400), "Ungültige Eingabe"},
+        {answered(500, R"({"error":"no database"})"), "aufgetreten (no database)."},
+        {answered(500), "aufgetreten (unknown error)."},
+        {answered(500, R"({"error":7})"), "Status 500"},
+        {answered(500, "<html>Gateway</html>"), "Status 500"},
+    };
+    for (const auto& [failure, text] : rows) {
+        DialogExtension::handle(failure);
+        app.waitFor(text).tap("Weiter");
+        EXPECT_FALSE(app.navigator.canPop());
+    }
+}
+
+TEST(ErrorDialog, LetsTheScreensFirstFittingHandlerGoFirst) {
+    WidgetStage app;
+    QStringList ran;
+    const auto note = [&](QString name) {
+        return [&ran, name](Context&, const JsonValue& body) {
+            ran.append(name + body["code"].toString());
+        };
+    };
+    const ErrorDialogOptions options{
+        .handlers = {{404, note("other status")},
+                     {403, note("filtered"),
+                      [](const JsonValue& body) { return body["code"].isNull(); }},
+                     {403, note("first ")},
+                     {403, note("second")},
+                     {409, [](Context&, const JsonValue&) { throw std::logic_error("broken"); }}},
+        .confirm = [&] { ran.append("confirm"); }};
+
+    DialogExtension::handle(answered(403, R"({"code":"locked"})"), options);
+    EXPECT_EQ(ran, QStringList{"first locked"});
+    EXPECT_FALSE(app.navigator.canPop());
+
+    DialogExtension::handle(answered(409), options);
+    app.waitFor("Unbekannter Fehler").tap("Weiter");
+    EXPECT_EQ(ran.last(), "confirm");
+    EXPECT_TRUE(app.sees("Unbekannter Fehler"));
+}
+
+} // namespace
+} // namespace quarn::test
