@@ -105,6 +105,8 @@ Task<QByteArray> ImageCacheManager::download(QString url) {
 
     QNetworkRequest request(address);
     request.setTransferTimeout(int(kLongestSilence.count()));
+    if (!m_userAgent.isEmpty())
+        request.setHeader(QNetworkRequest::UserAgentHeader, m_userAgent);
     QNetworkReply* reply = m_network->get(request);
     connect(reply, &QNetworkReply::downloadProgress, reply, [reply](qint64 received, qint64 total) {
         if (std::max(received, total) > kMaxFileBytes)

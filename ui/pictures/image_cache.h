@@ -29,6 +29,7 @@ public:
 
     /// For a public PC: nothing more is written to disk, and nothing is fetched ahead.
     void switchToRamOnly() { m_ramOnly = true; }
+    void setUserAgent(const QString& userAgent) { m_userAgent = userAgent; }
 
 private:
     Task<QByteArray> load(QString url);
@@ -37,6 +38,7 @@ private:
     QString pathOf(const QString& url) const;
 
     QString m_directory;
+    QString m_userAgent;
     int m_maxEntries;
     bool m_ramOnly = false;
     /// How many more files fit before the folder must be looked at again.
