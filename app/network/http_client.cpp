@@ -41,7 +41,11 @@ void HttpClient::addInterceptor(Interceptor& interceptor) {
 Task<HttpResponse> HttpClient::send(HttpRequest request) {
     if (!request.path.isValid())
         throw std::invalid_argument("Refused path: " + request.path.shown().toStdString());
-    co_return co_await sendFrom(0, std::move(request));
+    const Task<HttpResponse> answer = sendFrom(0, std::move(request));
+    ++m_pendingRequests;
+    co_await answer.settled();
+    --m_pendingRequests;
+    co_return answer.result();
 }
 
 Task<HttpResponse> HttpClient::sendFrom(std::size_t stage, HttpRequest request) {

@@ -31,6 +31,8 @@ public:
     Task<HttpResponse> send(HttpRequest request);
 
     const BaseUrls& baseUrls() const { return m_baseUrls; }
+    /// How many requests have not ended yet.
+    int pendingRequests() const { return m_pendingRequests; }
 
 private:
     Task<HttpResponse> sendFrom(std::size_t stage, HttpRequest request);
@@ -40,6 +42,7 @@ private:
     BaseUrls m_baseUrls;
     HttpTransport m_transport;
     std::vector<Interceptor*> m_interceptors;
+    int m_pendingRequests = 0;
 };
 
 } // namespace quarn

@@ -13,6 +13,8 @@ public:
     /// throws when there is one whose token cannot be renewed just now.
     using BearerToken = std::function<Task<QString>()>;
 
+    /// Whether somebody is signed in, whatever the backend may say to it.
+    bool exists() const { return !token().isEmpty(); }
     /// The token that the backend issued; empty without one.
     QString token() const;
     void setToken(const QString& token);

@@ -49,7 +49,9 @@ void QuarnEngine::startApplication() {
                                 .darkMode = *m_services.darkMode,
                                 .camera = *m_camera,
                                 .fileDialogs = *m_fileDialogs,
-                                .opener = *m_opener});
+                                .opener = *m_opener,
+                                .push = m_push,
+                                .notifications = *m_notifications});
     m_root = m_createApplication(*m_platform);
     // The root forgets its focus when it moves into the view.
     QWidget* focus = m_root->focusWidget() ? m_root->focusWidget() : m_root.get();

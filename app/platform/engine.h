@@ -58,6 +58,8 @@ private:
     std::unique_ptr<quarn::Camera> m_camera = quarn::createSystemCamera();
     std::unique_ptr<quarn::FileDialogs> m_fileDialogs = quarn::createSystemFileDialogs(m_view);
     std::unique_ptr<quarn::Opener> m_opener = quarn::createSystemOpener();
+    quarn::PushMessaging m_push;
+    std::unique_ptr<quarn::LocalNotifications> m_notifications = quarn::createSystemNotifications();
     quarn::DeepLinks m_deepLinks;
     std::unique_ptr<quarn::WindowFrame> m_frame;
     std::function<void()> m_onFrame;

@@ -3,6 +3,7 @@
 #include "app/platform/camera.h"
 #include "app/platform/deep_links.h"
 #include "app/platform/file_dialogs.h"
+#include "app/platform/notifications.h"
 #include "app/platform/opener.h"
 #include "app/platform/system_services.h"
 #include "app/platform/window_frame.h"
@@ -22,6 +23,8 @@ struct Platform {
     Camera& camera;
     FileDialogs& fileDialogs;
     Opener& opener;
+    PushMessaging& push;
+    LocalNotifications& notifications;
 };
 
 } // namespace quarn

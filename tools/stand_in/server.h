@@ -63,6 +63,7 @@ public:
     FaultPlan& faults() { return m_faults; }
     /// Sends the answers that `Fault::hold` kept back.
     void releaseHeld();
+    int heldAnswers() const { return int(m_held.size()); }
     /// While offline, the ports refuse connections; the state is kept.
     void setOnline(bool online);
 

@@ -2,6 +2,7 @@
 
 #include "app/platform/camera.h"
 #include "app/platform/file_dialogs.h"
+#include "app/platform/notifications.h"
 #include "app/platform/opener.h"
 
 namespace quarn::test {
@@ -35,6 +36,32 @@ public:
 
 protected:
     bool open(const QUrl& url) override;
+};
+
+/// Silent until the test calls `onMessage`.
+class FakePushMessaging : public PushMessaging {
+public:
+    Task<std::optional<QString>> token() override { return readyTask(deviceToken); }
+    bool needsPermission() const override { return !permitted; }
+    Task<> requestPermission() override {
+        permitted = true;
+        return readyTask();
+    }
+
+    std::optional<QString> deviceToken;
+    bool permitted = true;
+};
+
+class FakeNotifications : public LocalNotifications {
+public:
+    void show(const QString&, const QString& title, const QString& text) override {
+        shown.append(title + ": " + text);
+    }
+    void dismiss(const QString& tag) override { dismissed.append(tag); }
+
+    /// Each as "title: text".
+    QStringList shown;
+    QStringList dismissed;
 };
 
 } // namespace quarn::test

@@ -11,6 +11,8 @@ FakePlatform::FakePlatform()
                .darkMode = darkMode,
                .camera = camera,
                .fileDialogs = fileDialogs,
-               .opener = opener} {}
+               .opener = opener,
+               .push = push,
+               .notifications = notifications} {}
 
 } // namespace quarn::test

@@ -39,6 +39,8 @@ public:
     FakeCamera camera;
     FakeFileDialogs fileDialogs;
     FakeOpener opener;
+    FakePushMessaging push;
+    FakeNotifications notifications;
     QStringList registeredSchemes;
     bool keptAwake = false;
     int logOffs = 0;

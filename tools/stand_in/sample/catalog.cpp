@@ -45,7 +45,8 @@ public:
 
 private:
     QJsonObject topic(int id) const {
-        const SampleTopic& topic = *std::ranges::find(m_bank, id, &SampleTopic::id);
+        const auto found = std::ranges::find(m_bank, id, &SampleTopic::id);
+        const SampleTopic topic = found != m_bank.end() ? *found : SampleTopic{};
         QJsonArray questions;
         QStringList pictures;
         for (const SampleQuestion& each : topic.questions) {

@@ -1,0 +1,110 @@
+#include "app/quarn_app.h"
+
+#include "app/navigator/app_navigator.h"
+#include "app/platform/platform.h"
+#include "app/provider/flavors.h"
+#include "app/provider/homepage_screen.h"
+#include "app/provider/notifications_service.h"
+#include "app/provider/settings.h"
+#include "app/provider/theme.h"
+#include "app/route_generator.h"
+#include "app/screens/shared/logout.h"
+#include "app/widgets/app_theme.h"
+#include "app/widgets/page/window_resize_edges.h"
+#include "core/paths.h"
+#include "intl_extractor/intl_localizations.h"
+#include "ui/controls/confetti.h"
+#include "ui/kit.h"
+#include "ui/pictures/image_cache.h"
+#include "ui/tree/root_widget.h"
+
+namespace quarn {
+namespace {
+
+BackendSettings backendSettings(const Connectivity& connectivity) {
+    return {.baseUrls = Settings::baseUrl.value(),
+            .storageDirectory =
+                PublicLearning::isActive() ? QString() : applicationSupportDirectory(),
+            .language = [] { return IntlLocalizations::locale().languageCode; },
+            .connectivity = &connectivity,
+            .signopad = {.url = QUrl(Settings::signaturePadUrl.value()),
+                         .certificateFile = Settings::signaturePadCertificate.value()}};
+}
+
+ApiProviderHooks apiHooks(Platform& platform) {
+    return {
+        .offersPartnerApp = F::appFlavor() == Flavor::orrish,
+        .cachePicture =
+            [](const QString& url) { return ImageCacheManager::instance().prefetch(url); },
+        .dismissNotification =
+            [&platform](const QString& id) { platform.notifications.dismiss(id); },
+    };
+}
+
+} // namespace
+
+void QuarnApp::run(RootWidget& root, Platform& platform) {
+    // A widget deletes its children last of all, when its tree of elements is gone.
+    auto* const app = new QuarnApp(root, platform);
+    app->setParent(&root);
+    root.setWindowTitle(F::title());
+    root.setContent(app->build());
+}
+
+QuarnApp::QuarnApp(RootWidget& root, Platform& platform)
+    : m_root(root),
+      m_backend(backendSettings(m_connectivity)),
+      m_api(m_backend, apiHooks(platform)),
+      m_stores(platform, m_api) {
+    m_stores.get<NotificationsService>().init();
+    m_api.signedOut().listen(this, [this] { onSignedOut(); });
+    if (PublicLearning::isActive())
+        m_inactivity.emplace([this] { onIdle(); });
+    IntlLocalizations::stream().listen(this, [&root](const Locale&) { root.rebuildAll(); });
+    followTheme();
+    m_navigator.push(RouteGenerator::generateRoute(routeName(NavigationRoute::fetcher), {}));
+}
+
+Element QuarnApp::build() {
+    const auto attach = [this](Context& context) -> Element {
+        AppNavigator::attach(context, RouteGenerator::generateRoute);
+        return Stack{{.expand = true},
+                     NavigatorHost{.navigator = &m_navigator},
+                     Confetti{&m_stores.get<ConfettiController>()}};
+    };
+    const Element pages = Provide<Navigator>{&m_navigator, Builder{attach}};
+    return Provide<Platform>{
+        &m_stores.platform(),
+        Provide<ApiProvider>{&m_api, Provide<Stores>{&m_stores, WindowResizeEdges{pages}}}};
+}
+
+void QuarnApp::followTheme() {
+    const auto apply = [this] {
+        if (const Theme theme = currentTheme(m_stores); theme != m_root.theme())
+            m_root.setTheme(theme);
+    };
+    m_api.listen(this, apply);
+    m_stores.platform().darkMode.listen(this, apply);
+    m_stores.get<ThemePreferenceNotifier>().listen(this, apply);
+    m_stores.get<FontPreferenceNotifier>().listen(this, apply);
+    m_stores.get<ThemeUseWhitelabelPreferenceNotifier>().listen(this, apply);
+    apply();
+}
+
+void QuarnApp::onSignedOut() {
+    if (PublicLearning::isActive()) {
+        // The next visitor finds neither this one's choices nor their language.
+        launch(Preference::clearStorage());
+        IntlLocalizations::setPossibleLocaleBySystem();
+        m_stores.get<ThemePreferenceNotifier>().notifyListeners();
+    }
+    m_stores.get<HomePageProvider>().select({});
+    AppNavigator::clearAllAndNavigateNamed(NavigationRoute::fetcher);
+}
+
+void QuarnApp::onIdle() {
+    if (m_backend.session().exists())
+        launch(logout(m_stores));
+}
+
+} // namespace quarn

@@ -1,0 +1,53 @@
+#include "app/route_generator.h"
+
+#include "app/models/list.h"
+#include "app/models/records/fwd.h"
+#include "app/navigator/app_navigator.h"
+#include "app/screens/auth/data_fetcher_screen.h"
+#include "app/screens/auth/update_screen.h"
+#include "app/screens/homepage/home_page_screen.h"
+#include "app/screens/shared/pending_screen.h"
+#include "app/screens/shared/unknown_route_screen.h"
+#include "core/date_time.h"
+
+namespace quarn {
+namespace {
+
+template <class T>
+std::optional<T> argument(const std::any& arguments) {
+    const T* const value = std::any_cast<T>(&arguments);
+    return value ? std::optional(*value) : std::nullopt;
+}
+
+Element signInPage([[maybe_unused]] std::optional<DateTime> expiredAt) {
+    return PendingScreen{expiredAt ? "Ticket ausgelaufen" : "Ticketcode"};
+}
+
+Element questionPage([[maybe_unused]] const List<V2Question>& questions) {
+    return PendingScreen{"QuestionScreen"};
+}
+
+Element pageOf(NavigationRoute route, const std::any& arguments) {
+    switch (route) {
+    case NavigationRoute::fetcher: return DataFetcherScreen{};
+    case NavigationRoute::signIn: return signInPage(argument<DateTime>(arguments));
+    case NavigationRoute::update: return UpdateScreen{};
+    case NavigationRoute::home: return HomePageScreen{};
+    case NavigationRoute::examSetup: return PendingScreen{"ExamSetupScreen"};
+    case NavigationRoute::examHome: return PendingScreen{"ExamHomeScreen"};
+    case NavigationRoute::question:
+        return questionPage(argument<List<V2Question>>(arguments).value_or(List<V2Question>()));
+    case NavigationRoute::feedback: return PendingScreen{"FeedbackScreen"};
+    case NavigationRoute::myQrCode: return PendingScreen{"MyQrCodeTab"};
+    }
+    Q_UNREACHABLE();
+}
+
+} // namespace
+
+Route RouteGenerator::generateRoute(const QString& name, const std::any& arguments) {
+    const std::optional<NavigationRoute> route = routeNamed(name);
+    return {.page = route ? pageOf(*route, arguments) : UnknownRouteScreen{name}, .name = name};
+}
+
+} // namespace quarn

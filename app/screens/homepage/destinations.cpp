@@ -1,0 +1,126 @@
+#include "app/screens/homepage/destinations.h"
+
+#include "app/learning/question_calculator.h"
+#include "app/models/features.h"
+#include "app/models/records/catalog.h"
+#include "app/models/records/notifications.h"
+#include "app/models/records/profile.h"
+#include "app/provider/api_provider.h"
+#include "app/screens/shared/pending_screen.h"
+#include "app/widgets/avatar_circle.h"
+#include "app/widgets/records/exam_model_info.h"
+#include "app/widgets/streamable_badge.h"
+#include "intl_extractor/intl.h"
+#include "ui/theme/icons.h"
+
+namespace quarn {
+namespace {
+
+using Group = Destination::Group;
+
+Element modulePage(Context& context, qint64 examModelId) {
+    const auto model = context.watch<ApiProvider>().questionCalculator().examModelByID(examModelId);
+    return when(model, [&] { return PendingScreen{"ExamModelScreen"}; });
+}
+
+Element examPage(Context&) {
+    return PendingScreen{"ExamModelsSelection"};
+}
+
+Element searchPage(Context&) {
+    return PendingScreen{"QuestionOverviewScreen"};
+}
+
+Element markedQuestionsPage(Context&) {
+    return PendingScreen{"SavedQuestionOverviewScreen"};
+}
+
+Element goalPage(Context& context) {
+    if (context.watch<ApiProvider>().questionCalculator().examModels().isEmpty())
+        return PendingScreen{"NoModuleScreen"};
+    return PendingScreen{"GoalTab"};
+}
+
+Element partnerAppPage(Context&) {
+    return PendingScreen{"OrrishPeltoLearningScreen"};
+}
+
+Element educationPage(Context&) {
+    return PendingScreen{"DrivingSchoolTab"};
+}
+
+Element calendarPage(Context&) {
+    return PendingScreen{"EmployeeAppointmentsTab"};
+}
+
+Element logbookPage(Context&) {
+    return PendingScreen{"LogbookTab"};
+}
+
+Element settingsPage(Context&) {
+    return PendingScreen{"ProfileAvatarScreen"};
+}
+
+Element badged(IconData icon, ParsedRemoteMessageTopic topic) {
+    return StreamableBadge{.topics = {topic}, .child = Icon{icon}};
+}
+
+Element avatar(const ApiProvider& api) {
+    constexpr double kIconScale = 24.0 / 45;
+    if (const Ref<V2Student>& student = api.student()) {
+        return AvatarCircle{student->firstname + ' ' + student->surname,
+                            student->profilePicture ? student->profilePicture->url : QString(),
+                            kIconScale};
+    }
+    return Icon{Icons::settings};
+}
+
+Destination moduleDestination(const V2ExamModel& model) {
+    const ExamModelAdditionalInfo info = ExamModelInfoExtension::additionalInfo(model);
+    return {"examModel_" + QString::number(model.id), info.description(), Icon{info.icon},
+            Group::modules, [id = model.id](Context& context) { return modulePage(context, id); }};
+}
+
+std::vector<Destination> learningDestinations(const ApiProvider& api) {
+    if (!api.student())
+        return {};
+    if (api.ovosEnabled())
+        return {{"learning", intl("Pelto"), Icon{Icons::school}, Group::learning, partnerAppPage}};
+
+    const QuestionCalculator& calculator = api.questionCalculator();
+    std::vector<Destination> all;
+    for (const Ref<V2ExamModel>& model : calculator.examModels())
+        all.push_back(moduleDestination(*model));
+    const auto add = [&](QString id, QString label, Element icon, Element (*page)(Context&)) {
+        all.push_back({std::move(id), std::move(label), std::move(icon), Group::learning, page});
+    };
+    const bool hasMarks = !calculator.markedQuestions().isEmpty();
+    add("exam", intl("Prüfung"), Icon{Icons::assignment}, examPage);
+    add("search_questions", intl("Frage suchen"), Icon{Icons::search}, searchPage);
+    add("marked_questions", intl("Markierte Fragen"),
+        Icon{hasMarks ? Icons::bookmark : Icons::bookmarkBorder}, markedQuestionsPage);
+    add("goal", intl("Ziele"), badged(Icons::assessment, ParsedRemoteMessageTopic::learnReminder),
+        goalPage);
+    return all;
+}
+
+} // namespace
+
+std::vector<Destination> destinationsFor(const ApiProvider& api) {
+    std::vector<Destination> all = learningDestinations(api);
+    if (api.isFeatureEnabled(Features::studentTab)) {
+        all.push_back({"education", intl("Ausbildung"),
+                       badged(Icons::event, ParsedRemoteMessageTopic::chat), Group::school,
+                       educationPage});
+    }
+    if (api.isEmployee())
+        all.push_back(
+            {"calendar", intl("Kalender"), Icon{Icons::event}, Group::school, calendarPage});
+    if (api.isFeatureEnabled(Features::logbook))
+        all.push_back(
+            {"logbook", intl("Fahrtenbuch"), Icon{Icons::book}, Group::school, logbookPage});
+    all.push_back({"settings", intl("Einstellungen"), avatar(api), Group::account, settingsPage});
+    return all;
+}
+
+} // namespace quarn

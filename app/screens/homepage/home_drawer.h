@@ -1,0 +1,17 @@
+#pragma once
+
+#include "app/navigator/destination.h"
+
+namespace quarn {
+
+/// The destinations at the left of the home shell: with their labels in a wide window, as a rail
+/// of icons in a narrow one.
+struct HomeDrawer {
+    std::vector<Destination> destinations;
+    QString selectedId;
+    std::function<void(const QString& id)> onSelect;
+
+    Element build(Context& context) const;
+};
+
+} // namespace quarn

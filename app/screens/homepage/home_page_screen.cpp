@@ -1,0 +1,80 @@
+#include "app/screens/homepage/home_page_screen.h"
+
+#include "app/navigator/app_navigator.h"
+#include "app/navigator/store_access.h"
+#include "app/provider/api_provider.h"
+#include "app/provider/homepage_screen.h"
+#include "app/provider/notifications_service.h"
+#include "app/screens/homepage/destinations.h"
+#include "app/screens/homepage/first_run_hints.h"
+#include "app/screens/homepage/home_drawer.h"
+#include "app/screens/shared/pending_screen.h"
+#include "ui/kit.h"
+
+namespace quarn {
+namespace {
+
+Element destinationPage(Context& context) {
+    return DestinationProvider::of(context).page(context);
+}
+
+class HomePageState : public State<HomePageScreen> {
+    void init() override {
+        storeOf<NotificationsService>(*this).listenOnOpened(
+            this, [this](const ParsedRemoteMessage& message) { openPushMessage(message); });
+        if (of<ApiProvider>().student())
+            afterLayout([this] { launch(showFirstRunHints(*this)); });
+    }
+
+    Element build() override {
+        const ApiProvider& api = watch<ApiProvider>();
+        // After a sign-out the pages would find the store empty.
+        if (!api.student() && !api.isEmployee())
+            return Box{.color = colors().surface};
+
+        HomePageProvider& home = watchStore<HomePageProvider>(*this);
+        const std::vector<Destination> destinations = destinationsFor(api);
+        const auto chosen = std::ranges::find(destinations, home.selectedId(), &Destination::id);
+        m_destination = chosen != destinations.end() ? *chosen : destinations.front();
+
+        const QString visit = m_destination.id + '/' + QString::number(home.visit());
+        return Box{.color = colors().surface,
+                   .child =
+                       Row{{.cross = Cross::stretch},
+                           HomeDrawer{destinations, m_destination.id,
+                                      [&home](const QString& id) { home.select(id); }},
+                           Expanded{Provide<Destination>{
+                               &m_destination,
+                               keyed(visit, NavigatorHost{.home = Builder{destinationPage}})}}}};
+    }
+
+    void openPushMessage(const ParsedRemoteMessage& message) {
+        if (message.type == ParsedRemoteMessageTopic::learnReminder)
+            storeOf<HomePageProvider>(*this).select("goal");
+        else if (message.type == ParsedRemoteMessageTopic::chat)
+            launch(openChat());
+    }
+
+    Task<> openChat() {
+        if ((co_await of<ApiProvider>().getV2Chats()).isEmpty())
+            co_return;
+        if (!navigator().canPop()) {
+            storeOf<DrivingSchoolTargetTabProvider>(*this).set("messages");
+            storeOf<HomePageProvider>(*this).select("education");
+        } else if (!std::exchange(m_showsChatPage, true)) {
+            co_await navigator().push(PendingScreen{"Nachrichten"});
+            m_showsChatPage = false;
+        }
+    }
+
+    Destination m_destination;
+    bool m_showsChatPage = false;
+};
+
+} // namespace
+
+StatePtr HomePageScreen::createState() const {
+    return std::make_unique<HomePageState>();
+}
+
+} // namespace quarn

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "ui/tree/element.h"
+
+namespace quarn {
+
+/// The brand, as the title of a bar: the school's logo if it has one and the user wants the
+/// school's look, else the edition's banner or logo, else the product's.
+struct DynamicWhitelabelAppBar {
+    double height = 32;
+
+    Element build(Context& context) const;
+};
+
+} // namespace quarn

@@ -1,0 +1,103 @@
+#include "app/provider/api_provider.h"
+#include "core/version.h"
+#include "tests/support/journey/journey.h"
+#include "tests/support/profile.h"
+
+namespace quarn {
+namespace {
+
+using StartJourney = test::Journey;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+TEST_F(StartJourney, SetsUpTheWindowAndEndsAtTheSignIn) {
+    app.start().waitFor("Ticketcode");
+    EXPECT_EQ(platform.windowFrame.minimumSize, QSize(400, 350));
+    EXPECT_EQ(platform.windowFrame.size, QSize(1280, 720));
+    EXPECT_THAT(platform.registeredSchemes, ElementsAre("quarn"));
+    EXPECT_THAT(backend.received("GET v2/student"), IsEmpty());
+}
+
+TEST_F(StartJourney, SaysWhyItCouldNotStart) {
+    app.settings.clear();
+    app.start().waitFor("App konnte nicht starten. Bitte wende dich an den Support");
+    EXPECT_TRUE(app.sees(".env"));
+    app.tap("Schließen");
+    EXPECT_TRUE(platform.windowFrame.closed);
+}
+
+TEST_F(StartJourney, OnlyABuildBelowTheMinimumIsSentToTheUpdate) {
+    backend.set("GET app/settings", "min_build_number", buildNumber());
+    app.settings["UPDATE_URL"] = "https://example.org/new";
+    app.signIn();
+
+    backend.set("GET app/settings", "min_build_number", buildNumber() + 1);
+    app.restart().waitFor("Gute Neuigkeiten, es hat sich etwas verbessert!");
+    app.tap("Update herunterladen");
+    EXPECT_THAT(platform.opener.opened, ElementsAre("https://example.org/new"));
+}
+
+TEST_F(StartJourney, NeitherTheSettingsNorTheBackgroundLoadsHoldUpTheShell) {
+    backend.fail("GET app/settings", 500);
+    backend.fail("GET v2/student/backhold/nationalities", 500);
+    backend.hold("GET v2/student/education");
+    app.signIn().waitFor("Einstellungen");
+    EXPECT_THAT(backend.received("GET v2/student/backhold/salutations"), IsEmpty());
+    EXPECT_EQ(backend.received("GET v2/student/logbook").size(), 1);
+}
+
+TEST_F(StartJourney, TriesAgainAfterAFailure) {
+    backend.fail("GET v2/student/question/progress", 503, 1);
+    app.storeSecret("auth_token", backend.token()).start();
+    app.tap("Weiter").waitFor("Einstellungen");
+}
+
+TEST_F(StartJourney, ASessionThatIsTurnedDownIsSignedOut) {
+    for (const char* request : {"GET user", "GET v2/student"}) {
+        SCOPED_TRACE(request);
+        backend.fail(request, 401, 1);
+        app.quit().storeSecret("auth_token", backend.token()).start().waitFor("Ticketcode");
+        EXPECT_FALSE(test::Profile::current().secrets.contains("auth_token"));
+    }
+}
+
+TEST_F(StartJourney, AnExpiredTicketLeadsToTheSignIn) {
+    app.storeSecret("auth_token", backend.token(stand_in::account::expired));
+    app.start().waitFor("Ticket ausgelaufen");
+}
+
+TEST_F(StartJourney, StartsWithoutANetworkAfterASingleVisit) {
+    app.signIn().quit();
+    backend.goOffline();
+    app.start().waitFor("Einstellungen");
+    EXPECT_TRUE(app.sees("Frage suchen"));
+}
+
+TEST_F(StartJourney, StaffGetTheirCalendarAlsoWithoutANetwork) {
+    app.signInAsStaff().waitFor("Kalender");
+    EXPECT_FALSE(app.sees("Frage suchen"));
+    EXPECT_THAT(backend.received("GET v2/student*"), IsEmpty());
+    for (const char* request :
+         {"GET user/courses", "GET user/driving-lessons", "GET employee/colleagues"})
+        EXPECT_EQ(backend.received(request).size(), 1) << request;
+
+    backend.goOffline();
+    app.restart().waitFor("Kalender");
+}
+
+TEST_F(StartJourney, TellsALearnerWithoutExamModels) {
+    backend.reply("GET v2/student/question/catalogs", QJsonArray());
+    app.signIn().waitFor("Deine Fahrschule hat keine Prüfungsmodelle");
+    app.tap("Weiter").waitFor("Einstellungen");
+}
+
+TEST_F(StartJourney, AnExamComputerIgnoresALearnersSession) {
+    app.storeSecret("auth_token", backend.token()).startPaired();
+    backend.await("GET v2/exam-computer");
+    app.waitForAnswers();
+    EXPECT_EQ(platform.windowFrame.state().value(), WindowState::maximized);
+    EXPECT_THAT(backend.received("GET v2/student"), IsEmpty());
+}
+
+} // namespace
+} // namespace quarn
