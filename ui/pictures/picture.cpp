@@ -77,7 +77,9 @@ protected:
             const QSizeF covered = standIn->layout(Constraints::tight(drawn.boundedTo(size)));
             standIn->place(Alignment::center.position(covered, size));
         }
-        m_wanted = pixelsFor(drawn * root().pixelRatio());
+        const QSize pixels = pixelsFor(drawn * root().pixelRatio());
+        if (std::exchange(m_laidOut, pixels) != pixels)
+            m_wanted = pixels;
         decodeIfNeeded();
         return size;
     }
@@ -103,7 +105,7 @@ private:
         const std::optional<LoadedPicture> known = PictureLoader::instance().peek(*m_source);
         m_info = known ? std::optional(known->info) : std::nullopt;
         m_failed = false;
-        m_wanted = {};
+        m_wanted = m_laidOut = {};
         setPixels(known ? known->pixels : QImage());
         m_fade.jumpTo(m_pixels.isNull() ? 0 : 1);
         if (!m_info)
@@ -188,7 +190,8 @@ private:
     std::optional<ImageInfo> m_info;
     std::optional<Task<>> m_loading;
     bool m_failed = false;
-    QSize m_wanted;
+    /// The pixels that the layout calls for, and those to decode: more while zoomed in.
+    QSize m_laidOut, m_wanted;
     QImage m_pixels;
     /// `m_pixels` in `m_color`.
     QImage m_painted;

@@ -103,5 +103,17 @@ TEST_F(Pictures, APhotoViewZoomsAboutThePointerAndStaysInView) {
     EXPECT_EQ(place->rectInWindow(), resting);
 }
 
+TEST_F(Pictures, StaySharpWhileZoomedInWhateverIsRebuilt) {
+    const PictureSource source = PictureSource::network(server.url("/red"));
+    show(Transform{.scale = 3, .child = Picture{.source = source, .width = 100}});
+    waitForPictures();
+    stage.screenshot();
+    waitForPictures();
+
+    show(Transform{.scale = 3, .child = Picture{.source = source, .width = 100}});
+    EXPECT_FALSE(PictureLoader::instance().isBusy());
+    EXPECT_EQ(PictureLoader::instance().peek(source)->pixels.width(), 300);
+}
+
 } // namespace
 } // namespace quarn::test
