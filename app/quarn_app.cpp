@@ -10,6 +10,7 @@
 #include "app/route_generator.h"
 #include "app/screens/shared/logout.h"
 #include "app/widgets/app_theme.h"
+#include "app/widgets/intl_change_builder.h"
 #include "app/widgets/page/window_resize_edges.h"
 #include "core/paths.h"
 #include "intl_extractor/intl_localizations.h"
@@ -60,7 +61,6 @@ QuarnApp::QuarnApp(RootWidget& root, Platform& platform)
     m_api.signedOut().listen(this, [this] { onSignedOut(); });
     if (PublicLearning::isActive())
         m_inactivity.emplace([this] { onIdle(); });
-    IntlLocalizations::stream().listen(this, [&root](const Locale&) { root.rebuildAll(); });
     followTheme();
     m_navigator.push(RouteGenerator::generateRoute(routeName(NavigationRoute::fetcher), {}));
 }
@@ -72,7 +72,7 @@ Element QuarnApp::build() {
                      NavigatorHost{.navigator = &m_navigator},
                      Confetti{&m_stores.get<ConfettiController>()}};
     };
-    const Element pages = Provide<Navigator>{&m_navigator, Builder{attach}};
+    const Element pages = IntlChangeBuilder{Provide<Navigator>{&m_navigator, Builder{attach}}};
     return Provide<Platform>{
         &m_stores.platform(),
         Provide<ApiProvider>{&m_api, Provide<Stores>{&m_stores, WindowResizeEdges{pages}}}};

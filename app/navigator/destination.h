@@ -2,6 +2,8 @@
 
 #include "ui/tree/context.h"
 
+#include <algorithm>
+
 namespace quarn {
 
 /// An entry of the home shell's drawer, and the page that it shows.
@@ -15,6 +17,12 @@ struct Destination {
     Group group = Group::modules;
     std::function<Element(Context&)> page;
 };
+
+/// The one with this id, else the first of `all`, which must not be empty.
+inline const Destination& destinationOrFirst(const std::vector<Destination>& all, const QString& id) {
+    const auto found = std::ranges::find(all, id, &Destination::id);
+    return found != all.end() ? *found : all.front();
+}
 
 namespace DestinationProvider {
 

@@ -1,40 +1,52 @@
 #include "app/widgets/dynamic_whitelabel_app_bar.h"
 
+#include "app/models/extensions/driving_school.h"
 #include "app/models/records/profile.h"
 #include "app/navigator/store_access.h"
 #include "app/provider/api_provider.h"
 #include "app/provider/flavors.h"
 #include "app/provider/theme.h"
+#include "ui/kit.h"
 #include "ui/pictures/picture.h"
-#include "ui/theme/theme.h"
 
 namespace quarn {
 namespace {
 
-Element editionBrand(double height, const QColor& tint) {
+/// A logo that is hardly wider than high has no room for a name.
+bool isEmblem(const V2Image& logo) {
+    return logo.width < 1.5 * logo.height;
+}
+
+} // namespace
+
+Element EditionBrand::build(Context& context) const {
     QString asset = F::bannerAsset().isEmpty() ? F::logoAsset() : F::bannerAsset();
     if (asset.isEmpty())
         asset = "assets/logo_orange.svg";
     return Picture{.source = PictureSource::asset(asset),
                    .height = height,
-                   .color = asset.endsWith(".svg") ? tint : QColor(),
+                   .color = asset.endsWith(".svg") ? context.colors().primary : QColor(),
                    .label = F::title()};
 }
 
-} // namespace
-
 Element DynamicWhitelabelAppBar::build(Context& context) const {
-    const Element edition = editionBrand(height, context.colors().primary);
     const Ref<V2Student>& student = context.watch<ApiProvider>().student();
-    if (!student || !watchStore<ThemeUseWhitelabelPreferenceNotifier>(context).value())
-        return edition;
-    const Ref<V2WhiteLabel>& whiteLabel = student->drivingSchool->whiteLabel;
-    if (!whiteLabel || !whiteLabel->logo)
-        return edition;
-    return Picture{.source = PictureSource::network(whiteLabel->logo->url),
-                   .height = height,
-                   .error = edition,
-                   .label = student->drivingSchool->name};
+    const Ref<V2WhiteLabel> whiteLabel =
+        student ? student->drivingSchool->whiteLabel : Ref<V2WhiteLabel>();
+    if (!whiteLabel || !whiteLabel->logo ||
+        !watchStore<ThemeUseWhitelabelPreferenceNotifier>(context).value())
+        return EditionBrand{height};
+
+    const QString name = V2DrivingSchoolExtension::displayName(*student->drivingSchool);
+    Picture logo{.source = PictureSource::network(whiteLabel->logo->url), .height = height};
+    if (!isEmblem(*whiteLabel->logo)) {
+        logo.error = EditionBrand{height};
+        logo.label = name;
+        return logo;
+    }
+    logo.width = height;
+    const TextStyle style = TextStyle::titleMedium.bold().withColor(context.colors().primary);
+    return Row{{.spacing = 10}, logo, Text{.text = name, .style = style, .maxLines = 1}};
 }
 
 } // namespace quarn

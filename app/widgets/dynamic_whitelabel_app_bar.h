@@ -4,8 +4,15 @@
 
 namespace quarn {
 
+/// The edition's banner or logo, else the product's.
+struct EditionBrand {
+    double height = 32;
+
+    Element build(Context& context) const;
+};
+
 /// The brand, as the title of a bar: the school's logo if it has one and the user wants the
-/// school's look, else the edition's banner or logo, else the product's.
+/// school's look, else the `EditionBrand`.
 struct DynamicWhitelabelAppBar {
     double height = 32;
 

@@ -57,7 +57,7 @@ class DataFetcherState : public State<DataFetcherScreen> {
             m_failed ? intl("Daten konnten nicht geladen werden") : intl("Daten werden geladen");
         const Element content = Column{
             {.cross = Cross::center},
-            DynamicWhitelabelAppBar{.height = 56},
+            EditionBrand{.height = 56},
             Gap{40},
             when(!m_failed, progressBar()),
             Gap{16},

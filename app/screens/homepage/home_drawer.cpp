@@ -47,11 +47,11 @@ struct Entry {
     }
 };
 
-Element header(bool labelled) {
-    if (!labelled)
+Element header(bool branded) {
+    if (!branded)
         return WindowDragArea{SizedBox{kInfinite, 12}};
     return WindowDragArea{Box{.height = 72,
-                              .padding = {28, 0},
+                              .padding = {24, 0, 12, 0},
                               .alignment = Alignment::centerLeft,
                               .child = DynamicWhitelabelAppBar{}}};
 }
@@ -75,7 +75,7 @@ Element HomeDrawer::build(Context& context) const {
     return Box{.width = labelled ? kDrawerWidth : kRailWidth,
                .color = context.colors().surfaceContainer,
                .child = Column{
-                   header(labelled),
+                   header(labelled && showsBrand),
                    Expanded{ScrollView{.child = Padding{{12, 0}, Column{listed}}}},
                    Padding{{12, 8, 12, 12}, Column{pinned}},
                }};

@@ -10,6 +10,8 @@ struct HomeDrawer {
     std::vector<Destination> destinations;
     QString selectedId;
     std::function<void(const QString& id)> onSelect;
+    /// Whether a wide drawer has the brand at its head.
+    bool showsBrand = true;
 
     Element build(Context& context) const;
 };

@@ -34,18 +34,15 @@ class HomePageState : public State<HomePageScreen> {
 
         HomePageProvider& home = watchStore<HomePageProvider>(*this);
         const std::vector<Destination> destinations = destinationsFor(api);
-        const auto chosen = std::ranges::find(destinations, home.selectedId(), &Destination::id);
-        m_destination = chosen != destinations.end() ? *chosen : destinations.front();
+        m_destination = destinationOrFirst(destinations, home.selectedId());
 
         const QString visit = m_destination.id + '/' + QString::number(home.visit());
+        const Element pages = Provide<Destination>{
+            &m_destination, keyed(visit, NavigatorHost{.home = Builder{destinationPage}})};
+        const HomeDrawer drawer{destinations, m_destination.id,
+                                [&home](const QString& id) { home.select(id); }};
         return Box{.color = colors().surface,
-                   .child =
-                       Row{{.cross = Cross::stretch},
-                           HomeDrawer{destinations, m_destination.id,
-                                      [&home](const QString& id) { home.select(id); }},
-                           Expanded{Provide<Destination>{
-                               &m_destination,
-                               keyed(visit, NavigatorHost{.home = Builder{destinationPage}})}}}};
+                   .child = Row{{.cross = Cross::stretch}, drawer, Expanded{pages}}};
     }
 
     void openPushMessage(const ParsedRemoteMessage& message) {

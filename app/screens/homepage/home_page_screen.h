@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/tree/element.h"
+#include "ui/tree/component.h"
 
 namespace quarn {
 

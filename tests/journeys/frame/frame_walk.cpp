@@ -1,3 +1,4 @@
+#include "app/screens/developer/debug_screen.h"
 #include "tests/support/journey/walk.h"
 
 namespace quarn {
@@ -15,6 +16,24 @@ TEST_F(FrameWalk, Start) {
 TEST_F(FrameWalk, Shell) {
     app.signIn();
     shot("shell");
+}
+
+TEST_F(FrameWalk, Staff) {
+    app.signInAsStaff();
+    shot("shell_staff");
+}
+
+TEST_F(FrameWalk, Editions) {
+    app.edition = Flavor::holmbreg;
+    backend.set("GET v2/student", "driving_school/white_label", QJsonValue::Null);
+    app.signIn();
+    shot("shell_holmbreg");
+}
+
+TEST_F(FrameWalk, Developer) {
+    platform.camera.available = false;
+    app.signIn().open(DebugScreen{}).tap(intl("Schranken QR Code öffnen"));
+    shot("developer");
 }
 
 TEST_F(FrameWalk, Update) {

@@ -12,6 +12,7 @@
 #include "ui/pictures/image_cache.h"
 
 #include <QDir>
+#include <QTemporaryDir>
 
 namespace quarn::test {
 namespace {
@@ -51,19 +52,22 @@ App& App::storeSecret(const QString& key, const QString& value) {
 
 /// The bundle's assets, with this test's edition and settings in place of the built ones.
 void App::assembleAssets() {
-    m_assets.emplace();
+    // One for the whole process, because Qt opens a font's file again whenever it needs a new size.
+    static const QTemporaryDir assets;
+    QFile::remove(assets.filePath("flavor"));
+    QFile::remove(assets.filePath(".env"));
     for (const QFileInfo& entry :
          QDir(m_bundledAssets).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot)) {
         if (entry.fileName() != "flavor")
-            QFile::link(entry.filePath(), m_assets->filePath(entry.fileName()));
+            QFile::link(entry.filePath(), assets.filePath(entry.fileName()));
     }
-    QFile::link(QUARN_EDITIONS_DIR "/" + flavorName(edition), m_assets->filePath("flavor"));
+    QFile::link(QUARN_EDITIONS_DIR "/" + flavorName(edition), assets.filePath("flavor"));
     QString lines;
     for (const auto& [key, value] : settings.asKeyValueRange())
         lines += key + '=' + value + '\n';
     if (!lines.isEmpty())
-        write(m_assets->filePath(".env"), lines);
-    setAssetDirectory(m_assets->path());
+        write(assets.filePath(".env"), lines);
+    setAssetDirectory(assets.path());
 }
 
 App& App::start() {

@@ -6,8 +6,6 @@
 #include "tests/support/platform/fake_platform.h"
 #include "tests/support/stand_in/stand_in.h"
 
-#include <QTemporaryDir>
-
 namespace quarn::test {
 
 /// The window of an `App`; a base of its own, so that it exists before the Driver.
@@ -63,7 +61,6 @@ private:
     StandIn& m_backend;
     FakePlatform& m_platform;
     QString m_bundledAssets;
-    std::optional<QTemporaryDir> m_assets;
 };
 
 } // namespace quarn::test

@@ -1,0 +1,33 @@
+#include "app/platform/download.h"
+
+#include "core/files.h"
+#include "core/paths.h"
+#include "tests/support/platform/fake_platform.h"
+#include "tests/support/waiting.h"
+
+#include <QUrl>
+
+#include <gmock/gmock.h>
+
+namespace quarn {
+namespace {
+
+TEST(DownloadAndSavePdf, OpensOnlyWhatWasSaved) {
+    test::FakePlatform fake;
+    const auto saveAs = [&](std::optional<QString> choice) {
+        fake.fileDialogs.choice = std::move(choice);
+        test::await(downloadAndSavePdf(fake.platform, "%PDF", "Fahrtenbuch"));
+    };
+    const QString path = applicationSupportPath("my logbook.pdf");
+    const QString link = QUrl::fromLocalFile(path).toString();
+    saveAs(std::nullopt);
+    saveAs(link);
+    saveAs(path + "/below_a_file.pdf");
+
+    EXPECT_EQ(fake.fileDialogs.suggestedNames.first(), "Fahrtenbuch.pdf");
+    EXPECT_EQ(readFile(path), "%PDF");
+    EXPECT_EQ(fake.opener.opened.size(), 1);
+}
+
+} // namespace
+} // namespace quarn
