@@ -19,7 +19,8 @@ struct Destination {
 };
 
 /// The one with this id, else the first of `all`, which must not be empty.
-inline const Destination& destinationOrFirst(const std::vector<Destination>& all, const QString& id) {
+inline const Destination& destinationOrFirst(const std::vector<Destination>& all,
+                                             const QString& id) {
     const auto found = std::ranges::find(all, id, &Destination::id);
     return found != all.end() ? *found : all.front();
 }

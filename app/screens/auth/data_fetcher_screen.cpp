@@ -41,14 +41,24 @@ class DataFetcherState : public State<DataFetcherScreen> {
 
     Task<> start() {
         try {
-            // A page that is already on its way out has no say any more.
-            if (const auto decision = co_await m_decider->decide(); decision && route().isOpen())
+            const auto decision = co_await m_decider->decide();
+            co_await untilInFront();
+            if (decision)
                 follow(*decision, of<ApiProvider>());
         } catch (const std::exception& failure) {
             if (!route().isOpen())
                 co_return;
             setState(m_failed, true);
             DialogExtension::handle(failure, {.confirm = startAgain});
+        }
+    }
+
+    /// A dialog above this page is read first, and a page on its way out has no say any more.
+    Task<> untilInFront() {
+        while (!route().isCurrent()) {
+            const Completer<> moved;
+            route().listen(this, [moved] { moved.complete(); });
+            co_await moved.task();
         }
     }
 

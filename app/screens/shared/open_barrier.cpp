@@ -35,8 +35,7 @@ BannerDialog dialogFor(BarrierResult result) {
         return {intl("Übertragungs‑Timeout"),
                 intl("Der Öffnungsvorgang dauerte zu lange. Bitte starte den Vorgang noch einmal."),
                 "assets/banner/banner_36_gate_transmission_timeout.svg"};
-    case BarrierResult::openFailed:
-        break;
+    case BarrierResult::openFailed: break;
     }
     return {intl("Öffnen fehlgeschlagen"),
             intl("Die Schranke konnte nicht geöffnet werden. Versuch es erneut oder kontaktiere "

@@ -1,5 +1,4 @@
 #include "app/platform/download.h"
-
 #include "core/files.h"
 #include "core/paths.h"
 #include "tests/support/platform/fake_platform.h"

@@ -21,7 +21,8 @@ TEST_F(PushJourney, AMessageCountsAtOnceAndOneOfAnUnknownTypeIsDropped) {
     backend.forgetRequests();
 
     for (const char* type : {"learnReminder", "chat", "chat", "update_notification"})
-        platform.push.onMessage(Arrival::foreground, {{"type", type}, {"notification_store_id", "n1"}});
+        platform.push.onMessage(Arrival::foreground,
+                                {{"type", type}, {"notification_store_id", "n1"}});
     EXPECT_EQ(chatMessages, 2);
     ASSERT_EQ(app.api().notifications().size(), 1);
     EXPECT_EQ(app.api().notifications()[0]->notificationTopic, "chat");

@@ -29,9 +29,7 @@ protected:
         return ids;
     }
 
-    Navigator& nestedNavigator() {
-        return app.root().nodesAt({800, 400}).front()->navigator();
-    }
+    Navigator& nestedNavigator() { return app.root().nodesAt({800, 400}).front()->navigator(); }
 
     const Theme& theme() { return app.settle().root().theme(); }
 };
@@ -39,10 +37,9 @@ protected:
 TEST_F(ShellJourney, OffersEachDestinationUnderItsCondition) {
     backend.set("GET v2/student", "ovos_id", 7);
     app.signIn();
-    EXPECT_THAT(destinationIds(),
-                ElementsAre(StartsWith("examModel_"), StartsWith("examModel_"), "exam",
-                            "search_questions", "marked_questions", "goal", "education", "logbook",
-                            "settings"));
+    EXPECT_THAT(destinationIds(), ElementsAre(StartsWith("examModel_"), StartsWith("examModel_"),
+                                              "exam", "search_questions", "marked_questions",
+                                              "goal", "education", "logbook", "settings"));
 
     backend.set("GET v2/student", "driving_school/features", QJsonArray{"/logbook"});
     app.quit().edition = Flavor::orrish;
@@ -131,9 +128,10 @@ TEST_F(ShellJourney, TheEdgesResizeTheWindowUnlessItIsMaximised) {
 
 TEST_F(ShellJourney, AsksForTheCatalogueOnceForEachSetOfVersions) {
     const auto setVersions = [this](const char* secondStart) {
-        backend.set("GET v2/student/question/catalogs", "0/versions",
-                    QJsonArray{QJsonObject{{"id", 1}, {"valid_from", "2024-01-01"}, {"selected", true}},
-                               QJsonObject{{"id", 2}, {"valid_from", secondStart}}});
+        backend.set(
+            "GET v2/student/question/catalogs", "0/versions",
+            QJsonArray{QJsonObject{{"id", 1}, {"valid_from", "2024-01-01"}, {"selected", true}},
+                       QJsonObject{{"id", 2}, {"valid_from", secondStart}}});
     };
     const auto isAskedAfterStart = [this] {
         app.quit().signIn().advance(700ms).settle();
