@@ -6,6 +6,8 @@
 #include "app/models/records/notifications.h"
 #include "app/models/records/profile.h"
 #include "app/provider/api_provider.h"
+#include "app/screens/homepage/learning_tab/exam_model_screen.h"
+#include "app/screens/homepage/learning_tab/no_module_screen.h"
 #include "app/screens/shared/pending_screen.h"
 #include "app/widgets/avatar_circle.h"
 #include "app/widgets/records/exam_model_info.h"
@@ -20,7 +22,7 @@ using Group = Destination::Group;
 
 Element modulePage(Context& context, qint64 examModelId) {
     const auto model = context.watch<ApiProvider>().questionCalculator().examModelByID(examModelId);
-    return when(model, [&] { return PendingScreen{"ExamModelScreen"}; });
+    return when(model, [&] { return ExamModelScreen{model}; });
 }
 
 Element examPage(Context&) {
@@ -37,7 +39,7 @@ Element markedQuestionsPage(Context&) {
 
 Element goalPage(Context& context) {
     if (context.watch<ApiProvider>().questionCalculator().examModels().isEmpty())
-        return PendingScreen{"NoModuleScreen"};
+        return NoModuleScreen{};
     return PendingScreen{"GoalTab"};
 }
 

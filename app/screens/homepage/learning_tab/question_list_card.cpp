@@ -1,0 +1,34 @@
+#include "app/screens/homepage/learning_tab/question_list_card.h"
+
+#include "app/navigator/app_navigator.h"
+#include "app/screens/shared/pending_screen.h"
+#include "intl_extractor/intl.h"
+#include "ui/kit.h"
+
+namespace quarn {
+
+Element QuestionListCard::build(Context&) const {
+    const Callback practise = [questions = questions] {
+        AppNavigator::pushNamed(NavigationRoute::question, questions.copy());
+    };
+    return AnimatedHeroContainer{
+        .page = PendingScreen{"QuestionOverviewScreen"},
+        .radii = radii,
+        .closedColor = color,
+        .tappable = opensWhenEmpty || !questions.isEmpty(),
+        .onLongPress = questions.isEmpty() ? nullptr : practise,
+        .child = child,
+    };
+}
+
+QString questionCountText(qsizetype count) {
+    return QString::number(count) + ' ' + (count == 1 ? intl("Frage") : intl("Fragen"));
+}
+
+Radii blockRadii(qsizetype index, qsizetype count) {
+    constexpr double outer = 12;
+    constexpr double inner = 4;
+    return {index == 0 ? outer : inner, index == count - 1 ? outer : inner};
+}
+
+} // namespace quarn

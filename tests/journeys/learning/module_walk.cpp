@@ -1,0 +1,25 @@
+#include "tests/support/journey/walk.h"
+
+namespace quarn {
+namespace {
+
+using ModuleWalk = test::Walk;
+
+TEST_F(ModuleWalk, ModuleAndTopics) {
+    app.signIn().waitFor(intl("Fortschritt"));
+    shot("module");
+    app.scrollTo(intl("Üben")).tap(intl("Sortierung ändern"));
+    shot("module_topics");
+    app.press(Qt::Key_Escape).tap(intl("Themenliste"));
+    shot("topics_page");
+}
+
+TEST_F(ModuleWalk, AllPassed) {
+    for (const char* model : {"0/exam_models/0/done_since", "0/exam_models/1/done_since"})
+        backend.set("GET v2/student/question/catalogs", model, "2025-03-01");
+    app.signIn().tap(intl("Ziele")).waitFor(intl("Theorie bestanden 🎉"));
+    shot("all_passed");
+}
+
+} // namespace
+} // namespace quarn
