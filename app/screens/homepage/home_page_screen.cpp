@@ -1,6 +1,6 @@
 #include "app/screens/homepage/home_page_screen.h"
 
-#include "app/navigator/app_navigator.h"
+#include "app/navigator/desktop_navigator.h"
 #include "app/navigator/store_access.h"
 #include "app/provider/api_provider.h"
 #include "app/provider/homepage_screen.h"
@@ -15,6 +15,7 @@ namespace quarn {
 namespace {
 
 Element destinationPage(Context& context) {
+    storeOf<DesktopNavigatorProvider>(context).navigator = &context.navigator();
     return DestinationProvider::of(context).page(context);
 }
 

@@ -1,5 +1,6 @@
 #include "app/models/records/profile.h"
 #include "app/navigator/app_navigator.h"
+#include "app/navigator/desktop_navigator.h"
 #include "app/navigator/destination.h"
 #include "app/provider/api_provider.h"
 #include "app/provider/theme.h"
@@ -29,7 +30,7 @@ protected:
         return ids;
     }
 
-    Navigator& nestedNavigator() { return app.root().nodesAt({800, 400}).front()->navigator(); }
+    Navigator& nestedNavigator() { return *app.stores().get<DesktopNavigatorProvider>().navigator; }
 
     const Theme& theme() { return app.settle().root().theme(); }
 };
