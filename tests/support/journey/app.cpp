@@ -74,7 +74,11 @@ App& App::start() {
     assembleAssets();
     await(runApplication(window, m_platform.platform, edition));
     waitUntil([this] { return !texts().isEmpty(); }, "the first page");
-    if (onStarted && AppNavigator::isAttached())
+    if (!AppNavigator::isAttached())
+        return *this;
+    if (!showsFirstRunHints)
+        skipFirstRunHints();
+    if (onStarted)
         onStarted();
     return *this;
 }
@@ -82,8 +86,6 @@ App& App::start() {
 App& App::signIn(const QString& account) {
     if (!AppNavigator::isAttached())
         start();
-    if (!showsFirstRunHints)
-        skipFirstRunHints();
     api().signIn(m_backend.token(account));
     AppNavigator::clearAllAndNavigateNamed(NavigationRoute::fetcher);
     const auto isHome = [] {

@@ -23,7 +23,7 @@ public:
     Flavor edition = Flavor::quarn;
     /// The lines of the ".env" file, which lead to the stand-in. Without any there is no file.
     QMap<QString, QString> settings;
-    /// Whether `signIn` leaves the first-run dialogs to appear.
+    /// Whether the home shell asks for the question catalogue, as on a first run.
     bool showsFirstRunHints = false;
     /// Runs after each start, before any data is loaded.
     Callback onStarted;
