@@ -4,6 +4,7 @@
 #include "app/models/records/fwd.h"
 #include "app/navigator/app_navigator.h"
 #include "app/screens/auth/data_fetcher_screen.h"
+#include "app/screens/auth/sign_in_screen.h"
 #include "app/screens/auth/update_screen.h"
 #include "app/screens/homepage/home_page_screen.h"
 #include "app/screens/shared/pending_screen.h"
@@ -19,10 +20,6 @@ std::optional<T> argument(const std::any& arguments) {
     return value ? std::optional(*value) : std::nullopt;
 }
 
-Element signInPage([[maybe_unused]] std::optional<DateTime> expiredAt) {
-    return PendingScreen{expiredAt ? "Ticket ausgelaufen" : "Ticketcode"};
-}
-
 Element questionPage([[maybe_unused]] const List<V2Question>& questions) {
     return PendingScreen{"QuestionScreen"};
 }
@@ -30,7 +27,7 @@ Element questionPage([[maybe_unused]] const List<V2Question>& questions) {
 Element pageOf(NavigationRoute route, const std::any& arguments) {
     switch (route) {
     case NavigationRoute::fetcher: return DataFetcherScreen{};
-    case NavigationRoute::signIn: return signInPage(argument<DateTime>(arguments));
+    case NavigationRoute::signIn: return SignInScreen{argument<DateTime>(arguments)};
     case NavigationRoute::update: return UpdateScreen{};
     case NavigationRoute::home: return HomePageScreen{};
     case NavigationRoute::examSetup: return PendingScreen{"ExamSetupScreen"};

@@ -84,8 +84,12 @@ void setLocale(QAnyStringView languageCode) {
     setLocale(Locale{languageCode.toString()});
 }
 
+QString preferredLanguage() {
+    return state().systemLocaleName().section(u'_', 0, 0);
+}
+
 Locale setPossibleLocaleBySystem() {
-    setLocale(state().systemLocaleName().section(u'_', 0, 0));
+    setLocale(preferredLanguage());
     return locale();
 }
 

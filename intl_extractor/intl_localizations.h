@@ -41,6 +41,8 @@ void setLocale(QAnyStringView languageCode);
 
 /// Switches to the system's language, or to German if that is unsupported, and returns the choice.
 Locale setPossibleLocaleBySystem();
+/// The code of the system's language, supported or not.
+QString preferredLanguage();
 
 LocaleStream& stream();
 

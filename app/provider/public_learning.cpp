@@ -12,8 +12,6 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr auto kIdleLimit = 15min;
-
 bool active = false;
 
 bool isInput(QEvent::Type type) {
@@ -50,7 +48,7 @@ bool InactivityWatch::eventFilter(QObject*, QEvent* event) {
 }
 
 void InactivityWatch::check() const {
-    if (Clock::current().now() - m_lastInput > kIdleLimit)
+    if (Clock::current().now() - m_lastInput > PublicLearning::kIdleLimit)
         m_onIdle();
 }
 

@@ -9,6 +9,8 @@ namespace quarn {
 /// Public-PC mode: nothing of a visitor reaches the disk, and one who walks away is signed out.
 namespace PublicLearning {
 
+inline constexpr std::chrono::minutes kIdleLimit{15};
+
 /// Looks for the marker file "public". The preferences must be open.
 void initialize();
 bool isActive();

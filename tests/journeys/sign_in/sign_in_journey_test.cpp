@@ -1,0 +1,98 @@
+#include "app/models/qr_code_codec.h"
+#include "app/platform/qr_reader.h"
+#include "app/provider/api_provider.h"
+#include "app/screens/auth/ticket_code.h"
+#include "core/failure.h"
+#include "tests/support/journey/journey.h"
+#include "tests/support/profile.h"
+#include "tests/support/waiting.h"
+
+namespace quarn {
+namespace {
+
+using testing::IsEmpty;
+
+constexpr char kSignIn[] = "POST v2/auth/auth-token";
+constexpr char kChannel[] = "WS ws/auth/handoff";
+
+TEST(TicketCode, IsFormattedAsItIsTypedAndRecognisedWhenScanned) {
+    const std::pair<QString, QString> typed[] = {
+        {"demo", "DEMO"},
+        {"demo-", "DEMO"},
+        {"demod", "DEMO-D"},
+        {" k7qm 2xwd_94ab–cdefgh", "K7QM-2XWD-94AB-CDEF"},
+        {"https://quarn.example.org/dl?c=DEMO-DEMO-DEMO-DEMO&x=1", "DEMO-DEMO-DEMO-DEMO"},
+    };
+    for (const auto& [input, shown] : typed)
+        EXPECT_EQ(TicketCode::format(input), shown);
+
+    for (const char* ticket : {"demodemodemodemo", "quarn://open/dl?c=DEMO-DEMO-DEMO-DEMO"})
+        EXPECT_EQ(TicketCode::fromScan(ticket), "DEMO-DEMO-DEMO-DEMO");
+    for (const char* other : {"DEMO-DEMO", "https://example.org/some/page", "/dl?c=../../user"})
+        EXPECT_EQ(TicketCode::fromScan(other), std::nullopt) << other;
+}
+
+TEST(QrCodeCodec, AddsTheRepeatingKeyToEachByte) {
+    EXPECT_EQ((QrCodeCodec{"<", ">", "}{"}.encode("~ä~")), "<-z4h-Q==>");
+    EXPECT_EQ(QrCodeCodec::identity().encode(""), "QUARN__ID");
+    EXPECT_EQ(QrCodeCodec::handoff().key.size(), 60);
+    EXPECT_THROW(QrCodeCodec().encode("text"), Failure);
+}
+
+class SignInJourney : public test::Journey {
+protected:
+    /// Until a phone could scan the hand-off code with that number from the screen.
+    void waitForCode(int number) {
+        const QString code = QrCodeCodec::handoff().encode(QString("handoff-code-%1").arg(number));
+        app.waitUntil([&] { return test::await(readQrCode(app.screenshot())) == code; }, code);
+    }
+};
+
+TEST_F(SignInJourney, TakesATicketByKeyboardAloneAndStaysSignedIn) {
+    app.start().waitFor("Willkommen!").type("demodemodemodemo");
+    app.resize(500, 700).resize(1280, 720);
+    EXPECT_EQ(app.control("Ticketcode").value, "DEMO-DEMO-DEMO-DEMO");
+    app.press(Qt::Key_Return).waitFor("Hallo Lena!");
+    EXPECT_THAT(backend.received(kSignIn), IsEmpty());
+
+    app.press(Qt::Key_Return);
+    EXPECT_EQ(backend.await(kSignIn).json("ticket"), "DEMO-DEMO-DEMO-DEMO");
+    app.waitUntil([&] { return app.api().student() && !app.sees("Hallo Lena!"); });
+    app.waitUntil([&] { return backend.channel("ws/auth/handoff").clients().isEmpty(); });
+    app.restart().waitUntil([&] { return bool(app.api().student()); });
+}
+
+TEST_F(SignInJourney, SaysWhyACodeIsRefused) {
+    app.start().enter("Ticketcode", "DEMO").tap("Anmelden").waitFor("Code ist zu kurz");
+    EXPECT_THAT(backend.received("GET v2/auth/*"), IsEmpty());
+    app.press(Qt::Key_Escape);
+
+    app.enter("Ticketcode", "AAAA-AAAA-AAAA-AAAA").tap("Anmelden");
+    app.waitFor("Ticket nicht gefunden").tap("Weiter");
+
+    app.enter("Ticketcode", backend.usedTicket).tap("Anmelden").tap("Mit diesem Ticket fortfahren");
+    app.waitFor("Ticket bereits aktiviert").tap("Weiter");
+    app.tap("Das ist nicht mein Name").tap("Anderes Ticket eingeben").waitFor("Willkommen!");
+    EXPECT_FALSE(test::Profile::current().secrets.contains("auth_token"));
+}
+
+TEST_F(SignInJourney, TakesOverTheSessionOfThePhone) {
+    app.start();
+    waitForCode(1);
+    backend.control("handoff/scan");
+    app.waitFor("Schau auf dein Handy");
+    backend.control("handoff/cancel");
+    waitForCode(1);
+
+    backend.control("handoff/scan");
+    app.tap("Abbrechen");
+    waitForCode(2);
+    EXPECT_EQ(backend.received(kChannel).size(), 2);
+
+    backend.control("handoff/confirm");
+    app.waitUntil([&] { return bool(app.api().student()); });
+    EXPECT_EQ(test::Profile::current().secrets["auth_token"], backend.token());
+}
+
+} // namespace
+} // namespace quarn
