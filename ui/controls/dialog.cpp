@@ -5,6 +5,7 @@
 #include "ui/basic/text.h"
 #include "ui/layout/sizing.h"
 #include "ui/layout/wrap.h"
+#include "ui/scroll/scroll_view.h"
 #include "ui/theme/theme.h"
 
 namespace quarn {
@@ -36,7 +37,7 @@ Element AlertDialog::build(Context& context) const {
     const Element parts = Padding{
         {0, 16},
         Column{when(icon, Padding{{24, 8}, symbol}), when(title, Padding{{24, 8}, heading}),
-               when(content, Flexible{body}),
+               when(content, Flexible{scrollable ? ScrollView{.child = body} : body}),
                when(!actions.empty(),
                     Padding{{24, 12, 24, 4},
                             Wrap{{.spacing = 8, .runSpacing = 8, .main = Main::end}, actions}})}};

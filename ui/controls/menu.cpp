@@ -9,6 +9,7 @@
 #include "ui/layout/flex.h"
 #include "ui/layout/sizing.h"
 #include "ui/overlay/overlay.h"
+#include "ui/scroll/scroll_view.h"
 #include "ui/theme/icons.h"
 #include "ui/theme/theme.h"
 
@@ -43,7 +44,7 @@ class MenuPanelState : public State<MenuPanel> {
                                      .child = IntrinsicWidth{Box{.color = colors().surfaceContainer,
                                                                  .radii = 12,
                                                                  .elevation = 3,
-                                                                 .child = Padding{6, list}}}}};
+                                                                 .child = ScrollView{.padding = 6, .child = list}}}}};
     }
 
     Element line(int index) {

@@ -66,7 +66,11 @@ class TextFieldState : public State<TextField> {
     }
     QString text() { return controller().text(); }
     FocusHandle& focus() { return props().focus ? *props().focus : m_ownFocus; }
-    QString name() const { return props().label.isEmpty() ? props().hint : props().label; }
+    QString name() const {
+        if (!props().name.isEmpty())
+            return props().name;
+        return props().label.isEmpty() ? props().hint : props().label;
+    }
     bool isMultiline() const { return props().maxLines != 1 && !props().obscure; }
     bool isObscured() const { return props().obscure && !m_revealed; }
     bool isButton() const { return props().readOnly && props().onTap; }

@@ -16,9 +16,10 @@ struct TextField {
     /// Without a controller the field keeps its text itself, starting from `initialText`.
     TextController* controller = nullptr;
     QString initialText;
-    /// The label, else the hint, is also the accessible name.
     QString label;
     QString hint;
+    /// For screen readers; by default the label, else the hint.
+    QString name;
     QString helper;
     /// An error to show whatever the validator says.
     QString error;
