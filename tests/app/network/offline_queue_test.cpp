@@ -1,0 +1,222 @@
+#include "app/models/records/transfer.h"
+#include "app/network/multipart_body.h"
+#include "app/platform/connectivity.h"
+#include "core/files.h"
+#include "core/paths.h"
+#include "tests/support/backend/backend_test.h"
+#include "tests/support/backend/numbered_answer.h"
+#include "tests/support/log_capture.h"
+
+#include <atomic>
+
+namespace quarn::test {
+namespace {
+
+using namespace testing;
+using stand_in::Access;
+using stand_in::Response;
+
+class OfflineQueueTest : public BackendTest {
+protected:
+    OfflineQueueTest() {
+        server.route("* note/{name}", Access::signedIn, Response());
+        signIn();
+    }
+
+    Task<HttpResponse> write(const QByteArray& method, const QString& name, const QByteArray& body) {
+        return backend->http().send({.method = method, .path = ApiPath("note") / name, .body = body});
+    }
+
+    /// Leaves a write in the queue that the backend has never seen.
+    void queue(const QByteArray& method, const QString& name, const QByteArray& body) {
+        server.setOnline(false);
+        failureOf(write(method, name, body));
+        server.setOnline(true);
+    }
+
+    void refuse(const QString& pattern, int status, int times = 1) {
+        server.faults().add(pattern, {.response = Response::error(status, "no"), .times = times});
+    }
+
+    void replay() {
+        backend->offlineQueue().replay();
+        settle();
+    }
+
+    QByteArrayList pending() const {
+        QByteArrayList bodies;
+        for (const QueuedWrite& entry : backend->offlineQueue().pending())
+            bodies.append(entry.request.body);
+        return bodies;
+    }
+
+    QByteArrayList sent() const {
+        QByteArrayList bodies;
+        for (const auto& request : server.received("* note/*"))
+            bodies.append(request.body);
+        return bodies;
+    }
+};
+
+TEST_F(OfflineQueueTest, ReplaysOldestFirstAfterAnyRequestHasSucceeded) {
+    queue("POST", "a", "1");
+    queue("DELETE", "b", "2");
+    queue("POST", "a", "3");
+    const QByteArray requestId = backend->offlineQueue().pending().front().requestId;
+    refuse("POST note/a", 401);
+    replay();
+
+    await(api->getV2Languages());
+    settle();
+
+    EXPECT_THAT(sent(), ElementsAre("1", "1", "2", "3"));
+    EXPECT_THAT(pending(), IsEmpty());
+    const auto requests = server.received("POST note/a");
+    for (const int attempt : {1, 2}) {
+        EXPECT_EQ(requests.at(attempt - 1).header("X-Request-ID"), requestId);
+        EXPECT_EQ(requests.at(attempt - 1).header("X-Request-Retry"), QString::number(attempt));
+    }
+}
+
+TEST_F(OfflineQueueTest, ReplaysTenSecondsAfterTheStart) {
+    queue("POST", "a", "1");
+    restart();
+
+    clock.advance(9999ms);
+    EXPECT_FALSE(backend->offlineQueue().isReplaying());
+    clock.advance(1ms);
+    settle();
+    EXPECT_THAT(sent(), ElementsAre("1"));
+}
+
+TEST_F(OfflineQueueTest, ReplaysWhenTheComputerJoinsANetwork) {
+    const auto plugged = std::make_shared<std::atomic<bool>>(false);
+    const Connectivity connectivity([plugged] { return *plugged ? QStringList{"10.0.0.2"} : QStringList{}; });
+    settings.connectivity = &connectivity;
+    restart();
+    clock.advance(10s);
+    ASSERT_TRUE(waitUntil([&] { return clock.untilNextTimer().has_value(); }));
+    queue("POST", "a", "1");
+
+    *plugged = true;
+    clock.advance(3s);
+
+    EXPECT_EQ(server.await("POST note/a").body, "1");
+}
+
+TEST_F(OfflineQueueTest, KeepsOnlyAnswerUploadsAfterAnHttpAnswer) {
+    for (const auto [status, kept] : {std::pair{400, false}, {404, false}, {401, true}, {408, true},
+                                      {429, true}, {500, true}, {503, true}}) {
+        const qsizetype before = pending().size();
+        refuse("POST *", status, 2);
+        failureOf(write("POST", "a", "1"));
+        await(api->postV2StudentQuestionAnswers(numberedAnswer(status)));
+        EXPECT_EQ(pending().size() - before, kept ? 1 : 0) << status;
+    }
+}
+
+TEST_F(OfflineQueueTest, NeverQueuesWhatMustNotHappenLater) {
+    server.setOnline(false);
+    failureOf(api->postV2AuthAuthToken({.ticket = "DEMO-DEMO-DEMO-DEMO"}));
+    failureOf(api->deleteUser());
+    failureOf(api->postTextToSpeech({}));
+    failureOf(api->postV2ExamComputerToken("1"));
+    failureOf(api->postV2ExamComputerQuestionAnswer(numberedAnswer(1)));
+    failureOf(api->postUserImage({"a.png", "bytes"}));
+
+    EXPECT_THAT(pending(), IsEmpty());
+}
+
+TEST_F(OfflineQueueTest, DropsARefusedEntryAndGoesOn) {
+    queue("POST", "a", "1");
+    queue("POST", "b", "2");
+    refuse("POST note/a", 409);
+    replay();
+
+    EXPECT_THAT(sent(), ElementsAre("1", "2"));
+    EXPECT_THAT(pending(), IsEmpty());
+}
+
+TEST_F(OfflineQueueTest, WaitsAMinuteAfterEachDeferralAndDropsTheEntryAtTheTenth) {
+    const LogCapture log;
+    queue("POST", "a", "1");
+    queue("POST", "b", "2");
+    refuse("POST note/a", 503, stand_in::Fault::always);
+    replay();
+
+    for (int answers = 1; answers < 10; ++answers) {
+        replay();
+        clock.advance(59s);
+        settle();
+        ASSERT_THAT(sent(), SizeIs(answers));
+        ASSERT_THAT(pending(), ElementsAre("1", "2"));
+        clock.advance(1s);
+        settle();
+    }
+
+    EXPECT_THAT(pending(), ElementsAre("2"));
+    EXPECT_THAT(log.text(), HasSubstr("dropped"));
+}
+
+TEST_F(OfflineQueueTest, NeverReplaysAnEntryInFlight) {
+    server.faults().add("POST note/a", {.hold = true});
+    const Task<HttpResponse> slow = write("POST", "a", "1");
+    server.await("POST note/a");
+    replay();
+    server.releaseHeld();
+    await(slow);
+
+    EXPECT_THAT(sent(), ElementsAre("1"));
+    EXPECT_THAT(pending(), IsEmpty());
+}
+
+TEST_F(OfflineQueueTest, ReusesOnlyTheNewestEntryOfAPathForAnIdenticalWrite) {
+    for (const char* body : {"on", "on", "off", "on"})
+        queue("PUT", "a", body);
+    EXPECT_THAT(pending(), ElementsAre("on", "off", "on"));
+
+    queue("POST", "b", "again");
+    const QByteArray requestId = backend->offlineQueue().pending().back().requestId;
+    await(write("POST", "b", "again"));
+    settle();
+    EXPECT_THAT(server.received("POST note/b"), SizeIs(1));
+    EXPECT_EQ(server.await("POST note/b").header("X-Request-ID"), requestId);
+}
+
+TEST_F(OfflineQueueTest, LetsNoOldValueOverwriteANewOne) {
+    queue("PUT", "a", "old");
+    queue("PUT", "b", "other");
+    await(write("DELETE", "a", "new"));
+    settle();
+
+    EXPECT_THAT(sent(), ElementsAre("new", "other"));
+}
+
+TEST_F(OfflineQueueTest, ReplaysAnEntryOnlyForItsAccountWithTheTokenOfTheDay) {
+    queue("POST", "a", "1");
+    api->signOut();
+    replay();
+    signIn(stand_in::account::newcomer);
+    EXPECT_THAT(sent(), IsEmpty());
+
+    server.accounts().revokeTokens(stand_in::account::learner);
+    signIn(stand_in::account::learner);
+    EXPECT_EQ(server.await("POST note/a").account, stand_in::account::learner);
+    EXPECT_THAT(pending(), IsEmpty());
+}
+
+TEST_F(OfflineQueueTest, SetsADamagedFileAsideAndGoesOnQueueing) {
+    api.reset();
+    backend.reset();
+    const QString file = applicationSupportPath("offline_queue.sqlite");
+    ASSERT_TRUE(writeFileAtomically(file, QByteArray(8192, 'x')));
+    restart();
+    queue("POST", "a", "1");
+    restart();
+
+    EXPECT_THAT(pending(), ElementsAre("1"));
+    EXPECT_TRUE(QFile::exists(file + ".damaged"));
+}
+
+} // namespace
+} // namespace quarn::test

@@ -1,0 +1,98 @@
+#include "app/models/records/logbook.h"
+#include "tests/support/backend/backend_test.h"
+
+#include <QBuffer>
+#include <QImage>
+
+namespace quarn::test {
+namespace {
+
+using namespace testing;
+using stand_in::Access;
+using stand_in::Response;
+
+constexpr char kLogbook[] = R"({"edit_locked_entries": {},
+    "inspection_trips": [{"type": "first"}],
+    "entries": [{"id": "a", "start_kilometers": 0, "end_kilometers": 10}, {"id": "b"}],
+    "cars": [{"id": "a"}, {"id": "b"}], "companions": [{"id": "a"}, {"id": "b"}]})";
+
+QByteArray bitmap(int width) {
+    QImage image(width, 1, QImage::Format_RGB32);
+    image.fill(Qt::black);
+    QBuffer buffer;
+    image.save(&buffer, "BMP");
+    return buffer.data();
+}
+
+QString idsOf(const auto& records) {
+    QString ids;
+    for (const auto& record : records)
+        ids += record->id;
+    return ids;
+}
+
+class LogbookStoreTest : public BackendTest {
+protected:
+    LogbookStoreTest() {
+        server.route("GET v2/student/logbook", Access::learner, Response::bytes(kLogbook, "application/json"));
+        const auto echo = [](auto&, const stand_in::Request& request) -> Response {
+            QJsonObject record = request.json().toObject();
+            record["id"] = request.parameters.value("id", "n");
+            return record;
+        };
+        server.route("POST v2/student/logbook/{kind}", Access::learner, echo);
+        server.route("* v2/student/logbook/{kind}/{id}", Access::learner, echo);
+        signIn();
+        logbook = await(api->getV2StudentLogbook());
+    }
+
+    Ref<V2Logbook> logbook;
+};
+
+TEST_F(LogbookStoreTest, SendsADriveAsAFormWithItsSignaturesAsPng) {
+    await(api->postV2StudentLogbookEntryWithSignatures({.startKilometers = 10, .endKilometers = 35}, bitmap(2), bitmap(3)));
+
+    const auto parts = server.await("POST v2/student/logbook/entry").parts();
+    ASSERT_THAT(parts, SizeIs(3));
+    EXPECT_EQ(parts[0].name, "body");
+    for (const auto& [index, name, width] : {std::tuple{1, "signature_student", 3}, {2, "signature_companion", 2}}) {
+        EXPECT_EQ(parts[index].name, name);
+        EXPECT_EQ(parts[index].fileName, "image.png");
+        EXPECT_EQ(QImage::fromData(parts[index].content, "PNG").width(), width);
+    }
+    EXPECT_EQ(idsOf(logbook->entries), "abn");
+    EXPECT_EQ(logbook->inspectionTrips.front()->totalKilometers, 35);
+}
+
+TEST_F(LogbookStoreTest, SendsNothingWhenASignatureIsNoPicture) {
+    EXPECT_THROW(await(api->patchV2StudentLogbookParentSignature("text")), Failure);
+    EXPECT_THAT(server.received("PATCH *"), IsEmpty());
+}
+
+TEST_F(LogbookStoreTest, KeepsAChangedRecordInItsPlaceExceptACar) {
+    await(api->patchV2StudentLogbookEntryWithSignatures("a", {.startKilometers = 0, .endKilometers = 7}, {}, {}));
+    await(api->patchV2StudentLogbookCompanionWithSignatures("a", {.firstname = "Eva"}, {}));
+    await(api->patchV2StudentLogbookCar("a", {.name = "Golf"}));
+
+    EXPECT_EQ(idsOf(logbook->entries), "ab");
+    EXPECT_EQ(logbook->inspectionTrips.front()->totalKilometers, 7);
+    EXPECT_EQ(idsOf(logbook->companions), "ab");
+    EXPECT_EQ(logbook->companions.front()->firstname, "Eva");
+    EXPECT_EQ(idsOf(logbook->cars), "ba");
+}
+
+TEST_F(LogbookStoreTest, DeletesADriveAtOnceAndTheOthersOnlyOnSuccess) {
+    server.faults().add("DELETE *", {.response = Response::error(500, "no"), .times = 3});
+    failureOf(api->deleteV2StudentLogbookEntry("a"));
+    failureOf(api->deleteV2StudentLogbookCar("a"));
+    failureOf(api->deleteV2StudentLogbookCompanion("a"));
+    await(api->deleteV2StudentLogbookCar("b"));
+    await(api->deleteV2StudentLogbookCompanion("b"));
+
+    EXPECT_EQ(idsOf(logbook->entries), "b");
+    EXPECT_EQ(idsOf(logbook->cars), "a");
+    EXPECT_EQ(idsOf(logbook->companions), "a");
+}
+
+} // namespace
+} // namespace quarn::test

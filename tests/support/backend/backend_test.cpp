@@ -1,0 +1,47 @@
+#include "tests/support/backend/backend_test.h"
+
+#include "core/files.h"
+#include "core/paths.h"
+#include "core/preferences/preference.h"
+#include "intl_extractor/intl_localizations.h"
+#include "tests/support/profile.h"
+
+#include <QDirIterator>
+
+namespace quarn::test {
+
+BackendTest::BackendTest()
+    : settings{.baseUrls = server.url(),
+               .storageDirectory = applicationSupportDirectory(),
+               .language = [] { return IntlLocalizations::locale().languageCode; }} {
+    restart();
+}
+
+void BackendTest::restart() {
+    api.reset();
+    backend.reset();
+    Profile::current().restart();
+    await(Preference::init());
+    backend = std::make_unique<Backend>(settings);
+    api = std::make_unique<ApiProvider>(*backend, hooks);
+}
+
+void BackendTest::signIn(const QString& account) {
+    api->signIn(server.accounts().sessionToken(account));
+    await(api->getV2Student());
+    settle();
+}
+
+void BackendTest::settle() {
+    ASSERT_TRUE(waitUntil([this] { return !backend->offlineQueue().isReplaying(); }));
+}
+
+QByteArray storedBytes() {
+    QByteArray bytes;
+    QDirIterator files(applicationSupportDirectory(), QDir::Files, QDirIterator::Subdirectories);
+    while (files.hasNext())
+        bytes += readFile(files.next()).value_or(QByteArray());
+    return bytes;
+}
+
+} // namespace quarn::test
