@@ -39,8 +39,8 @@ protected:
 
     /// Lets the backend be well again for as long as the queue needs to drain.
     void recover() {
-        server.faults().clear();
-        server.setOnline(true);
+        server.server().faults().clear();
+        server.server().setOnline(true);
         settle();
         clock.advance(1min);
         await(api->getV2Languages());
@@ -56,27 +56,27 @@ TEST_F(ExactlyOnceTest, TwoHundredAnswersSurviveOutagesLostRepliesAndKills) {
     signIn(stand_in::account::newcomer);
     answer(20);
 
-    server.setOnline(false);
+    server.server().setOnline(false);
     answer(30);
     restart();
-    server.setOnline(true);
+    server.server().setOnline(true);
     // These succeed while the replay that the first of them starts is running.
     answer(20);
 
-    server.faults().add(kUpload, {.loseReply = true});
+    server.server().faults().add(kUpload, {.loseReply = true});
     answer(25);
-    server.faults().clear();
-    server.faults().add(kUpload, {.drop = true, .times = 20});
-    server.faults().add(kUpload, {.response = stand_in::Response::error(503, "busy"), .times = 12});
+    server.server().faults().clear();
+    server.server().faults().add(kUpload, {.drop = true, .times = 20});
+    server.server().faults().add(kUpload, {.response = stand_in::Response::error(503, "busy"), .times = 12});
     answer(25);
     recover();
 
     // Killed with some uploads applied but unanswered, and the others not yet sent.
     const auto before = server.received(kUpload).size();
-    server.faults().add(kUpload, {.hold = true});
+    server.server().faults().add(kUpload, {.hold = true});
     answerAndDie(30, [&] { return server.received(kUpload).size() >= before + 3; });
     // Killed in the middle of replaying those.
-    server.faults().clear();
+    server.server().faults().clear();
     const auto replaying = server.received(kUpload).size() + 10;
     answerAndDie(30, [&] { return server.received(kUpload).size() >= replaying; });
     answer(20);

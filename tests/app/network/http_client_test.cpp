@@ -40,7 +40,7 @@ TEST_F(HttpClientTest, SaysWhoAsksWithWhichProgramAndInWhichLanguage) {
 }
 
 TEST_F(HttpClientTest, UsesTheCloudTokenOnlyWithoutOneOfItsOwn) {
-    const QString cloudToken = server.accounts().cloudToken(stand_in::account::learner);
+    const QString cloudToken = server.server().accounts().cloudToken(stand_in::account::learner);
     backend->session().setBearerToken([=] { return readyTask(cloudToken); });
     await(api->getV2Student());
     signIn();
@@ -55,7 +55,7 @@ TEST_F(HttpClientTest, TreatsACloudTokenThatCannotBeRenewedAsAnOutage) {
     backend->session().setBearerToken([&]() -> Task<QString> {
         if (!renewable)
             throw Failure("offline");
-        co_return server.accounts().cloudToken(stand_in::account::learner);
+        co_return server.server().accounts().cloudToken(stand_in::account::learner);
     });
     await(api->getV2Student());
 
@@ -69,7 +69,7 @@ TEST_F(HttpClientTest, TreatsACloudTokenThatCannotBeRenewedAsAnOutage) {
 }
 
 TEST_F(HttpClientTest, MovesToTheNextBaseUrlAfterATlsFailureAndStaysThere) {
-    settings.baseUrls = server.listenWithTls() + ";" + server.url();
+    settings.baseUrls = server.server().listenWithTls() + ";" + server.url();
     restart();
 
     // Both fail at the first address; the second must not move the index on again.
@@ -80,7 +80,7 @@ TEST_F(HttpClientTest, MovesToTheNextBaseUrlAfterATlsFailureAndStaysThere) {
 }
 
 TEST_F(HttpClientTest, GivesUpWhenNoBaseUrlHasATrustedCertificate) {
-    settings.baseUrls = server.listenWithTls() + ";" + server.listenWithTls();
+    settings.baseUrls = server.server().listenWithTls() + ";" + server.server().listenWithTls();
     restart();
 
     EXPECT_EQ(failureOf(api->getV2Languages()).kind(), Kind::badCertificate);
@@ -91,7 +91,7 @@ TEST_F(HttpClientTest, StaysAtABaseUrlThatFailsForAnotherReason) {
     StandIn second;
     settings.baseUrls = server.url() + ";" + second.url();
     restart();
-    server.setOnline(false);
+    server.server().setOnline(false);
 
     EXPECT_EQ(failureOf(api->getV2Languages()).kind(), Kind::connectionError);
     EXPECT_THAT(second.received("*"), IsEmpty());
@@ -143,9 +143,9 @@ TEST_F(HttpClientTest, KeepsAValueInsideItsSegmentOrParameter) {
 TEST_F(HttpClientTest, ShowsTheTokenOnlyToTheBaseUrlsAlsoAcrossRedirects) {
     StandIn foreign;
     for (StandIn* host : {&server, &foreign})
-        host->route("GET file", Access::anyone, Response::bytes("%PDF", "application/pdf"));
-    server.route("GET here", Access::anyone, redirectTo("/file"));
-    server.route("GET away", Access::anyone, redirectTo(foreign.url() + "file"));
+        host->server().route("GET file", Access::anyone, Response::bytes("%PDF", "application/pdf"));
+    server.server().route("GET here", Access::anyone, redirectTo("/file"));
+    server.server().route("GET away", Access::anyone, redirectTo(foreign.url() + "file"));
     signIn();
 
     for (const QString& path : {QString("here"), QString("away"), QString(foreign.url() + "file")})
@@ -159,7 +159,7 @@ TEST_F(HttpClientTest, ShowsTheTokenOnlyToTheBaseUrlsAlsoAcrossRedirects) {
 }
 
 TEST_F(HttpClientTest, LeavesARedirectLoop) {
-    server.route("GET loop", Access::anyone, redirectTo("/loop"));
+    server.server().route("GET loop", Access::anyone, redirectTo("/loop"));
     EXPECT_EQ(failureOf(api->parser().getBinary("loop")).status(), 302);
 }
 

@@ -9,6 +9,8 @@
 
 #include <atomic>
 
+#include <QFile>
+
 namespace quarn::test {
 namespace {
 
@@ -19,7 +21,7 @@ using stand_in::Response;
 class OfflineQueueTest : public BackendTest {
 protected:
     OfflineQueueTest() {
-        server.route("* note/{name}", Access::signedIn, Response());
+        server.server().route("* note/{name}", Access::signedIn, Response());
         signIn();
     }
 
@@ -29,13 +31,13 @@ protected:
 
     /// Leaves a write in the queue that the backend has never seen.
     void queue(const QByteArray& method, const QString& name, const QByteArray& body) {
-        server.setOnline(false);
+        server.server().setOnline(false);
         failureOf(write(method, name, body));
-        server.setOnline(true);
+        server.server().setOnline(true);
     }
 
     void refuse(const QString& pattern, int status, int times = 1) {
-        server.faults().add(pattern, {.response = Response::error(status, "no"), .times = times});
+        server.server().faults().add(pattern, {.response = Response::error(status, "no"), .times = times});
     }
 
     void replay() {
@@ -116,7 +118,7 @@ TEST_F(OfflineQueueTest, KeepsOnlyAnswerUploadsAfterAnHttpAnswer) {
 }
 
 TEST_F(OfflineQueueTest, NeverQueuesWhatMustNotHappenLater) {
-    server.setOnline(false);
+    server.server().setOnline(false);
     failureOf(api->postV2AuthAuthToken({.ticket = "DEMO-DEMO-DEMO-DEMO"}));
     failureOf(api->deleteUser());
     failureOf(api->postTextToSpeech({}));
@@ -159,11 +161,11 @@ TEST_F(OfflineQueueTest, WaitsAMinuteAfterEachDeferralAndDropsTheEntryAtTheTenth
 }
 
 TEST_F(OfflineQueueTest, NeverReplaysAnEntryInFlight) {
-    server.faults().add("POST note/a", {.hold = true});
+    server.server().faults().add("POST note/a", {.hold = true});
     const Task<HttpResponse> slow = write("POST", "a", "1");
     server.await("POST note/a");
     replay();
-    server.releaseHeld();
+    server.server().releaseHeld();
     await(slow);
 
     EXPECT_THAT(sent(), ElementsAre("1"));
@@ -199,7 +201,7 @@ TEST_F(OfflineQueueTest, ReplaysAnEntryOnlyForItsAccountWithTheTokenOfTheDay) {
     signIn(stand_in::account::newcomer);
     EXPECT_THAT(sent(), IsEmpty());
 
-    server.accounts().revokeTokens(stand_in::account::learner);
+    server.server().accounts().revokeTokens(stand_in::account::learner);
     signIn(stand_in::account::learner);
     EXPECT_EQ(server.await("POST note/a").account, stand_in::account::learner);
     EXPECT_THAT(pending(), IsEmpty());

@@ -22,7 +22,7 @@ constexpr char kTicket[] = "DEMO-DEMO-DEMO-DEMO";
 class ResponseCacheTest : public BackendTest {
 protected:
     ResponseCacheTest() {
-        server.route("GET echo", Access::anyone, [](auto&, const stand_in::Request& request) {
+        server.server().route("GET echo", Access::anyone, [](auto&, const stand_in::Request& request) {
             const QString text = request.query("q") + request.header("accept-language");
             return Response::bytes(text.toUtf8(), "text/plain");
         });
@@ -44,7 +44,7 @@ TEST_F(ResponseCacheTest, LetsALearnerStartAndPractiseWithoutNetwork) {
     const qsizetype answers = api->questionCalculator().questionAnswersAmount();
     ASSERT_GT(questions, 0);
 
-    server.setOnline(false);
+    server.server().setOnline(false);
     IntlLocalizations::setLocale("en");
     restart();
     loadLearner();
@@ -60,7 +60,7 @@ TEST_F(ResponseCacheTest, LetsALearnerStartAndPractiseWithoutNetwork) {
 TEST_F(ResponseCacheTest, KeepsTheCredentialsOutOfItsFiles) {
     signIn();
     await(api->getV2AuthTicket(kTicket));
-    server.setOnline(false);
+    server.server().setOnline(false);
     await(api->postV2StudentQuestionAnswers(numberedAnswer(1)));
     restart();
 
@@ -76,12 +76,12 @@ TEST_F(ResponseCacheTest, AnswersOnlyWhenTheBackendDoesNot) {
     await(echo("a"));
 
     for (const int status : {404, 503}) {
-        server.faults().add("GET echo", {.response = Response::error(status, "no"), .times = 1});
+        server.server().faults().add("GET echo", {.response = Response::error(status, "no"), .times = 1});
         EXPECT_EQ(failureOf(echo("a")).status(), status);
     }
-    server.faults().add("GET echo", {.response = Response({}, 304), .times = 1});
+    server.server().faults().add("GET echo", {.response = Response({}, 304), .times = 1});
     EXPECT_EQ(await(echo("a")), "ade");
-    server.faults().add("GET echo", {.drop = true});
+    server.server().faults().add("GET echo", {.drop = true});
     EXPECT_EQ(await(echo("a")), "ade");
 }
 
@@ -91,7 +91,7 @@ TEST_F(ResponseCacheTest, KeepsQueriesLanguagesAndAccountsApart) {
         IntlLocalizations::setLocale(language);
         await(echo("a"));
     }
-    server.setOnline(false);
+    server.server().setOnline(false);
 
     EXPECT_EQ(await(echo("a")), "aen");
     IntlLocalizations::setLocale("de");
@@ -103,12 +103,12 @@ TEST_F(ResponseCacheTest, KeepsQueriesLanguagesAndAccountsApart) {
 
 TEST_F(ResponseCacheTest, NeverAnswersForSignInExamComputerOrPartnerToken) {
     for (const char* pattern : {"GET v2/student/ovos/token", "GET v2/exam-computer/*"})
-        server.route(pattern, Access::anyone, Response::bytes("{}", "application/json"));
-    server.route("GET v2/exam-computer/open-learning-sessions", Access::anyone, QJsonArray());
+        server.server().route(pattern, Access::anyone, Response::bytes("{}", "application/json"));
+    server.server().route("GET v2/exam-computer/open-learning-sessions", Access::anyone, QJsonArray());
     signIn();
     await(whenAll(api->getV2AuthTicket(kTicket), api->getV2StudentOvosToken(),
                   api->getV2ExamComputerOpenLearningSessions()));
-    server.setOnline(false);
+    server.server().setOnline(false);
 
     EXPECT_THROW(await(api->getV2AuthTicket(kTicket)), HttpFailure);
     EXPECT_THROW(await(api->getV2StudentOvosToken()), HttpFailure);
@@ -120,7 +120,7 @@ TEST_F(ResponseCacheTest, TakesADamagedEntryForAMiss) {
     restart();
     for (const QFileInfo& file : QDir(applicationSupportPath("response_cache")).entryInfoList(QDir::Files))
         ASSERT_TRUE(writeFileAtomically(file.filePath(), readFile(file.filePath())->chopped(1)));
-    server.setOnline(false);
+    server.server().setOnline(false);
 
     EXPECT_EQ(failureOf(api->getV2Student()).kind(), HttpFailure::Kind::connectionError);
 }
@@ -132,7 +132,7 @@ TEST_F(ResponseCacheTest, WritesNothingOnAPublicPc) {
     settings.storageDirectory.clear();
     restart();
     signIn();
-    server.setOnline(false);
+    server.server().setOnline(false);
 
     EXPECT_TRUE(await(api->getV2Student()));
     await(api->postV2StudentQuestionAnswers(numberedAnswer(1)));

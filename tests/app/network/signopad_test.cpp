@@ -13,7 +13,7 @@ using namespace testing;
 class SignopadTest : public BackendTest {
 protected:
     SignopadTest() {
-        settings.signopad = {.url = QUrl(server.listenWithTls().replace("https", "wss")),
+        settings.signopad = {.url = QUrl(server.server().listenWithTls().replace("https", "wss")),
                              .certificateFile = applicationSupportPath("pad.pem")};
         EXPECT_TRUE(writeFileAtomically(settings.signopad.certificateFile, stand_in::certificatePem()));
         restart();

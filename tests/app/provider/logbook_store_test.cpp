@@ -34,14 +34,14 @@ QString idsOf(const auto& records) {
 class LogbookStoreTest : public BackendTest {
 protected:
     LogbookStoreTest() {
-        server.route("GET v2/student/logbook", Access::learner, Response::bytes(kLogbook, "application/json"));
+        server.server().route("GET v2/student/logbook", Access::learner, Response::bytes(kLogbook, "application/json"));
         const auto echo = [](auto&, const stand_in::Request& request) -> Response {
             QJsonObject record = request.json().toObject();
             record["id"] = request.parameters.value("id", "n");
             return record;
         };
-        server.route("POST v2/student/logbook/{kind}", Access::learner, echo);
-        server.route("* v2/student/logbook/{kind}/{id}", Access::learner, echo);
+        server.server().route("POST v2/student/logbook/{kind}", Access::learner, echo);
+        server.server().route("* v2/student/logbook/{kind}/{id}", Access::learner, echo);
         signIn();
         logbook = await(api->getV2StudentLogbook());
     }
@@ -82,7 +82,7 @@ TEST_F(LogbookStoreTest, KeepsAChangedRecordInItsPlaceExceptACar) {
 }
 
 TEST_F(LogbookStoreTest, DeletesADriveAtOnceAndTheOthersOnlyOnSuccess) {
-    server.faults().add("DELETE *", {.response = Response::error(500, "no"), .times = 3});
+    server.server().faults().add("DELETE *", {.response = Response::error(500, "no"), .times = 3});
     failureOf(api->deleteV2StudentLogbookEntry("a"));
     failureOf(api->deleteV2StudentLogbookCar("a"));
     failureOf(api->deleteV2StudentLogbookCompanion("a"));

@@ -24,7 +24,7 @@ protected:
 };
 
 TEST_F(SessionTest, RefusesAnEmptyTokenAndStoresNothing) {
-    server.route("POST v2/auth/auth-token", Access::anyone, QJsonObject{{"current", true}});
+    server.server().route("POST v2/auth/auth-token", Access::anyone, QJsonObject{{"current", true}});
 
     EXPECT_THROW(await(api->postV2AuthAuthToken({.ticket = kTicket})), Failure);
     EXPECT_THROW(api->signIn(""), Failure);
@@ -35,7 +35,7 @@ TEST_F(SessionTest, ForgetsThePersonWhenTheirTokenIsRefused) {
     signIn();
     await(whenAll(api->getV2StudentQuestionCatalogs(), api->getV2StudentQuestionProgress(),
                   api->getV2StudentLogbook(), api->getV2StudentNotifications(), api->getV2Languages()));
-    server.accounts().revokeTokens(stand_in::account::learner);
+    server.server().accounts().revokeTokens(stand_in::account::learner);
 
     EXPECT_EQ(failureOf(api->getV2StudentLogbook()).status(), 401);
     EXPECT_EQ(signOuts, 0);
@@ -54,8 +54,8 @@ TEST_F(SessionTest, ForgetsThePersonWhenTheirTokenIsRefused) {
 }
 
 TEST_F(SessionTest, SignsNobodyOutForAFailureOfTheNetwork) {
-    api->signIn(server.accounts().sessionToken(stand_in::account::learner));
-    server.setOnline(false);
+    api->signIn(server.server().accounts().sessionToken(stand_in::account::learner));
+    server.server().setOnline(false);
     failureOf(api->getV2Student());
 
     EXPECT_EQ(signOuts, 0);
@@ -64,26 +64,26 @@ TEST_F(SessionTest, SignsNobodyOutForAFailureOfTheNetwork) {
 
 TEST_F(SessionTest, IgnoresAnswersThatOutliveTheirSession) {
     signIn();
-    server.faults().add("GET v2/student/logbook", {.hold = true});
-    server.faults().add("GET v2/student", {.response = Response::error(401, "no"), .hold = true, .times = 1});
+    server.server().faults().add("GET v2/student/logbook", {.hold = true});
+    server.server().faults().add("GET v2/student", {.response = Response::error(401, "no"), .hold = true, .times = 1});
     const auto logbook = api->getV2StudentLogbook();
     const auto profile = api->getV2Student();
     ASSERT_TRUE(waitUntil([&] { return server.received("GET v2/student*").size() == 3; }));
 
     signIn(stand_in::account::newcomer);
-    server.releaseHeld();
+    server.server().releaseHeld();
     await(logbook);
     failureOf(profile);
 
     EXPECT_EQ(signOuts, 0);
     EXPECT_FALSE(api->logbook());
-    server.setOnline(false);
+    server.server().setOnline(false);
     EXPECT_THROW(await(api->getV2StudentLogbook()), HttpFailure);
 }
 
 TEST_F(SessionTest, KeepsACloudLearnerWhoTradesTheirTicketForAToken) {
     backend->session().setBearerToken(
-        [this] { return readyTask(server.accounts().cloudToken(stand_in::account::learner)); });
+        [this] { return readyTask(server.server().accounts().cloudToken(stand_in::account::learner)); });
     await(api->getUser());
     await(api->getV2Student());
     await(api->postV2AuthAuthToken({.ticket = api->student()->ticket->code}));
@@ -95,7 +95,7 @@ TEST_F(SessionTest, KeepsACloudLearnerWhoTradesTheirTicketForAToken) {
 }
 
 TEST_F(SessionTest, TakesAStaffUserForTheAccount) {
-    api->signIn(server.accounts().sessionToken(stand_in::account::staff));
+    api->signIn(server.server().accounts().sessionToken(stand_in::account::staff));
     await(api->getUser());
 
     EXPECT_TRUE(api->isEmployee());
@@ -105,7 +105,7 @@ TEST_F(SessionTest, TakesAStaffUserForTheAccount) {
 TEST_F(SessionTest, TakesOverTheLearnersLanguageAndRemembersTheSchoolsColours) {
     QJsonValue whiteLabel = QJsonObject{{"light_color_scheme", QJsonObject{{"primary", "#123456"}}},
                                         {"appointments_color_scheme", QJsonObject()}};
-    server.route("GET v2/student", Access::learner, [&](auto&&...) -> Response {
+    server.server().route("GET v2/student", Access::learner, [&](auto&&...) -> Response {
         const QJsonObject school{{"learning_algorithm", QJsonObject()}, {"white_label", whiteLabel}};
         return QJsonObject{{"id", "1"}, {"language_id", "hr"}, {"driving_school", school},
                            {"goal", QJsonObject()}, {"theme", QJsonObject()}};

@@ -5,6 +5,8 @@
 #include "tests/support/backend/backend_test.h"
 #include "tests/support/backend/numbered_answer.h"
 
+#include <deque>
+
 namespace quarn::test {
 namespace {
 
@@ -21,9 +23,9 @@ protected:
 
 TEST_F(StoreTest, DecodesALargeAnswerAndKeepsTheOldOneWhenDecodingFails) {
     const QJsonObject language{{"id", "de"}, {"padding", QString(2 << 20, u'x')}};
-    server.route("GET v2/languages", Access::anyone, QJsonArray{language});
+    server.server().route("GET v2/languages", Access::anyone, QJsonArray{language});
     await(api->getV2Languages());
-    server.route("GET v2/languages", Access::anyone, QJsonArray{language, 7});
+    server.server().route("GET v2/languages", Access::anyone, QJsonArray{language, 7});
 
     EXPECT_THROW(await(api->getV2Languages()), DecodeError);
     EXPECT_THAT(api->languages(), SizeIs(1));
@@ -41,7 +43,7 @@ TEST_F(StoreTest, LocalizesByTheLoadedLanguagesAndFallsBackToGerman) {
 }
 
 TEST_F(StoreTest, OffersThePreferredLanguageAsFirstOrSecond) {
-    server.route("GET v2/languages", Access::anyone,
+    server.server().route("GET v2/languages", Access::anyone,
                  QJsonArray{QJsonObject{{"id", "en"}, {"supported_exam_language", true}}, QJsonObject{{"id", "tr"}}});
     await(api->getV2Languages());
     const std::pair<const char*, const char*> cases[] = {
@@ -68,7 +70,7 @@ TEST_F(StoreTest, KeepsTheChangesMadeAtOnceWhenTheRequestFails) {
     const auto other = catalog->versions.firstWhere([](const auto& version) { return !version->selected; });
     const Ref<V2NotificationTopic> topic = api->student()->notificationTopics.front();
     topic->subscribed = true;
-    server.setOnline(false);
+    server.server().setOnline(false);
 
     failureOf(api->putV2StudentQuestionSave(question->id, {.savedAt = clock.now()}));
     failureOf(api->patchV2StudentQuestionCatalog(catalog->id, other->id));
@@ -83,7 +85,7 @@ TEST_F(StoreTest, KeepsTheChangesMadeAtOnceWhenTheRequestFails) {
 
 TEST_F(StoreTest, CountsAnAnswerWhoseReplyWasLostOnce) {
     const qsizetype before = await(api->getV2StudentQuestionProgress())->questionAnswers.size();
-    server.faults().add("POST v2/student/question/answers", {.loseReply = true});
+    server.server().faults().add("POST v2/student/question/answers", {.loseReply = true});
     await(api->postV2StudentQuestionAnswers(numberedAnswer(1)));
     await(api->getV2StudentQuestionProgress());
 
@@ -126,7 +128,7 @@ TEST_F(StoreTest, FetchesEveryQuestionPictureAFewAtATimeWhateverFails) {
 TEST_F(StoreTest, NotifiesWhenTheEducationCouldNotBeLoaded) {
     bool seenLoading = true;
     api->listen(api.get(), [&] { seenLoading = api->isLoadingEducation(); });
-    server.setOnline(false);
+    server.server().setOnline(false);
     failureOf(api->getV2StudentEducation());
 
     EXPECT_FALSE(seenLoading);
@@ -152,7 +154,7 @@ TEST_F(StoreTest, ClearsATopicsNotificationsAtOnceAndOnlyOnce) {
 
 TEST_F(StoreTest, AsksForFeedbackOnlyWhenItSurelyNeverDid) {
     for (const auto [status, asks] : {std::pair{500, false}, {404, true}, {200, false}}) {
-        server.route("GET v2/student/event-log-entry/last-occurrence/feedback_dialog_appeared",
+        server.server().route("GET v2/student/event-log-entry/last-occurrence/feedback_dialog_appeared",
                      Access::learner, Response(QJsonObject(), status));
         EXPECT_EQ(await(api->shouldShowFeedbackDialog()), asks) << status;
     }
