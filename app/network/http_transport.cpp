@@ -42,13 +42,18 @@ public:
         : QObject(&reply), m_reply(reply), m_path(request.path), m_silence(timeouts.silence) {
         const Kind afterConnecting =
             request.body.isEmpty() ? Kind::receiveTimeout : Kind::sendTimeout;
-        connect(&reply, &QNetworkReply::encrypted, this, [=, this] { watch(afterConnecting); });
+        const auto connected = [=, this] {
+            if (m_phase == Kind::connectionTimeout)
+                watch(afterConnecting);
+        };
+        connect(&reply, &QNetworkReply::encrypted, this, connected);
+        // Emitted once the headers are out, which may be long before the body is.
+        connect(&reply, &QNetworkReply::requestSent, this, connected);
         connect(&reply, &QNetworkReply::uploadProgress, this, [this](qint64 sent, qint64 total) {
             if (sent > 0)
                 watch(sent < total ? Kind::sendTimeout : Kind::receiveTimeout);
         });
         const auto receiving = [this] { watch(Kind::receiveTimeout); };
-        connect(&reply, &QNetworkReply::requestSent, this, receiving);
         connect(&reply, &QNetworkReply::metaDataChanged, this, receiving);
         connect(&reply, &QNetworkReply::readyRead, this, receiving);
         connect(&reply, &QNetworkReply::finished, this, &Exchange::finish);

@@ -62,24 +62,26 @@ class CalendarPickerState : public State<CalendarPicker> {
 
     Element build() override {
         return SizedBox{.width = 328,
-                        .child = Column{header(), SizedBox{.height = (weeksShown + 1) * cellSize,
-                                                           .child = m_showsYears ? years() : days()}}};
+                        .child =
+                            Column{header(), SizedBox{.height = (weeksShown + 1) * cellSize,
+                                                      .child = m_showsYears ? years() : days()}}};
     }
 
     QDate inRange(QDate day) const { return std::max(props().first, std::min(day, props().last)); }
 
     Element header() {
-        const QString month =
-            QLocale().standaloneMonthName(m_cursor.month()) + ' ' + QString::number(m_cursor.year());
+        const QString month = QLocale().standaloneMonthName(m_cursor.month()) + ' ' +
+                              QString::number(m_cursor.year());
         const Icon arrow{m_showsYears ? Icons::arrowDropUp : Icons::arrowDropDown};
-        return Padding{{12, 4},
-                       Row{Expanded{Align{.alignment = Alignment::centerLeft,
-                                          .child = TextButton{.label = Row{{.spacing = 4}, Text{month}, arrow},
-                                                              .onTap = [this] { toggleYears(); },
-                                                              .foreground = colors().onSurfaceVariant,
-                                                              .tooltip = intl("Jahr auswählen")}}},
-                           monthButton(-1, Icons::chevronLeft, intl("Vorheriger Monat")),
-                           monthButton(1, Icons::chevronRight, intl("Nächster Monat"))}};
+        return Padding{
+            {12, 4},
+            Row{Expanded{Align{.alignment = Alignment::centerLeft,
+                               .child = TextButton{.label = Row{{.spacing = 4}, Text{month}, arrow},
+                                                   .onTap = [this] { toggleYears(); },
+                                                   .foreground = colors().onSurfaceVariant,
+                                                   .tooltip = intl("Jahr auswählen")}}},
+                monthButton(-1, Icons::chevronLeft, intl("Vorheriger Monat")),
+                monthButton(1, Icons::chevronRight, intl("Nächster Monat"))}};
     }
 
     Element monthButton(int step, IconData icon, const QString& tooltip) {
@@ -87,17 +89,19 @@ class CalendarPickerState : public State<CalendarPicker> {
         return IconButton{.icon = icon,
                           .tooltip = tooltip,
                           .onTap = [this, target] { setState(m_cursor, target); },
-                          .enabled = !m_showsYears && startOfMonth(target) != startOfMonth(m_cursor)};
+                          .enabled =
+                              !m_showsYears && startOfMonth(target) != startOfMonth(m_cursor)};
     }
 
     Element days() {
         const QDate start = startOfMonth(m_cursor);
         const Elements weekdays = times(7, [](int index) {
-            return Center{Choice{QLocale().standaloneDayName(index + 1, QLocale::NarrowFormat).toUpper()}};
+            return Center{
+                Choice{QLocale().standaloneDayName(index + 1, QLocale::NarrowFormat).toUpper()}};
         });
         const Elements blanks = times(start.dayOfWeek() - 1, [](int) { return SizedBox{0, 0}; });
-        const Elements cells =
-            times(start.daysInMonth(), [&](int index) { return Center{dayCell(start.addDays(index))}; });
+        const Elements cells = times(
+            start.daysInMonth(), [&](int index) { return Center{dayCell(start.addDays(index))}; });
         return Padding{{12, 0}, Grid{{.columns = 7}, weekdays, blanks, cells}};
     }
 
@@ -110,18 +114,21 @@ class CalendarPickerState : public State<CalendarPicker> {
                 props().onPicked(day);
         };
         // Only one day takes the focus, so that Tab leaves the month at once.
-        return Pressable{
-            .onTap = enabled ? pick : nullptr,
-            .radii = kPill,
-            .focusable = day == m_cursor,
-            .focus = day == m_cursor ? &m_focus : nullptr,
-            .accessibility = {.name = QLocale().toString(day, QLocale::LongFormat), .selected = selected},
-            .onKey = [this](const QKeyEvent& key) { return moveByKey(key); },
-            .child = Choice{QString::number(day.day()), cellSize, selected, day == today(), enabled}};
+        return Pressable{.onTap = enabled ? pick : nullptr,
+                         .radii = kPill,
+                         .focusable = day == m_cursor,
+                         .focus = day == m_cursor ? &m_focus : nullptr,
+                         .accessibility = {.name = QLocale().toString(day, QLocale::LongFormat),
+                                           .selected = selected},
+                         .onKey = [this](const QKeyEvent& key) { return moveByKey(key); },
+                         .child = Choice{QString::number(day.day()), cellSize, selected,
+                                         day == today(), enabled}};
     }
 
     bool moveByKey(const QKeyEvent& key) {
-        const auto step = [&key](Qt::Key back, Qt::Key forth) { return isKey(key, forth) - isKey(key, back); };
+        const auto step = [&key](Qt::Key back, Qt::Key forth) {
+            return isKey(key, forth) - isKey(key, back);
+        };
         const QDate target =
             m_cursor.addDays(step(Qt::Key_Left, Qt::Key_Right) + 7 * step(Qt::Key_Up, Qt::Key_Down))
                 .addMonths(step(Qt::Key_PageUp, Qt::Key_PageDown));
@@ -140,20 +147,22 @@ class CalendarPickerState : public State<CalendarPicker> {
         const int first = props().first.year();
         const Elements cells = times(props().last.year() - first + 1,
                                      [&](int index) { return Center{yearCell(first + index)}; });
-        return ScrollView{.padding = {12, 4}, .child = Grid{{.columns = 3, .runSpacing = 8}, cells}};
+        return ScrollView{.padding = {12, 4},
+                          .child = Grid{{.columns = 3, .runSpacing = 8}, cells}};
     }
 
     Element yearCell(int year) {
         const bool selected = year == m_cursor.year();
-        const Element cell = Pressable{
-            .onTap = [this, year] {
-                m_showsYears = false;
-                moveCursor(m_cursor.addYears(year - m_cursor.year()));
-            },
-            .radii = kPill,
-            .autofocus = selected,
-            .accessibility = {.selected = selected},
-            .child = Choice{QString::number(year), 72, selected, year == today().year()}};
+        const Element cell =
+            Pressable{.onTap =
+                          [this, year] {
+                              m_showsYears = false;
+                              moveCursor(m_cursor.addYears(year - m_cursor.year()));
+                          },
+                      .radii = kPill,
+                      .autofocus = selected,
+                      .accessibility = {.selected = selected},
+                      .child = Choice{QString::number(year), 72, selected, year == today().year()}};
         return selected ? Anchored{&m_shownYear, cell} : cell;
     }
 

@@ -13,7 +13,8 @@ namespace quarn {
 Element Chip::build(Context& context) const {
     const Theme& theme = context.theme();
     const bool isOn = selected.value_or(false);
-    const QColor onFill = enabled ? theme.colors.secondaryContainer : theme.disabledContainerColor();
+    const QColor onFill =
+        enabled ? theme.colors.secondaryContainer : theme.disabledContainerColor();
     const QColor fill = colorOr(color, isOn ? onFill : QColor());
     const QColor ink = !enabled ? theme.disabledColor()
                                 : colorOr(foreground, isOn ? theme.colors.onSecondaryContainer
@@ -28,23 +29,24 @@ Element Chip::build(Context& context) const {
 
     const Element chip = Constrained{
         .minHeight = 32,
-        .child = Box{.color = fill,
-                     .radii = radii,
-                     .border = {fill.isValid() ? QColor() : theme.colors.outlineVariant},
-                     .padding = {leading ? 8.0 : 12.0, 4, remove || trailing ? 6.0 : 12.0, 4},
-                     .child = Styled{.text = TextStyle::labelLarge.withColor(ink),
-                                     .iconColor = ink,
-                                     .iconSize = 18,
-                                     .child = Row{{.spacing = 6}, leading, label, trailing, remove}}}};
+        .child =
+            Box{.color = fill,
+                .radii = radii,
+                .border = {fill.isValid() ? QColor() : theme.colors.outlineVariant},
+                .padding = {leading ? 8.0 : 12.0, 4, remove || trailing ? 6.0 : 12.0, 4},
+                .child = Styled{.text = TextStyle::labelLarge.withColor(ink),
+                                .iconColor = ink,
+                                .iconSize = 18,
+                                .child = Row{{.spacing = 6}, leading, label, trailing, remove}}}};
     if (!onTap)
         return Tooltip{tooltip, chip};
-    return Pressable{.onTap = enabled ? onTap : nullptr,
-                     .radii = radii,
-                     .ink = ink,
-                     .tooltip = tooltip,
-                     .accessibility = {.role = selected ? Role::checkBox : Role::button,
-                                       .checked = selected},
-                     .child = chip};
+    return Pressable{
+        .onTap = enabled ? onTap : nullptr,
+        .radii = radii,
+        .ink = ink,
+        .tooltip = tooltip,
+        .accessibility = {.role = selected ? Role::checkBox : Role::button, .checked = selected},
+        .child = chip};
 }
 
 } // namespace quarn

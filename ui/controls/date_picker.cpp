@@ -47,7 +47,8 @@ class DatePickerState : public State<DatePickerDialog> {
             .title = Text{textOr(options().helpText, intl("Datum auswählen")),
                           TextStyle::labelLarge.withColor(colors().onSurfaceVariant)},
             .content = Column{headline(), Divider{.space = 9}, m_types ? field() : calendar()},
-            .actions = {TextButton{.label = intl("Abbrechen"), .onTap = [this] { navigator().pop(); }},
+            .actions = {TextButton{.label = intl("Abbrechen"),
+                                   .onTap = [this] { navigator().pop(); }},
                         TextButton{.label = textOr(options().confirmText, intl("OK")),
                                    .onTap = [this] { confirm(); }}},
             .width = 328,
@@ -58,12 +59,14 @@ class DatePickerState : public State<DatePickerDialog> {
         const bool english = QLocale().language() == QLocale::English;
         return Padding{
             {24, 0, 12, 0},
-            Row{Expanded{Text{.text = QLocale().toString(m_day, english ? u"ddd, d MMM" : u"ddd, d. MMM"),
-                              .style = TextStyle::headlineLarge.withColor(colors().onSurface),
-                              .maxLines = 1,
-                              .shrinkToFit = true}},
+            Row{Expanded{Text{
+                    .text = QLocale().toString(m_day, english ? u"ddd, d MMM" : u"ddd, d. MMM"),
+                    .style = TextStyle::headlineLarge.withColor(colors().onSurface),
+                    .maxLines = 1,
+                    .shrinkToFit = true}},
                 IconButton{.icon = m_types ? Icons::calendarToday : Icons::edit,
-                           .tooltip = m_types ? intl("Zum Kalender wechseln") : intl("Zur Texteingabe wechseln"),
+                           .tooltip = m_types ? intl("Zum Kalender wechseln")
+                                              : intl("Zur Texteingabe wechseln"),
                            .onTap = [this] { switchMode(); }}}};
     }
 
@@ -80,23 +83,25 @@ class DatePickerState : public State<DatePickerDialog> {
             if (errorIn(text).isEmpty())
                 setState(m_day, parseTypedDate(text));
         };
-        return Padding{{24, 16, 24, 0},
-                       Form{&m_form,
-                            TextField{.controller = &m_typed,
-                                      .label = textOr(options().fieldLabel, intl("Datum eingeben")),
-                                      .hint = options().last.toString(typedFormat),
-                                      .autofocus = true,
-                                      .selectsAllOnFocus = true,
-                                      .validator = [this](const QString& text) { return errorIn(text); },
-                                      .onChanged = follow,
-                                      .onSubmitted = [this](const QString&) { confirm(); }}}};
+        return Padding{
+            {24, 16, 24, 0},
+            Form{&m_form,
+                 TextField{.controller = &m_typed,
+                           .label = textOr(options().fieldLabel, intl("Datum eingeben")),
+                           .hint = options().last.toString(typedFormat),
+                           .autofocus = true,
+                           .selectsAllOnFocus = true,
+                           .validator = [this](const QString& text) { return errorIn(text); },
+                           .onChanged = follow,
+                           .onSubmitted = [this](const QString&) { confirm(); }}}};
     }
 
     QString errorIn(const QString& text) const {
         const QDate day = parseTypedDate(text);
         if (!day.isValid())
             return intl("Ungültiges Format");
-        return day < options().first || day > options().last ? intl("Außerhalb des Zeitraums") : QString();
+        return day < options().first || day > options().last ? intl("Außerhalb des Zeitraums")
+                                                             : QString();
     }
 
     void switchMode() {

@@ -41,10 +41,11 @@ class MenuPanelState : public State<MenuPanel> {
                          Constrained{.minWidth = props().menu.minWidth,
                                      .maxWidth = std::max(props().menu.minWidth, 360.0),
                                      .maxHeight = 448,
-                                     .child = IntrinsicWidth{Box{.color = colors().surfaceContainer,
-                                                                 .radii = 12,
-                                                                 .elevation = 3,
-                                                                 .child = ScrollView{.padding = 6, .child = list}}}}};
+                                     .child = IntrinsicWidth{
+                                         Box{.color = colors().surfaceContainer,
+                                             .radii = 12,
+                                             .elevation = 3,
+                                             .child = ScrollView{.padding = 6, .child = list}}}}};
     }
 
     Element line(int index) {

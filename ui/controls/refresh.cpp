@@ -20,8 +20,9 @@ class RefreshButtonState : public State<RefreshButton> {
         };
         const Content icon =
             m_busy ? Content(CircularProgress{.size = 20, .strokeWidth = 2.5}) : Icons::refresh;
-        return Shortcuts{{{Qt::Key_F5, refresh}},
-                         IconButton{.icon = icon, .tooltip = intl("Aktualisieren"), .onTap = refresh}};
+        return Shortcuts{
+            {{Qt::Key_F5, refresh}},
+            IconButton{.icon = icon, .tooltip = intl("Aktualisieren"), .onTap = refresh}};
     }
 
     /// Holds its own copy of the function, whose captures the task may still need after a rebuild.

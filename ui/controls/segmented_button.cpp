@@ -10,7 +10,8 @@
 namespace quarn {
 namespace {
 
-Element segmentView(const Segment& segment, const Radii& radii, bool showsTick, const Theme& theme) {
+Element segmentView(const Segment& segment, const Radii& radii, bool showsTick,
+                    const Theme& theme) {
     const QColor ink = !segment.onTap     ? theme.disabledColor()
                        : segment.selected ? theme.colors.onSecondaryContainer
                                           : theme.colors.onSurface;
@@ -23,13 +24,14 @@ Element segmentView(const Segment& segment, const Radii& radii, bool showsTick, 
         .radii = radii,
         .ink = ink,
         .accessibility = {.role = Role::checkBox, .checked = segment.selected},
-        .child = Box{.color = segment.selected ? theme.colors.secondaryContainer : QColor(),
-                     .radii = radii,
-                     .padding = {8, 9},
-                     .child = Styled{.text = TextStyle::labelLarge.withColor(ink),
-                                     .iconColor = ink,
-                                     .iconSize = 18,
-                                     .child = Row{{.spacing = 6, .main = Main::center}, icon, label}}}};
+        .child =
+            Box{.color = segment.selected ? theme.colors.secondaryContainer : QColor(),
+                .radii = radii,
+                .padding = {8, 9},
+                .child = Styled{.text = TextStyle::labelLarge.withColor(ink),
+                                .iconColor = ink,
+                                .iconSize = 18,
+                                .child = Row{{.spacing = 6, .main = Main::center}, icon, label}}}};
 }
 
 } // namespace

@@ -18,14 +18,15 @@ namespace {
 /// The line under a label, which grows from the middle when its tab is chosen.
 Element underlined(const Element& label, bool selected, const QColor& color) {
     return AnimatedValue{.value = selected ? 1.0 : 0.0, .builder = [=](double share) -> Element {
-        const auto paint = [=](QPainter& painter, QSizeF size) {
-            const double width = size.width() * share;
-            const QRectF line((size.width() - width) / 2, size.height() - 3, width, 3);
-            if (width > 0)
-                painter.fillPath(roundedPath(line, {3, 0}), color);
-        };
-        return CustomPaint{.painter = paint, .child = label};
-    }};
+                             const auto paint = [=](QPainter& painter, QSizeF size) {
+                                 const double width = size.width() * share;
+                                 const QRectF line((size.width() - width) / 2, size.height() - 3,
+                                                   width, 3);
+                                 if (width > 0)
+                                     painter.fillPath(roundedPath(line, {3, 0}), color);
+                             };
+                             return CustomPaint{.painter = paint, .child = label};
+                         }};
 }
 
 class TabBarState : public State<TabBar> {
@@ -53,10 +54,11 @@ class TabBarState : public State<TabBar> {
         const Tab& tab = props().tabs[index];
         const bool selected = index == props().index;
         const QColor ink = selected ? colors().primary : colors().onSurfaceVariant;
-        const Element label = Styled{.text = TextStyle::titleSmall.withColor(ink),
-                                     .iconColor = ink,
-                                     .iconSize = 20,
-                                     .child = Padding{{0, 14}, Row{{.spacing = 8}, tab.icon, tab.label}}};
+        const Element label =
+            Styled{.text = TextStyle::titleSmall.withColor(ink),
+                   .iconColor = ink,
+                   .iconSize = 20,
+                   .child = Padding{{0, 14}, Row{{.spacing = 8}, tab.icon, tab.label}}};
         return Pressable{
             .onTap = [this, index] { choose(index); },
             .radii = {8, 0},
@@ -65,8 +67,9 @@ class TabBarState : public State<TabBar> {
             .accessibility = {.role = Role::tab, .selected = selected},
             .onKey = [this, index](const QKeyEvent& key) { return moveByKey(index, key); },
             .child = Anchored{selected ? &m_selected : &m_other,
-                              Padding{{16, 0}, Align{.child = underlined(label, selected, colors().primary),
-                                                     .heightFactor = 1}}}};
+                              Padding{{16, 0},
+                                      Align{.child = underlined(label, selected, colors().primary),
+                                            .heightFactor = 1}}}};
     }
 
     void choose(int index) {
@@ -98,7 +101,8 @@ class TabsState : public State<Tabs> {
         m_index = std::max(0, std::min(m_index, int(tabs.tabs.size()) - 1));
         return Column{
             TabBar{tabs.tabs, m_index, [this](int index) { choose(index); }, tabs.scrollable},
-            Expanded{IndexedStack{m_index, each(tabs.tabs, [](const Tab& tab) { return tab.page; })}}};
+            Expanded{
+                IndexedStack{m_index, each(tabs.tabs, [](const Tab& tab) { return tab.page; })}}};
     }
 
     void choose(int index) {

@@ -23,12 +23,15 @@ struct TimePart {
     FocusHandle focus;
 
     int value() const { return text.text().toInt(); }
-    void set(int number) { text.setText(QString::number((number + limit) % limit).rightJustified(2, '0')); }
+    void set(int number) {
+        text.setText(QString::number((number + limit) % limit).rightJustified(2, '0'));
+    }
 
     InputFormatter formatter() const {
         return [limit = limit](const QString& edited, const QString& previous) {
             const QString digits = InputFormatters::digitsOnly()(edited, previous);
-            return digits == edited && digits.size() <= 2 && digits.toInt() < limit ? digits : previous;
+            return digits == edited && digits.size() <= 2 && digits.toInt() < limit ? digits
+                                                                                    : previous;
         };
     }
 };
@@ -47,10 +50,11 @@ class TimePickerState : public State<TimePickerDialog> {
 
     Element build() override {
         watch(m_active->text);
-        const Element fields = Row{{.spacing = 4},
-                                   field(m_hour, intl("Stunde")),
-                                   Text{":", TextStyle::displayMedium.withColor(colors().onSurface)},
-                                   field(m_minute, intl("Minute"))};
+        const Element fields =
+            Row{{.spacing = 4},
+                field(m_hour, intl("Stunde")),
+                Text{":", TextStyle::displayMedium.withColor(colors().onSurface)},
+                field(m_minute, intl("Minute"))};
         const Element dial = ClockDial{.unit = m_active->unit,
                                        .value = m_active->value(),
                                        .onChanged = [this](int value) { m_active->set(value); },
@@ -58,9 +62,11 @@ class TimePickerState : public State<TimePickerDialog> {
         // In a low window the dial goes beside the fields.
         const bool low = windowSize().height() < 600;
         return AlertDialog{
-            .title = Text{intl("Uhrzeit auswählen"), TextStyle::labelLarge.withColor(colors().onSurfaceVariant)},
+            .title = Text{intl("Uhrzeit auswählen"),
+                          TextStyle::labelLarge.withColor(colors().onSurfaceVariant)},
             .content = Wrap{{.spacing = 24, .runSpacing = 24, .main = Main::center}, fields, dial},
-            .actions = {TextButton{.label = intl("Abbrechen"), .onTap = [this] { navigator().pop(); }},
+            .actions = {TextButton{.label = intl("Abbrechen"),
+                                   .onTap = [this] { navigator().pop(); }},
                         TextButton{.label = intl("OK"), .onTap = [this] { confirm(); }}},
             .width = low ? 552 : 328};
     }
@@ -70,35 +76,38 @@ class TimePickerState : public State<TimePickerDialog> {
         const QColor ink = active ? colors().onPrimaryContainer : colors().onSurface;
         return SizedBox{
             .width = 96,
-            .child = TextField{
-                .controller = &part.text,
-                .name = name,
-                .look = {.kind = FieldKind::filled,
-                         .fill = active ? colors().primaryContainer : QColor(),
-                         .padding = Insets{4, 12}},
-                .style = TextStyle::displayMedium.withColor(ink),
-                .align = Qt::AlignHCenter,
-                .autofocus = &part == &m_hour,
-                .selectsAllOnFocus = true,
-                .focus = &part.focus,
-                .formatter = part.formatter(),
-                .onChanged = [this](const QString& text) {
-                    if (text.size() == 2)
-                        m_minute.focus.requestFocus();
-                },
-                .onSubmitted = [this](const QString&) { confirm(); },
-                .onFocusChange = [this, &part](bool focused) {
-                    if (focused)
-                        setState(m_active, &part);
-                    else
-                        part.set(part.value());
-                },
-                .onKey = [&part](const QKeyEvent& key) {
-                    const int step = isKey(key, Qt::Key_Up) - isKey(key, Qt::Key_Down);
-                    if (step != 0)
-                        part.set(part.value() + step);
-                    return step != 0;
-                }}};
+            .child = TextField{.controller = &part.text,
+                               .name = name,
+                               .look = {.kind = FieldKind::filled,
+                                        .fill = active ? colors().primaryContainer : QColor(),
+                                        .padding = Insets{4, 12}},
+                               .style = TextStyle::displayMedium.withColor(ink),
+                               .align = Qt::AlignHCenter,
+                               .autofocus = &part == &m_hour,
+                               .selectsAllOnFocus = true,
+                               .focus = &part.focus,
+                               .formatter = part.formatter(),
+                               .onChanged =
+                                   [this](const QString& text) {
+                                       if (text.size() == 2)
+                                           m_minute.focus.requestFocus();
+                                   },
+                               .onSubmitted = [this](const QString&) { confirm(); },
+                               .onFocusChange =
+                                   [this, &part](bool focused) {
+                                       if (focused)
+                                           setState(m_active, &part);
+                                       else
+                                           part.set(part.value());
+                                   },
+                               .onKey =
+                                   [&part](const QKeyEvent& key) {
+                                       const int step =
+                                           isKey(key, Qt::Key_Up) - isKey(key, Qt::Key_Down);
+                                       if (step != 0)
+                                           part.set(part.value() + step);
+                                       return step != 0;
+                                   }}};
     }
 
     void confirm() { navigator().pop(QTime(m_hour.value(), m_minute.value())); }

@@ -23,8 +23,11 @@ protected:
     /// Hands the profile to another process, which gives `count` answers and is killed as soon as
     /// `isTime` holds.
     void answerAndDie(int count, const std::function<bool()>& isTime) {
-        const QStringList arguments{server.url(), settings.storageDirectory, backend->session().token(),
-                                    backend->session().account(), QString::number(m_given + 1),
+        const QStringList arguments{server.url(),
+                                    settings.storageDirectory,
+                                    backend->session().token(),
+                                    backend->session().account(),
+                                    QString::number(m_given + 1),
                                     QString::number(m_given + count)};
         m_given += count;
         api.reset();
@@ -67,7 +70,8 @@ TEST_F(ExactlyOnceTest, TwoHundredAnswersSurviveOutagesLostRepliesAndKills) {
     answer(25);
     server.server().faults().clear();
     server.server().faults().add(kUpload, {.drop = true, .times = 20});
-    server.server().faults().add(kUpload, {.response = stand_in::Response::error(503, "busy"), .times = 12});
+    server.server().faults().add(kUpload,
+                                 {.response = stand_in::Response::error(503, "busy"), .times = 12});
     answer(25);
     recover();
 
@@ -83,7 +87,8 @@ TEST_F(ExactlyOnceTest, TwoHundredAnswersSurviveOutagesLostRepliesAndKills) {
     recover();
 
     std::vector<qint64> recorded;
-    for (const auto& entry : await(api->ApiProviderBase::getV2StudentQuestionProgress())->questionAnswers.copy())
+    for (const auto& entry :
+         await(api->ApiProviderBase::getV2StudentQuestionProgress())->questionAnswers.copy())
         recorded.push_back(entry->questionID);
     std::ranges::sort(recorded);
     std::vector<qint64> expected(200);

@@ -76,7 +76,8 @@ TEST_F(HttpClientTest, MovesToTheNextBaseUrlAfterATlsFailureAndStaysThere) {
     await(whenAll(api->getV2Languages(), api->getAppSettings()));
 
     EXPECT_EQ(backend->baseUrls().currentIndex(), 1);
-    EXPECT_THAT(server.received("*"), AllOf(SizeIs(2), Each(Field(&stand_in::Request::overTls, false))));
+    EXPECT_THAT(server.received("*"),
+                AllOf(SizeIs(2), Each(Field(&stand_in::Request::overTls, false))));
 }
 
 TEST_F(HttpClientTest, GivesUpWhenNoBaseUrlHasATrustedCertificate) {
@@ -100,6 +101,7 @@ TEST_F(HttpClientTest, StaysAtABaseUrlThatFailsForAnotherReason) {
 TEST_F(HttpClientTest, TellsInWhichPhaseTheTimeRanOut) {
     QTcpServer silent;
     ASSERT_TRUE(silent.listen(QHostAddress::LocalHost));
+    silent.pauseAccepting(); // So that nothing is read either.
     const QString host = QString("://127.0.0.1:%1/").arg(silent.serverPort());
 
     settings.baseUrls = "https" + host;
@@ -143,7 +145,8 @@ TEST_F(HttpClientTest, KeepsAValueInsideItsSegmentOrParameter) {
 TEST_F(HttpClientTest, ShowsTheTokenOnlyToTheBaseUrlsAlsoAcrossRedirects) {
     StandIn foreign;
     for (StandIn* host : {&server, &foreign})
-        host->server().route("GET file", Access::anyone, Response::bytes("%PDF", "application/pdf"));
+        host->server().route("GET file", Access::anyone,
+                             Response::bytes("%PDF", "application/pdf"));
     server.server().route("GET here", Access::anyone, redirectTo("/file"));
     server.server().route("GET away", Access::anyone, redirectTo(foreign.url() + "file"));
     signIn();
@@ -166,10 +169,14 @@ TEST_F(HttpClientTest, LeavesARedirectLoop) {
 TEST(BaseUrlsTest, OwnsOnlyWhatLiesBelowAnAddress) {
     const BaseUrls urls(" https://a.example.org/api ; http://b.example.org:81/;");
     const std::pair<const char*, bool> cases[] = {
-        {"https://a.example.org/api/user", true},     {"https://A.example.org:443/api/", true},
-        {"http://b.example.org:81/x", true},          {"http://a.example.org/api/user", false},
-        {"https://a.example.org/api2/user", false},   {"https://a.example.org/api/../x", false},
-        {"https://a.example.org.evil.test/api/", false}, {"http://b.example.org/x", false},
+        {"https://a.example.org/api/user", true},
+        {"https://A.example.org:443/api/", true},
+        {"http://b.example.org:81/x", true},
+        {"http://a.example.org/api/user", false},
+        {"https://a.example.org/api2/user", false},
+        {"https://a.example.org/api/../x", false},
+        {"https://a.example.org.evil.test/api/", false},
+        {"http://b.example.org/x", false},
     };
     for (const auto& [url, owned] : cases)
         EXPECT_EQ(urls.contains(QUrl(url)), owned) << url;

@@ -7,9 +7,9 @@
 #include "tests/support/backend/numbered_answer.h"
 #include "tests/support/log_capture.h"
 
-#include <atomic>
-
 #include <QFile>
+
+#include <atomic>
 
 namespace quarn::test {
 namespace {
@@ -25,8 +25,10 @@ protected:
         signIn();
     }
 
-    Task<HttpResponse> write(const QByteArray& method, const QString& name, const QByteArray& body) {
-        return backend->http().send({.method = method, .path = ApiPath("note") / name, .body = body});
+    Task<HttpResponse> write(const QByteArray& method, const QString& name,
+                             const QByteArray& body) {
+        return backend->http().send(
+            {.method = method, .path = ApiPath("note") / name, .body = body});
     }
 
     /// Leaves a write in the queue that the backend has never seen.
@@ -37,7 +39,8 @@ protected:
     }
 
     void refuse(const QString& pattern, int status, int times = 1) {
-        server.server().faults().add(pattern, {.response = Response::error(status, "no"), .times = times});
+        server.server().faults().add(pattern,
+                                     {.response = Response::error(status, "no"), .times = times});
     }
 
     void replay() {
@@ -93,7 +96,8 @@ TEST_F(OfflineQueueTest, ReplaysTenSecondsAfterTheStart) {
 
 TEST_F(OfflineQueueTest, ReplaysWhenTheComputerJoinsANetwork) {
     const auto plugged = std::make_shared<std::atomic<bool>>(false);
-    const Connectivity connectivity([plugged] { return *plugged ? QStringList{"10.0.0.2"} : QStringList{}; });
+    const Connectivity connectivity(
+        [plugged] { return *plugged ? QStringList{"10.0.0.2"} : QStringList{}; });
     settings.connectivity = &connectivity;
     restart();
     clock.advance(10s);
@@ -107,8 +111,13 @@ TEST_F(OfflineQueueTest, ReplaysWhenTheComputerJoinsANetwork) {
 }
 
 TEST_F(OfflineQueueTest, KeepsOnlyAnswerUploadsAfterAnHttpAnswer) {
-    for (const auto [status, kept] : {std::pair{400, false}, {404, false}, {401, true}, {408, true},
-                                      {429, true}, {500, true}, {503, true}}) {
+    for (const auto [status, kept] : {std::pair{400, false},
+                                      {404, false},
+                                      {401, true},
+                                      {408, true},
+                                      {429, true},
+                                      {500, true},
+                                      {503, true}}) {
         const qsizetype before = pending().size();
         refuse("POST *", status, 2);
         failureOf(write("POST", "a", "1"));

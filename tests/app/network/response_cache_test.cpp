@@ -22,10 +22,11 @@ constexpr char kTicket[] = "DEMO-DEMO-DEMO-DEMO";
 class ResponseCacheTest : public BackendTest {
 protected:
     ResponseCacheTest() {
-        server.server().route("GET echo", Access::anyone, [](auto&, const stand_in::Request& request) {
-            const QString text = request.query("q") + request.header("accept-language");
-            return Response::bytes(text.toUtf8(), "text/plain");
-        });
+        server.server().route(
+            "GET echo", Access::anyone, [](auto&, const stand_in::Request& request) {
+                const QString text = request.query("q") + request.header("accept-language");
+                return Response::bytes(text.toUtf8(), "text/plain");
+            });
     }
 
     Task<QByteArray> echo(const QString& q) { return api->parser().getBinary("echo", {{"q", q}}); }
@@ -76,7 +77,8 @@ TEST_F(ResponseCacheTest, AnswersOnlyWhenTheBackendDoesNot) {
     await(echo("a"));
 
     for (const int status : {404, 503}) {
-        server.server().faults().add("GET echo", {.response = Response::error(status, "no"), .times = 1});
+        server.server().faults().add("GET echo",
+                                     {.response = Response::error(status, "no"), .times = 1});
         EXPECT_EQ(failureOf(echo("a")).status(), status);
     }
     server.server().faults().add("GET echo", {.response = Response({}, 304), .times = 1});
@@ -104,7 +106,8 @@ TEST_F(ResponseCacheTest, KeepsQueriesLanguagesAndAccountsApart) {
 TEST_F(ResponseCacheTest, NeverAnswersForSignInExamComputerOrPartnerToken) {
     for (const char* pattern : {"GET v2/student/ovos/token", "GET v2/exam-computer/*"})
         server.server().route(pattern, Access::anyone, Response::bytes("{}", "application/json"));
-    server.server().route("GET v2/exam-computer/open-learning-sessions", Access::anyone, QJsonArray());
+    server.server().route("GET v2/exam-computer/open-learning-sessions", Access::anyone,
+                          QJsonArray());
     signIn();
     await(whenAll(api->getV2AuthTicket(kTicket), api->getV2StudentOvosToken(),
                   api->getV2ExamComputerOpenLearningSessions()));
@@ -118,7 +121,8 @@ TEST_F(ResponseCacheTest, NeverAnswersForSignInExamComputerOrPartnerToken) {
 TEST_F(ResponseCacheTest, TakesADamagedEntryForAMiss) {
     signIn();
     restart();
-    for (const QFileInfo& file : QDir(applicationSupportPath("response_cache")).entryInfoList(QDir::Files))
+    for (const QFileInfo& file :
+         QDir(applicationSupportPath("response_cache")).entryInfoList(QDir::Files))
         ASSERT_TRUE(writeFileAtomically(file.filePath(), readFile(file.filePath())->chopped(1)));
     server.server().setOnline(false);
 
@@ -137,13 +141,15 @@ TEST_F(ResponseCacheTest, WritesNothingOnAPublicPc) {
     EXPECT_TRUE(await(api->getV2Student()));
     await(api->postV2StudentQuestionAnswers(numberedAnswer(1)));
     EXPECT_THAT(backend->offlineQueue().pending(), SizeIs(1));
-    EXPECT_THAT(QDir(applicationSupportDirectory()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
-                IsSubsetOf({"preferences.json"}));
+    EXPECT_THAT(
+        QDir(applicationSupportDirectory()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+        IsSubsetOf({"preferences.json"}));
 }
 
 TEST(CacheStoreTest, StaysWithinItsCapacity) {
     const QString directory = applicationSupportPath("cache");
-    for (const auto& store : {CacheStore::inMemory(2500), CacheStore::inDirectory(directory, 2500)}) {
+    for (const auto& store :
+         {CacheStore::inMemory(2500), CacheStore::inDirectory(directory, 2500)}) {
         int kept = 0;
         for (const char* resource : {"a", "b", "c", "d"})
             store->write({resource, "de"}, QByteArray(1000, 'x'));

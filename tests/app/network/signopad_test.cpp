@@ -15,7 +15,8 @@ protected:
     SignopadTest() {
         settings.signopad = {.url = QUrl(server.server().listenWithTls().replace("https", "wss")),
                              .certificateFile = applicationSupportPath("pad.pem")};
-        EXPECT_TRUE(writeFileAtomically(settings.signopad.certificateFile, stand_in::certificatePem()));
+        EXPECT_TRUE(
+            writeFileAtomically(settings.signopad.certificateFile, stand_in::certificatePem()));
         restart();
     }
 
@@ -74,8 +75,9 @@ TEST_F(SignopadTest, TrustsNoOtherCertificateAndDoesNotReconnect) {
 TEST_F(SignopadTest, CollectsPointsGivenAsNumbersOrTextsUntilARetry) {
     server.control("pad/plug");
     startSigning();
-    for (const QJsonObject& point : {QJsonObject{{"x", 10}, {"y", 200}}, QJsonObject{{"x", "nan"}, {"y", 1}},
-                                     QJsonObject{{"x", "11.5"}, {"y", "201"}}})
+    for (const QJsonObject& point :
+         {QJsonObject{{"x", 10}, {"y", 200}}, QJsonObject{{"x", "nan"}, {"y", 1}},
+          QJsonObject{{"x", "11.5"}, {"y", "201"}}})
         sendEvent("POINT", {{"TOKEN_PARAM_POINT", point}});
 
     ASSERT_TRUE(waitUntil([&] { return pad().paintedPoints().size() >= 2; }));

@@ -77,12 +77,14 @@ TEST_F(WebsocketTest, BacksOffFromABackendThatRefusesTheToken) {
 TEST_F(WebsocketTest, HandoffGreetsAndPassesOnEveryReadableFrame) {
     const QObject listener;
     QStringList heard;
-    backend->handoffSocket().messageStream().listen(&listener, [&](const WebsocketMessage& message) {
-        heard.append(message.type + JsonValue(message.payload).encode());
-    });
+    backend->handoffSocket().messageStream().listen(
+        &listener, [&](const WebsocketMessage& message) {
+            heard.append(message.type + JsonValue(message.payload).encode());
+        });
     enable(kHandoff);
     ASSERT_TRUE(waitUntil([&] { return heard.size() == 1; }));
-    for (const char* frame : {"{", "[]", R"({"type":1})", R"({"type":"x","payload":2})", R"({"type":"bare"})"})
+    for (const char* frame :
+         {"{", "[]", R"({"type":1})", R"({"type":"x","payload":2})", R"({"type":"bare"})"})
         server.channel(kHandoff).broadcastText(frame);
     ASSERT_TRUE(waitUntil([&] { return heard.size() == 2; }));
     backend->handoffSocket().reconnect();

@@ -34,7 +34,8 @@ QString idsOf(const auto& records) {
 class LogbookStoreTest : public BackendTest {
 protected:
     LogbookStoreTest() {
-        server.server().route("GET v2/student/logbook", Access::learner, Response::bytes(kLogbook, "application/json"));
+        server.server().route("GET v2/student/logbook", Access::learner,
+                              Response::bytes(kLogbook, "application/json"));
         const auto echo = [](auto&, const stand_in::Request& request) -> Response {
             QJsonObject record = request.json().toObject();
             record["id"] = request.parameters.value("id", "n");
@@ -50,12 +51,14 @@ protected:
 };
 
 TEST_F(LogbookStoreTest, SendsADriveAsAFormWithItsSignaturesAsPng) {
-    await(api->postV2StudentLogbookEntryWithSignatures({.startKilometers = 10, .endKilometers = 35}, bitmap(2), bitmap(3)));
+    await(api->postV2StudentLogbookEntryWithSignatures({.startKilometers = 10, .endKilometers = 35},
+                                                       bitmap(2), bitmap(3)));
 
     const auto parts = server.await("POST v2/student/logbook/entry").parts();
     ASSERT_THAT(parts, SizeIs(3));
     EXPECT_EQ(parts[0].name, "body");
-    for (const auto& [index, name, width] : {std::tuple{1, "signature_student", 3}, {2, "signature_companion", 2}}) {
+    for (const auto& [index, name, width] :
+         {std::tuple{1, "signature_student", 3}, {2, "signature_companion", 2}}) {
         EXPECT_EQ(parts[index].name, name);
         EXPECT_EQ(parts[index].fileName, "image.png");
         EXPECT_EQ(QImage::fromData(parts[index].content, "PNG").width(), width);
@@ -70,7 +73,8 @@ TEST_F(LogbookStoreTest, SendsNothingWhenASignatureIsNoPicture) {
 }
 
 TEST_F(LogbookStoreTest, KeepsAChangedRecordInItsPlaceExceptACar) {
-    await(api->patchV2StudentLogbookEntryWithSignatures("a", {.startKilometers = 0, .endKilometers = 7}, {}, {}));
+    await(api->patchV2StudentLogbookEntryWithSignatures(
+        "a", {.startKilometers = 0, .endKilometers = 7}, {}, {}));
     await(api->patchV2StudentLogbookCompanionWithSignatures("a", {.firstname = "Eva"}, {}));
     await(api->patchV2StudentLogbookCar("a", {.name = "Golf"}));
 

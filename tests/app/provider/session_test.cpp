@@ -24,7 +24,8 @@ protected:
 };
 
 TEST_F(SessionTest, RefusesAnEmptyTokenAndStoresNothing) {
-    server.server().route("POST v2/auth/auth-token", Access::anyone, QJsonObject{{"current", true}});
+    server.server().route("POST v2/auth/auth-token", Access::anyone,
+                          QJsonObject{{"current", true}});
 
     EXPECT_THROW(await(api->postV2AuthAuthToken({.ticket = kTicket})), Failure);
     EXPECT_THROW(api->signIn(""), Failure);
@@ -34,7 +35,8 @@ TEST_F(SessionTest, RefusesAnEmptyTokenAndStoresNothing) {
 TEST_F(SessionTest, ForgetsThePersonWhenTheirTokenIsRefused) {
     signIn();
     await(whenAll(api->getV2StudentQuestionCatalogs(), api->getV2StudentQuestionProgress(),
-                  api->getV2StudentLogbook(), api->getV2StudentNotifications(), api->getV2Languages()));
+                  api->getV2StudentLogbook(), api->getV2StudentNotifications(),
+                  api->getV2Languages()));
     server.server().accounts().revokeTokens(stand_in::account::learner);
 
     EXPECT_EQ(failureOf(api->getV2StudentLogbook()).status(), 401);
@@ -65,10 +67,14 @@ TEST_F(SessionTest, SignsNobodyOutForAFailureOfTheNetwork) {
 TEST_F(SessionTest, IgnoresAnswersThatOutliveTheirSession) {
     signIn();
     server.server().faults().add("GET v2/student/logbook", {.hold = true});
-    server.server().faults().add("GET v2/student", {.response = Response::error(401, "no"), .hold = true, .times = 1});
+    server.server().faults().add(
+        "GET v2/student", {.response = Response::error(401, "no"), .hold = true, .times = 1});
     const auto logbook = api->getV2StudentLogbook();
     const auto profile = api->getV2Student();
-    ASSERT_TRUE(waitUntil([&] { return server.received("GET v2/student*").size() == 3; }));
+    ASSERT_TRUE(waitUntil([&] {
+        return server.received("GET v2/student").size() == 2 &&
+               !server.received("GET v2/student/logbook").isEmpty();
+    }));
 
     signIn(stand_in::account::newcomer);
     server.server().releaseHeld();
@@ -82,8 +88,9 @@ TEST_F(SessionTest, IgnoresAnswersThatOutliveTheirSession) {
 }
 
 TEST_F(SessionTest, KeepsACloudLearnerWhoTradesTheirTicketForAToken) {
-    backend->session().setBearerToken(
-        [this] { return readyTask(server.server().accounts().cloudToken(stand_in::account::learner)); });
+    backend->session().setBearerToken([this] {
+        return readyTask(server.server().accounts().cloudToken(stand_in::account::learner));
+    });
     await(api->getUser());
     await(api->getV2Student());
     await(api->postV2AuthAuthToken({.ticket = api->student()->ticket->code}));
@@ -106,9 +113,13 @@ TEST_F(SessionTest, TakesOverTheLearnersLanguageAndRemembersTheSchoolsColours) {
     QJsonValue whiteLabel = QJsonObject{{"light_color_scheme", QJsonObject{{"primary", "#123456"}}},
                                         {"appointments_color_scheme", QJsonObject()}};
     server.server().route("GET v2/student", Access::learner, [&](auto&&...) -> Response {
-        const QJsonObject school{{"learning_algorithm", QJsonObject()}, {"white_label", whiteLabel}};
-        return QJsonObject{{"id", "1"}, {"language_id", "hr"}, {"driving_school", school},
-                           {"goal", QJsonObject()}, {"theme", QJsonObject()}};
+        const QJsonObject school{{"learning_algorithm", QJsonObject()},
+                                 {"white_label", whiteLabel}};
+        return QJsonObject{{"id", "1"},
+                           {"language_id", "hr"},
+                           {"driving_school", school},
+                           {"goal", QJsonObject()},
+                           {"theme", QJsonObject()}};
     });
     signIn();
     EXPECT_EQ(IntlLocalizations::locale().languageCode, "hr");

@@ -44,7 +44,8 @@ TEST_F(StoreTest, LocalizesByTheLoadedLanguagesAndFallsBackToGerman) {
 
 TEST_F(StoreTest, OffersThePreferredLanguageAsFirstOrSecond) {
     server.server().route("GET v2/languages", Access::anyone,
-                 QJsonArray{QJsonObject{{"id", "en"}, {"supported_exam_language", true}}, QJsonObject{{"id", "tr"}}});
+                          QJsonArray{QJsonObject{{"id", "en"}, {"supported_exam_language", true}},
+                                     QJsonObject{{"id", "tr"}}});
     await(api->getV2Languages());
     const std::pair<const char*, const char*> cases[] = {
         {"fr", R"({"language_id":"de","secondary_language_id":null})"},
@@ -67,7 +68,8 @@ TEST_F(StoreTest, KeepsTheChangesMadeAtOnceWhenTheRequestFails) {
     await(api->getV2StudentQuestionCatalogs());
     const Ref<V2Question> question = calculator().allQuestions().back();
     const Ref<V2QuestionCatalog> catalog = api->questionCatalogs().front();
-    const auto other = catalog->versions.firstWhere([](const auto& version) { return !version->selected; });
+    const auto other =
+        catalog->versions.firstWhere([](const auto& version) { return !version->selected; });
     const Ref<V2NotificationTopic> topic = api->student()->notificationTopics.front();
     topic->subscribed = true;
     server.server().setOnline(false);
@@ -78,7 +80,8 @@ TEST_F(StoreTest, KeepsTheChangesMadeAtOnceWhenTheRequestFails) {
     await(api->postV2StudentQuestionAnswers(numberedAnswer(question->id)));
 
     EXPECT_EQ(calculator().markedQuestions().front(), question);
-    EXPECT_THAT(catalog->versions.where([](const auto& version) { return version->selected; }), ElementsAre(other));
+    EXPECT_THAT(catalog->versions.where([](const auto& version) { return version->selected; }),
+                ElementsAre(other));
     EXPECT_FALSE(topic->subscribed);
     EXPECT_EQ(calculator().levelOf(question->id), 1);
 }
@@ -154,8 +157,9 @@ TEST_F(StoreTest, ClearsATopicsNotificationsAtOnceAndOnlyOnce) {
 
 TEST_F(StoreTest, AsksForFeedbackOnlyWhenItSurelyNeverDid) {
     for (const auto [status, asks] : {std::pair{500, false}, {404, true}, {200, false}}) {
-        server.server().route("GET v2/student/event-log-entry/last-occurrence/feedback_dialog_appeared",
-                     Access::learner, Response(QJsonObject(), status));
+        server.server().route(
+            "GET v2/student/event-log-entry/last-occurrence/feedback_dialog_appeared",
+            Access::learner, Response(QJsonObject(), status));
         EXPECT_EQ(await(api->shouldShowFeedbackDialog()), asks) << status;
     }
 }

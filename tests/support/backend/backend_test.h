@@ -24,7 +24,8 @@ protected:
     void settle();
 
     /// The failure in which `task` must end.
-    template <class T> static HttpFailure failureOf(const Task<T>& task) {
+    template <class T>
+    static HttpFailure failureOf(const Task<T>& task) {
         try {
             await(task);
         } catch (const HttpFailure& failure) {
