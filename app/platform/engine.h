@@ -60,6 +60,7 @@ private:
     std::unique_ptr<quarn::Opener> m_opener = quarn::createSystemOpener();
     quarn::PushMessaging m_push;
     std::unique_ptr<quarn::LocalNotifications> m_notifications = quarn::createSystemNotifications();
+    std::unique_ptr<quarn::AudioPlayer> m_audio = quarn::createSystemAudioPlayer();
     quarn::DeepLinks m_deepLinks;
     std::unique_ptr<quarn::WindowFrame> m_frame;
     std::function<void()> m_onFrame;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/platform/audio.h"
 #include "app/platform/camera.h"
 #include "app/platform/deep_links.h"
 #include "app/platform/file_dialogs.h"
@@ -25,6 +26,8 @@ struct Platform {
     Opener& opener;
     PushMessaging& push;
     LocalNotifications& notifications;
+    AudioPlayer& audio;
+    const AccessibilitySettings& accessibility;
 };
 
 } // namespace quarn

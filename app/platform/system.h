@@ -19,6 +19,7 @@ struct SystemServices {
     std::unique_ptr<KeepAwake> keepAwake;
     std::unique_ptr<UserSession> userSession;
     std::unique_ptr<Observable<bool>> darkMode;
+    AccessibilitySettings accessibility;
 };
 
 SystemServices createSystemServices(const QString& dataDirectory);

@@ -30,4 +30,11 @@ public:
     virtual void logOff() = 0;
 };
 
+/// The aids that the user had switched on in the system when the program started.
+struct AccessibilitySettings {
+    /// A screen reader runs.
+    bool accessibleNavigation = false;
+    bool highContrast = false;
+};
+
 } // namespace quarn

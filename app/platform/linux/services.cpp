@@ -2,6 +2,7 @@
 #include "app/platform/system.h"
 #include "core/log.h"
 
+#include <QAccessible>
 #include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusPendingCallWatcher>
@@ -125,7 +126,8 @@ SystemServices createSystemServices(const QString& dataDirectory) {
                 QCoreApplication::applicationFilePath(), dataDirectory + "/icon.svg"),
             .keepAwake = std::make_unique<ScreenSaverInhibitor>(),
             .userSession = std::make_unique<LoginSession>(),
-            .darkMode = std::make_unique<DesktopDarkMode>()};
+            .darkMode = std::make_unique<DesktopDarkMode>(),
+.accessibility = {.accessibleNavigation = QAccessible::isActive(), .highContrast = qEnvironmentVariable("GTK_THEME").startsWith("HighContrast")}};
 }
 
 } // namespace quarn

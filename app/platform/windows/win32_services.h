@@ -17,4 +17,7 @@ void setKeepAwake(bool enabled);
 
 [[nodiscard]] bool logOff();
 
+bool isScreenReaderRunning();
+bool isHighContrastOn();
+
 } // namespace quarn::win32

@@ -20,6 +20,23 @@ private:
     FakeCamera& m_camera;
 };
 
+class FakePlayback : public AudioPlayback {
+public:
+    FakePlayback(FakeAudioPlayer& player, double rate) : m_player(player) {
+        ++m_player.playing;
+        const auto length = std::chrono::duration_cast<Milliseconds>(player.clipLength / rate);
+        m_end = Clock::current().after(length, [this] { notifyListeners(); });
+    }
+    ~FakePlayback() override { --m_player.playing; }
+
+    std::optional<Milliseconds> duration() const override { return m_player.clipLength; }
+    bool hasEnded() const override { return !m_end.isActive(); }
+
+private:
+    FakeAudioPlayer& m_player;
+    Timer m_end;
+};
+
 } // namespace
 
 std::unique_ptr<CameraFeed> FakeCamera::open() {
@@ -38,6 +55,11 @@ Task<std::optional<QString>> FakeFileDialogs::chooseFileToSave(QString fileName)
 bool FakeOpener::open(const QUrl& url) {
     opened.append(url.toString());
     return succeeds;
+}
+
+std::unique_ptr<AudioPlayback> FakeAudioPlayer::play(const QUrl& source, double rate) {
+    played.push_back({source, rate});
+    return std::make_unique<FakePlayback>(*this, rate);
 }
 
 } // namespace quarn::test

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/platform/audio.h"
 #include "app/platform/camera.h"
 #include "app/platform/file_dialogs.h"
 #include "app/platform/notifications.h"
@@ -62,6 +63,22 @@ public:
     /// Each as "title: text".
     QStringList shown;
     QStringList dismissed;
+};
+
+/// A silent player whose clips last `clipLength`, by the current clock.
+class FakeAudioPlayer : public AudioPlayer {
+public:
+    struct Clip {
+        QUrl source;
+        double rate;
+    };
+
+    std::unique_ptr<AudioPlayback> play(const QUrl& source, double rate) override;
+
+    Milliseconds clipLength = 10s;
+    std::vector<Clip> played;
+    /// How many playbacks exist.
+    int playing = 0;
 };
 
 } // namespace quarn::test

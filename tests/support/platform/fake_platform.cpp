@@ -13,6 +13,8 @@ FakePlatform::FakePlatform()
                .fileDialogs = fileDialogs,
                .opener = opener,
                .push = push,
-               .notifications = notifications} {}
+               .notifications = notifications,
+.audio = audio,
+.accessibility = accessibility} {}
 
 } // namespace quarn::test

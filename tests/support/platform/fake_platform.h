@@ -41,6 +41,8 @@ public:
     FakeOpener opener;
     FakePushMessaging push;
     FakeNotifications notifications;
+    FakeAudioPlayer audio;
+    AccessibilitySettings accessibility;
     QStringList registeredSchemes;
     bool keptAwake = false;
     int logOffs = 0;
