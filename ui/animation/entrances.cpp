@@ -37,10 +37,11 @@ class FadeMoveInState : public State<FadeMoveIn> {
 class SwitcherNode : public NodeOf<SimplePageTransitionSwitcher> {
     /// The share of the time in which the old child fades.
     static constexpr double kHandOver = 0.3;
+    static constexpr double kSlide = 30;
 
     void update() override {
         Node* old = firstChild();
-        if (old && !old->element().matches(props().child) && isShown()) {
+        if (old && !old->element().matches(props().child) && isShown() && props().duration > 0ms) {
             // A child that has not begun to show leaves the picture of the one before it.
             if (!m_progress.isRunning() || m_progress.value() > kHandOver) {
                 m_old = snapshotOf(*old);
@@ -60,13 +61,20 @@ class SwitcherNode : public NodeOf<SimplePageTransitionSwitcher> {
         if (!m_progress.isRunning())
             return paintChildren(painter);
         const double progress = m_progress.value();
+        const SwitchMotion motion = props().motion;
+        const double slide = motion == SwitchMotion::forward    ? kSlide
+                             : motion == SwitchMotion::backward ? -kSlide
+                                                                : 0;
+        const double travelled = Curves::fastOutSlowIn(progress);
         painter.save();
         if (progress < kHandOver) {
+            painter.translate(qRound(-slide * travelled), 0);
             painter.setOpacity(1 - Curves::easeIn(interval(progress, 0, kHandOver)));
             painter.drawImage(QPointF(), m_old);
         } else {
             const double arrival = Curves::easeOutCubic(interval(progress, kHandOver, 1));
-            const QSizeF grown = size() * mix(0.92, 1.0, arrival);
+            const QSizeF grown = size() * (slide == 0 ? mix(0.92, 1.0, arrival) : 1);
+            painter.translate(qRound(slide * (1 - travelled)), 0);
             painter.setOpacity(arrival);
             painter.drawImage(QRectF(Alignment::center.position(grown, size()), grown),
                               firstChild() ? snapshotOf(*firstChild()) : QImage());

@@ -16,11 +16,15 @@ struct FadeMoveIn {
     StatePtr createState() const;
 };
 
+/// The new child grows slightly into its place, or both slide as pages do that are turned.
+enum class SwitchMotion { fadeThrough, forward, backward };
+
 /// When its child is of another type or has another key than before, fades the old one out, and
-/// then the new one in while that grows slightly.
+/// then the new one in.
 struct SimplePageTransitionSwitcher {
     Element child;
     Milliseconds duration = 300ms;
+    SwitchMotion motion = SwitchMotion::fadeThrough;
 
     NodePtr createNode() const;
 };

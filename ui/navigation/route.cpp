@@ -4,6 +4,7 @@
 #include "ui/input/gestures.h"
 #include "ui/layout/sizing.h"
 #include "ui/navigation/navigator.h"
+#include "ui/theme/color_scheme.h"
 #include "ui/theme/colors.h"
 
 #include <QPainter>
@@ -72,6 +73,17 @@ Route FadePageRoute(Element page, Curve curve) {
         painter.drawImage(QPointF(), frame.page);
     };
     return {.page = std::move(page), .transition = fade};
+}
+
+Route fadeThroughRoute(Element page) {
+    const auto fadeThrough = [](QPainter& painter, const TransitionFrame& frame) {
+        constexpr double handOver = 0.3;
+        painter.setOpacity(interval(frame.progress, 0, handOver));
+        painter.fillRect(frame.area.rect(), frame.area.colors().surface);
+        growIn(painter, {interval(frame.progress, handOver, 1), frame.closing, frame.interrupted,
+                         frame.area, frame.page});
+    };
+    return {.page = std::move(page), .transition = fadeThrough};
 }
 
 Route NoForwardAnimationMaterialPageRoute(Element page) {

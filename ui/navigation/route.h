@@ -45,6 +45,8 @@ struct Route {
 };
 
 Route FadePageRoute(Element page, Curve curve = Curves::easeInOut);
+/// The page's background covers what is beneath; then the page fades in while it grows slightly.
+Route fadeThroughRoute(Element page);
 /// Is there at once, and closes like any page.
 Route NoForwardAnimationMaterialPageRoute(Element page);
 

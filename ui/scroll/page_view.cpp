@@ -53,7 +53,12 @@ class PageViewNode : public NodeOf<PageView> {
         setChildren(Elements{page(m_page), page(m_neighbour)});
         for (const NodePtr& child : childNodes())
             child->setInert(child != childNodes().front());
+        moved();
+    }
+
+    void moved() {
         relayout();
+        controller().m_position.set(m_page - m_shift.value());
     }
 
     void turnTo(int page) {
@@ -133,7 +138,7 @@ class PageViewNode : public NodeOf<PageView> {
     /// The other page in view.
     int m_neighbour = -1;
     /// How far the page is off its place, in widths; positive to the right.
-    Animation m_shift{*this, 0ms, Curves::linear, [this] { relayout(); }};
+    Animation m_shift{*this, 0ms, Curves::linear, [this] { moved(); }};
     bool m_dragging = false;
 };
 

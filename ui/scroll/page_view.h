@@ -16,6 +16,8 @@ public:
     int page() const { return m_page; }
     /// Whether the pages are being swiped or are sliding.
     bool isMoving() const { return m_moving; }
+    /// The page in view, a fraction while the pages move.
+    const Observable<double>& position() const { return m_position; }
 
     void jumpToPage(int page) { animateToPage(page, 0ms); }
     /// Slides straight to the page; those in between are never built.
@@ -28,6 +30,7 @@ private:
 
     int m_page;
     bool m_moving = false;
+    Observable<double> m_position{double(m_page)};
     Milliseconds m_duration{};
     Curve m_curve;
     QPointer<Node> m_node;
