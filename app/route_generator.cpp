@@ -7,6 +7,7 @@
 #include "app/screens/auth/sign_in_screen.h"
 #include "app/screens/auth/update_screen.h"
 #include "app/screens/homepage/home_page_screen.h"
+#include "app/screens/question/question_screen.h"
 #include "app/screens/shared/pending_screen.h"
 #include "app/screens/shared/unknown_route_screen.h"
 #include "core/date_time.h"
@@ -20,8 +21,8 @@ std::optional<T> argument(const std::any& arguments) {
     return value ? std::optional(*value) : std::nullopt;
 }
 
-Element questionPage([[maybe_unused]] const List<V2Question>& questions) {
-    return PendingScreen{"QuestionScreen"};
+Element questionPage(const List<V2Question>& questions) {
+    return QuestionScreen{.questions = questions, .shuffle = true, .reorder = true};
 }
 
 Element pageOf(NavigationRoute route, const std::any& arguments) {

@@ -52,8 +52,8 @@ void QuarnEngine::startApplication() {
                                 .opener = *m_opener,
                                 .push = m_push,
                                 .notifications = *m_notifications,
-.audio = *m_audio,
-.accessibility = m_services.accessibility});
+                                .audio = *m_audio,
+                                .accessibility = m_services.accessibility});
     m_root = m_createApplication(*m_platform);
     // The root forgets its focus when it moves into the view.
     QWidget* focus = m_root->focusWidget() ? m_root->focusWidget() : m_root.get();

@@ -127,7 +127,9 @@ SystemServices createSystemServices(const QString& dataDirectory) {
             .keepAwake = std::make_unique<ScreenSaverInhibitor>(),
             .userSession = std::make_unique<LoginSession>(),
             .darkMode = std::make_unique<DesktopDarkMode>(),
-.accessibility = {.accessibleNavigation = QAccessible::isActive(), .highContrast = qEnvironmentVariable("GTK_THEME").startsWith("HighContrast")}};
+            .accessibility = {.accessibleNavigation = QAccessible::isActive(),
+                              .highContrast =
+                                  qEnvironmentVariable("GTK_THEME").startsWith("HighContrast")}};
 }
 
 } // namespace quarn

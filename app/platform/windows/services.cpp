@@ -40,7 +40,8 @@ SystemServices createSystemServices(const QString&) {
             .userSession = std::make_unique<WindowsSession>(),
             .darkMode =
                 std::make_unique<Observable<bool>>(win32::appsUseDarkTheme().value_or(false)),
-.accessibility = {.accessibleNavigation = win32::isScreenReaderRunning(), .highContrast = win32::isHighContrastOn()}};
+            .accessibility = {.accessibleNavigation = win32::isScreenReaderRunning(),
+                              .highContrast = win32::isHighContrastOn()}};
 }
 
 } // namespace quarn

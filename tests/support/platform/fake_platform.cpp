@@ -14,7 +14,7 @@ FakePlatform::FakePlatform()
                .opener = opener,
                .push = push,
                .notifications = notifications,
-.audio = audio,
-.accessibility = accessibility} {}
+               .audio = audio,
+               .accessibility = accessibility} {}
 
 } // namespace quarn::test

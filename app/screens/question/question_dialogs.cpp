@@ -1,0 +1,42 @@
+#include "app/screens/question/question_dialogs.h"
+
+#include "app/navigator/app_navigator.h"
+#include "app/provider/exam.h"
+#include "app/widgets/dialogs/banner_dialog.h"
+#include "app/widgets/dialogs/native_dialog.h"
+#include "intl_extractor/intl.h"
+#include "ui/kit.h"
+
+namespace quarn {
+namespace {
+
+NativeDialog endSessionDialog(const Callback& leave) {
+    return {.icon = Icons::home,
+            .title = intl("Möchtest du diese Sitzung beenden?"),
+            .options = {{intl("Weiter lernen")}, {intl("Beenden"), leave}},
+            .showCancel = false};
+}
+
+NativeDialog abortExamDialog(const Callback& leave) {
+    return {.icon = Icons::home,
+            .title = intl("Prüfung abbrechen und zurück zur Übersicht?"),
+            .message = intl("Achtung, die Prüfung wird abgebrochen und sie kann nur durch ein "
+                            "Passwort neugestartet werden"),
+            .options = {{intl("Prüfung abbrechen"), leave}}};
+}
+
+} // namespace
+
+void showExitDialog(Context& context, const Callback& leave) {
+    showNativeDialog(context, Exam::activated ? abortExamDialog(leave) : endSessionDialog(leave));
+}
+
+void showTimeIsUpDialog() {
+    const BannerDialog dialog{.title = intl("Zeit ausgelaufen"),
+                              .text = intl("Mit ein bisschen mehr Übung schaffst du es bestimmt "
+                                           "beim nächsten Mal in der Zeit."),
+                              .image = "assets/banner/banner_9_time.svg"};
+    showDialog(AppNavigator::context(), dialog, false);
+}
+
+} // namespace quarn
