@@ -3,8 +3,8 @@
 #include "app/widgets/dialogs/closing_action.h"
 #include "intl_extractor/intl.h"
 #include "ui/basic/text.h"
-#include "ui/controls/buttons.h"
 #include "ui/controls/dialog.h"
+#include "ui/controls/simple_blocks.h"
 #include "ui/layout/flex.h"
 
 namespace quarn {
@@ -14,11 +14,8 @@ Element NativeDialog::build(Context& context) const {
     if (showCancel)
         choices.push_back({intl("Abbrechen"), onCancel});
     const Elements buttons = each(choices, [&](const NativeDialogOption& choice, int index) {
-        return TonalButton{
-            .label = choice.text,
-            .onTap = closeThen(context, choice.onPressed),
-            .height = 56,
-            .radii = {index == 0 ? 12.0 : 4.0, index + 1 == int(choices.size()) ? 12.0 : 4.0}};
+        return SimpleTonalButton{choice.text, closeThen(context, choice.onPressed),
+                                 tonalButtonTypeAt(index, std::ssize(choices))};
     });
     return AlertDialog{.icon = when(icon, Icon{icon, context.colors().primary, 32}),
                        .title = Text{.text = title, .align = TextAlign::center},

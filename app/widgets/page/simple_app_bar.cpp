@@ -5,7 +5,7 @@
 #include "ui/animation/animated.h"
 #include "ui/basic/box.h"
 #include "ui/basic/text.h"
-#include "ui/controls/buttons.h"
+#include "ui/controls/simple_blocks.h"
 #include "ui/layout/flex.h"
 #include "ui/layout/scaffold.h"
 #include "ui/layout/sizing.h"
@@ -20,13 +20,8 @@ Element backAction(const SimpleAppBar& bar, Context& context) {
     const ActiveRoute* route = context.maybeOf<ActiveRoute>();
     if (!route || context.watch(*route).isFirst())
         return {};
-    return Padding{
-        {8, 0, 0, 0},
-        IconButton{.icon = Icons::arrowBack,
-                   .tooltip = intl("Zurück"),
-                   .onTap =
-                       bar.onClose ? bar.onClose : [&context] { context.navigator().maybePop(); },
-                   .color = bar.lightForeground ? Colors::white : context.colors().primary}};
+    return Padding{{8, 0, 0, 0},
+                   DesktopCloseAction{bar.onClose, bar.lightForeground ? Colors::white : QColor()}};
 }
 
 /// A bare text keeps to one line, as the bar has room for no more.
