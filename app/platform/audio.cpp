@@ -1,13 +1,20 @@
 #include "app/platform/audio.h"
 
+#include "core/files.h"
 #include "core/log.h"
 
 #include <QAudioOutput>
 #include <QMediaPlayer>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QTemporaryDir>
 
 namespace quarn {
 namespace {
 
+constexpr Milliseconds kDownloadTimeout = 20s;
+
+/// Plays a downloaded copy, because a change of speed seeks, which not every server allows.
 class SystemPlayback : public AudioPlayback {
 public:
     SystemPlayback(const QUrl& source, double rate) : m_rate(rate) {
@@ -19,35 +26,54 @@ public:
         follow(&QMediaPlayer::durationChanged);
         follow(&QMediaPlayer::errorChanged);
         m_player.setAudioOutput(&m_output);
-        m_player.setSource(source);
-        m_player.play();
+        launch(downloadAndPlay(source));
     }
 
-    std::optional<Milliseconds> duration() const override {
-        const Milliseconds length(m_player.duration());
-        return hasStarted() && length > 0ms ? std::optional(length) : std::nullopt;
-    }
-
+    std::optional<Milliseconds> duration() const override { return m_duration; }
     bool hasEnded() const override { return m_ended; }
 
 private:
-    bool hasStarted() const { return m_player.mediaStatus() == QMediaPlayer::BufferedMedia; }
+    Task<> downloadAndPlay(QUrl source) {
+        m_network.setTransferTimeout(int(kDownloadTimeout.count()));
+        QNetworkReply* const reply = m_network.get(QNetworkRequest(source));
+        co_await awaitSignal(reply, &QNetworkReply::finished);
+        if (reply->error() != QNetworkReply::NoError)
+            co_return fail(QString("network error %1").arg(int(reply->error())));
+        // Windows tells the format by the name's ending.
+        const QString copy = m_folder.filePath(safeFileName(source.fileName()));
+        if (!m_folder.isValid() || !writeFileAtomically(copy, reply->readAll()))
+            co_return fail("no room for a copy");
+        m_player.setSource(QUrl::fromLocalFile(copy));
+        m_player.play();
+    }
 
     void update() {
         if (m_ended)
             return;
-        const bool failed = m_player.error() != QMediaPlayer::NoError;
-        if (failed)
-            logWarning("A sound could not be played: " + m_player.errorString());
-        m_ended = failed || m_player.mediaStatus() == QMediaPlayer::EndOfMedia;
-        // GStreamer ignores a rate that is set before it plays.
-        if (hasStarted() && m_player.playbackRate() != m_rate)
-            m_player.setPlaybackRate(m_rate);
+        if (m_player.error() != QMediaPlayer::NoError)
+            return fail(m_player.errorString());
+        if (m_player.mediaStatus() == QMediaPlayer::BufferedMedia) {
+            // GStreamer ignores a rate that is set before it plays.
+            if (m_player.playbackRate() != m_rate)
+                m_player.setPlaybackRate(m_rate);
+            if (m_player.duration() > 0)
+                m_duration = Milliseconds(m_player.duration());
+        }
+        m_ended = m_player.mediaStatus() == QMediaPlayer::EndOfMedia;
+        notifyListeners();
+    }
+
+    void fail(const QString& reason) {
+        logWarning("A sound could not be played: " + reason);
+        m_ended = true;
         notifyListeners();
     }
 
     double m_rate;
+    std::optional<Milliseconds> m_duration;
     bool m_ended = false;
+    QNetworkAccessManager m_network;
+    QTemporaryDir m_folder;
     QAudioOutput m_output;
     QMediaPlayer m_player;
 };

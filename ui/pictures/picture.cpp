@@ -162,7 +162,7 @@ private:
 
     void paintPixels(QPainter& painter) {
         const QSizeF drawn = fittedSize(m_info->size, size(), props().fit);
-        const QRectF whole(Alignment::center.position(drawn, size()), drawn);
+        const QRectF whole = snappedToPixels({Alignment::center.position(drawn, size()), drawn});
         const QRectF visible = whole & rect();
         if (visible.isEmpty())
             return;
@@ -175,6 +175,15 @@ private:
         painter.drawImage(visible, m_painted, toPixels.mapRect(visible));
         painter.restore();
         sharpenFor(drawn * std::sqrt(std::abs(painter.deviceTransform().determinant())));
+    }
+
+    /// A picture decoded for this size is then copied, which is far cheaper than scaling it.
+    QRectF snappedToPixels(const QRectF& area) const {
+        const double ratio = root().pixelRatio();
+        if ((area.size() * ratio).toSize() != m_painted.size())
+            return area;
+        return {QPointF((area.topLeft() * ratio).toPoint()) / ratio,
+                QSizeF(m_painted.size()) / ratio};
     }
 
     /// Only painting tells that an ancestor zooms in.

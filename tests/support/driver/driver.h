@@ -3,6 +3,8 @@
 #include "core/manual_clock.h"
 #include "ui/tree/root_widget.h"
 
+#include <QEvent>
+
 #include <stdexcept>
 
 namespace quarn::test {

@@ -22,7 +22,12 @@ namespace quarn {
 namespace {
 
 constexpr QColor kNavigationGrey = argb(0xFFBDBDBD);
-constexpr double kNavigationButtonWidth = 72;
+
+/// In such a window the blocks save what width they can.
+bool isCramped(const Context& context) {
+    const QSizeF window = context.windowSize();
+    return window.width() < 640 && window.width() > window.height();
+}
 
 Task<> readOrComplain(ReadAloud& readAloud, QString text, double rate) {
     try {
@@ -69,15 +74,15 @@ QString mainButtonLabel(const ShownPage& page) {
 }
 
 /// Keeps its width when there is no page to turn to, so that what lies between stays centred.
-Element navigationButton(const QString& name, int pages, const Element& face, Callback onTap) {
+Element navigationButton(const Context& context, const QString& name, int pages, const Element& face, Callback onTap) {
     const Pressable button{.onTap = std::move(onTap),
                            .radii = kPill,
                            .tooltip = name,
                            .accessibility = {.name = name, .value = QString::number(pages)},
                            .child = Styled{.text = TextStyle::labelLarge.withColor(kNavigationGrey),
                                            .iconSize = 24,
-                                           .child = Center{face}}};
-    return SizedBox{kNavigationButtonWidth, 40, when(pages > 0, button)};
+                                           .child = Fitted{.child = face}}};
+    return SizedBox{isCramped(context) ? 40 : 72, 40, when(pages > 0, button)};
 }
 
 } // namespace
@@ -96,20 +101,21 @@ Element QuestionBlock::build(Context& context) const {
                     .style = TextStyle::bodySmall.withColor(colors.onSurfaceVariant),
                     .maxLines = 1};
     };
-    return Row{
-        {.spacing = 4, .cross = Cross::start},
-        Expanded{Column{
-            {.spacing = 4},
-            Text{.text = page.content->question,
-                 .style = TextStyle::titleMedium.withHeight(1.35),
-                 .maxLines = 9,
-                 .shrinkToFit = true},
-            when(page.secondContent, secondQuestion),
-            when(page.run->mode() != QuestionScreenMode::quarnExam, heading),
-        }},
-        when(!hint.isEmpty(), HintIconButton{hint}),
-        ttsButton(context, page.readAloud, page.content->question),
+    const Column texts{
+        {.spacing = 4},
+        Text{.text = page.content->question,
+             .style = TextStyle::titleMedium.withHeight(1.35),
+             .maxLines = 9,
+             .shrinkToFit = true},
+        when(page.secondContent, secondQuestion),
+        when(page.run->mode() != QuestionScreenMode::quarnExam, heading),
     };
+    const Row buttons{{.spacing = 4},
+                      when(!hint.isEmpty(), HintIconButton{hint}),
+                      ttsButton(context, page.readAloud, page.content->question)};
+    if (isCramped(context))
+        return Column{texts, buttons};
+    return Row{{.spacing = 4, .cross = Cross::start}, Expanded{texts}, buttons};
 }
 
 Element AnswerList::build(Context& context) const {
@@ -157,16 +163,16 @@ Element Explanation::build(Context& context) const {
     return Padding{{0, 0, 0, 16}, box};
 }
 
-Element PageNavigation::build(Context&) const {
+Element PageNavigation::build(Context& context) const {
     QuestionRun* run = page.run;
     const int before = page.index;
     const int after = run->pageCount() - page.index - 1;
     return Row{
-        navigationButton(intl("Vorherige Seite"), before,
+        navigationButton(context, intl("Vorherige Seite"), before,
                          Row{Icon{Icons::chevronLeft}, Text{QString::number(before)}},
                          run->canGoBack(page.index) ? Callback([run] { run->goBack(); }) : nullptr),
         Expanded{child},
-        navigationButton(intl("Nächste Seite"), after,
+        navigationButton(context, intl("Nächste Seite"), after,
                          Row{Text{QString::number(after)}, Icon{Icons::chevronRight}},
                          [run] { run->goToNextQuestion(); }),
     };
