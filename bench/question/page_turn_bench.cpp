@@ -34,7 +34,9 @@ public:
 
         // A learner's reading time is ample for the next picture to load.
         for (int page = 0; page < kDistinctQuestions; ++page)
-            m_app.press(Qt::Key_Right).waitUntil([] { return !PictureLoader::instance().isBusy(); });
+            m_app.press(Qt::Key_Right).waitUntil([] {
+                return !PictureLoader::instance().isBusy();
+            });
     }
 
     /// Answers the page and goes on, up to the painted next page. The two steps before the turn,

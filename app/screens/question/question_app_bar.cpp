@@ -28,10 +28,12 @@ Element remainingTime(const Context& context, const ExamCountdown& countdown) {
     return Watch{countdown, [&countdown, style] { return Text{countdown.remainingText(), style}; }};
 }
 
-Element logoAndDots(const Context& context, const QuestionRun& run, const Observable<double>& position) {
+Element logoAndDots(const Context& context, const QuestionRun& run,
+                    const Observable<double>& position) {
     const auto dots = [&] { return ScrollingPageDots{run.answers(), position.value()}; };
     return Column{{.cross = Cross::center},
-                  when(context.windowSize().width() >= kLeastWidthForLogo, Padding{{0, 5}, DynamicWhitelabelAppBar{.height = 26}}),
+                  when(context.windowSize().width() >= kLeastWidthForLogo,
+                       Padding{{0, 5}, DynamicWhitelabelAppBar{.height = 26}}),
                   Gap{4},
                   Watch{position, dots}};
 }
@@ -87,7 +89,8 @@ Element QuestionAppBar::build(Context& context) const {
         context.watch<ApiProvider>().questionCalculator().reachedLimitForQuestionInPeriod(
             question->id, Clock::current().now());
     return SimpleAppBar{
-        .title = countdown ? remainingTime(context, *countdown) : logoAndDots(context, *run, *pagePosition),
+        .title = countdown ? remainingTime(context, *countdown)
+                           : logoAndDots(context, *run, *pagePosition),
         .actions = {when(reachedLimit, levelLimitWarning(context)),
                     SavedQuestionIconButton{question},
                     when(!officialLayout, optionButtons(context, run->mode())),

@@ -1,5 +1,4 @@
 #include "app/screens/question/page/read_aloud.h"
-
 #include "core/manual_clock.h"
 #include "tests/support/platform/fake_devices.h"
 #include "tests/support/waiting.h"

@@ -13,7 +13,7 @@ struct Choices {
     std::map<QString, CatalogChoices> byAccount;
 
     Choices() {
-        for (const int question : {1003, 1031, 1117, 2005})
+        for (const int question : {1003, 1031, 1065, 2005})
             byAccount[account::learner].savedAt.insert(question, isoText(dayFromToday(-2)));
     }
 };

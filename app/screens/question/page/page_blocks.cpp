@@ -74,7 +74,8 @@ QString mainButtonLabel(const ShownPage& page) {
 }
 
 /// Keeps its width when there is no page to turn to, so that what lies between stays centred.
-Element navigationButton(const Context& context, const QString& name, int pages, const Element& face, Callback onTap) {
+Element navigationButton(const Context& context, const QString& name, int pages,
+                         const Element& face, Callback onTap) {
     const Pressable button{.onTap = std::move(onTap),
                            .radii = kPill,
                            .tooltip = name,
