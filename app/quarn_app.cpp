@@ -2,6 +2,7 @@
 
 #include "app/navigator/app_navigator.h"
 #include "app/platform/platform.h"
+#include "app/provider/firebase_auth_provider.h"
 #include "app/provider/flavors.h"
 #include "app/provider/homepage_screen.h"
 #include "app/provider/notifications_service.h"
@@ -57,7 +58,9 @@ QuarnApp::QuarnApp(RootWidget& root, Platform& platform)
       m_backend(backendSettings(m_connectivity)),
       m_api(m_backend, apiHooks(platform)),
       m_stores(platform, m_api) {
+    m_stores.get<FirebaseAuthProvider>();
     m_stores.get<NotificationsService>().init();
+    m_links.emplace(platform.deepLinks, m_api, m_navigator);
     m_api.signedOut().listen(this, [this] { onSignedOut(); });
     if (PublicLearning::isActive())
         m_inactivity.emplace([this] { onIdle(); });

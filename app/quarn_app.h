@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/app_link_navigation_service.h"
 #include "app/network/backend.h"
 #include "app/platform/connectivity.h"
 #include "app/provider/api_provider.h"
@@ -32,6 +33,7 @@ private:
     ApiProvider m_api;
     Stores m_stores;
     Navigator m_navigator;
+    std::optional<AppLinkNavigationService> m_links;
     std::optional<InactivityWatch> m_inactivity;
 };
 

@@ -6,6 +6,7 @@ namespace quarn {
 namespace {
 
 constexpr StringPreference kToken("auth_token");
+constexpr StringPreference kCloudRefreshToken("cloud_refresh_token");
 constexpr StringPreference kAccount("auth_account");
 constexpr StringPreference kTicketCode("ticket_code");
 
@@ -26,6 +27,14 @@ QString Session::token() const {
 
 void Session::setToken(const QString& token) {
     write(kToken, token);
+}
+
+QString Session::cloudRefreshToken() const {
+    return read(kCloudRefreshToken);
+}
+
+void Session::setCloudRefreshToken(const QString& token) {
+    write(kCloudRefreshToken, token);
 }
 
 Task<QString> Session::authorization() const {
@@ -56,7 +65,7 @@ void Session::setTicketCode(const QString& code) {
 void Session::end() {
     ++m_generation;
     // Also what this run could not read: a keyring may have been locked at the start.
-    for (const StringPreference& preference : {kToken, kAccount, kTicketCode})
+    for (const StringPreference& preference : {kToken, kCloudRefreshToken, kAccount, kTicketCode})
         launch(preference.remove());
 }
 

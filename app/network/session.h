@@ -14,10 +14,13 @@ public:
     using BearerToken = std::function<Task<QString>()>;
 
     /// Whether somebody is signed in, whatever the backend may say to it.
-    bool exists() const { return !token().isEmpty(); }
+    bool exists() const { return !token().isEmpty() || !cloudRefreshToken().isEmpty(); }
     /// The token that the backend issued; empty without one.
     QString token() const;
     void setToken(const QString& token);
+    /// What keeps a user of the cloud sign-in signed in; empty for anyone else.
+    QString cloudRefreshToken() const;
+    void setCloudRefreshToken(const QString& token);
     /// Consulted only while there is no token.
     void setBearerToken(BearerToken source) { m_bearerToken = std::move(source); }
     /// The value of the "Authorization" header; empty when nobody is signed in.
@@ -31,7 +34,7 @@ public:
     QString ticketCode() const;
     void setTicketCode(const QString& code);
 
-    /// Removes the token, the account and the ticket code.
+    /// Removes the tokens, the account and the ticket code.
     void end();
     /// Changes with each `end`, so that an answer which outlived its session can be told.
     int generation() const { return m_generation; }

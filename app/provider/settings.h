@@ -29,6 +29,15 @@ inline constexpr Setting webHost{"WEB_HOST", "quarn.example.org"};
 inline constexpr Setting website{"WEBSITE", "https://quarn.example.org"};
 inline constexpr Setting contactMail{"CONTACT_MAIL", "support@example.org"};
 
+/// The deprecated cloud sign-in: its two REST services, and the desktop client of Google's.
+inline constexpr Setting cloudApiKey{"CLOUD_API_KEY"};
+inline constexpr Setting cloudIdentityUrl{"CLOUD_IDENTITY_URL", "https://identity.example.org/v1/"};
+inline constexpr Setting cloudTokenUrl{"CLOUD_TOKEN_URL", "https://tokens.example.org/v1/"};
+inline constexpr Setting googleClientId{"GOOGLE_CLIENT_ID"};
+inline constexpr Setting googleClientSecret{"GOOGLE_CLIENT_SECRET"};
+inline constexpr Setting googleAuthUrl{"GOOGLE_AUTH_URL", "https://accounts.example.org/auth"};
+inline constexpr Setting googleTokenUrl{"GOOGLE_TOKEN_URL", "https://accounts.example.org/token"};
+
 /// The map's tiles lie below it as <zoom>/<x>/<y>.png.
 inline constexpr Setting tileUrl{"TILE_URL", "https://tiles.example.org/"};
 

@@ -4,6 +4,7 @@
 #include "app/provider/public_learning.h"
 #include "app/provider/settings.h"
 #include "app/screens/auth/auth_background.h"
+#include "app/screens/auth/cloud_sign_in_screen.h"
 #include "app/screens/auth/handoff_card.h"
 #include "app/screens/auth/ticket_code.h"
 #include "app/screens/auth/ticket_form.h"
@@ -78,7 +79,7 @@ Element otherWays(Context& context) {
                         .onTap = opens(PendingScreen{"HelpScreen"})}},
         when(F::appFlavor() == Flavor::quarn,
              TextButton{.label = intl("Mit Zugangsdaten anmelden (veraltet)"),
-                        .onTap = opens(PendingScreen{"CloudSignInScreen"}),
+                        .onTap = opens(CloudSignInScreen{}),
                         .foreground = context.colors().onSurfaceVariant,
                         .style = TextStyle::bodyMedium}),
     };

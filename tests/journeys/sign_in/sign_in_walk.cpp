@@ -14,6 +14,8 @@ TEST_F(SignInWalk, Ticket) {
     shot("sign_in");
     app.tap(intl("Code scannen"));
     shot("scan");
+    app.press(Qt::Key_Escape).tap(intl("Mit Zugangsdaten anmelden (veraltet)"));
+    shot("cloud");
     app.press(Qt::Key_Escape).enter(intl("Ticketcode"), backend.learnerTicket);
     app.tap(intl("Anmelden")).waitFor(intl("Mit diesem Ticket fortfahren"));
     shot("confirmation");

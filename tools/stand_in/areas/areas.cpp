@@ -5,6 +5,7 @@ namespace quarn::stand_in {
 void addAllAreas(Server& server) {
     addSignIn(server);
     addCloudSignIn(server);
+    addCloudSignIn(server);
     addHandoff(server);
     addLearner(server);
     addQuestions(server);

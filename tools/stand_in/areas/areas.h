@@ -7,6 +7,7 @@ class Server;
 // Each area adds its routes in the source file of its name.
 void addSignIn(Server& server);
 void addCloudSignIn(Server& server);
+void addCloudSignIn(Server& server);
 void addHandoff(Server& server);
 void addLearner(Server& server);
 void addQuestions(Server& server);

@@ -2,7 +2,7 @@
 
 #include "app/models/records/catalog.h"
 #include "app/navigator/app_navigator.h"
-#include "app/screens/shared/pending_screen.h"
+#include "app/screens/question/question_screen.h"
 #include "intl_extractor/intl.h"
 #include "ui/controls/buttons.h"
 #include "ui/kit.h"
@@ -17,7 +17,7 @@ void openAllTopics(const List<V2Topic>& topics) {
     for (const auto& topic : topics)
         questions.appendAll(topic->questions);
     AppNavigator::navigator().push(
-        Route{.page = PendingScreen{"QuestionScreen"}, .fullscreenDialog = true});
+        Route{.page = QuestionScreen{.questions = questions, .reorder = true}, .fullscreenDialog = true});
 }
 
 void openRandomTopic(const List<V2Topic>& topics) {
