@@ -30,7 +30,8 @@ AppLinkNavigationService::AppLinkNavigationService(DeepLinks& links, ApiProvider
 
 void AppLinkNavigationService::receive(const QString& link) {
     const AppLink parsed = parseAppLink(link, Settings::webHost.value());
-    if (Exam::activated || parsed == AppLink())
+    const bool isNeedless = std::holds_alternative<TicketLink>(parsed) && m_api.student();
+    if (Exam::activated || isNeedless || parsed == AppLink())
         return;
     m_waiting = parsed;
     followWaitingLink();

@@ -45,13 +45,14 @@ Task<bool> FirebaseAuthProvider::signInWithGoogle() {
     if (code.isEmpty())
         co_return false;
 
-    const JsonValue tokens = co_await postForm(QUrl(Settings::googleTokenUrl.value()),
-                                               {{"grant_type", "authorization_code"},
-                                                {"code", code},
-                                                {"code_verifier", browser.verifier()},
-                                                {"redirect_uri", browser.redirectUri()},
-                                                {"client_id", clientId},
-                                                {"client_secret", Settings::googleClientSecret.value()}});
+    const JsonValue tokens =
+        co_await postForm(QUrl(Settings::googleTokenUrl.value()),
+                          {{"grant_type", "authorization_code"},
+                           {"code", code},
+                           {"code_verifier", browser.verifier()},
+                           {"redirect_uri", browser.redirectUri()},
+                           {"client_id", clientId},
+                           {"client_secret", Settings::googleClientSecret.value()}});
     const QString credential =
         encodeQuery({{"id_token", tokens["id_token"].toString()}, {"providerId", "google.com"}});
     co_await signInBy("accounts:signInWithIdp",

@@ -21,10 +21,12 @@ class CloudSignInState : public State<CloudSignInScreen> {
         return AuthBackground{{AuthCard{Column{
             {.spacing = 14},
             Text{intl("Login"), TextStyle::headlineMedium},
-            Text{intl("Das Anmelden mit Mail/Google/Apple ist veraltet und wird in Zukunft entfernt. "
-                      "Stattdessen kannst du dich direkt mit deinem Ticket Code anmelden. Deine "
-                      "Daten bleiben alle erhalten."),
-                 TextStyle{.color = colors().onSurfaceVariant}},
+            Text{
+                intl(
+                    "Das Anmelden mit Mail/Google/Apple ist veraltet und wird in Zukunft entfernt. "
+                    "Stattdessen kannst du dich direkt mit deinem Ticket Code anmelden. Deine "
+                    "Daten bleiben alle erhalten."),
+                TextStyle{.color = colors().onSurfaceVariant}},
             TextField{.controller = &m_email,
                       .label = intl("E-Mail"),
                       .autofocus = true,

@@ -24,7 +24,7 @@ protected:
     }
     void waitForLearner() {
         app.waitUntil([&] { return bool(app.api().student()); });
-    app.waitForAnswers();
+        app.waitForAnswers();
     }
     HttpResponse browse(const QUrl& url) { return test::await(browser.exchange(url, {})); }
 

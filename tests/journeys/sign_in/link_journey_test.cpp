@@ -19,7 +19,8 @@ TEST(AppLink, IsReadOnlyIfItIsOursAndWellFormed) {
         {"quarn://frage/12", QuestionLink{{12}}},
         {"quarn:///questions/1,2/withoutAddition", QuestionLink{{1, 2}, withoutAdditional}},
         {"https://quarn.example.org/fragen/7/ohneZusatz/", QuestionLink{{7}, withoutAdditional}},
-        {"quarn://quarn.example.org/question/7/richtigeAntworten", QuestionLink{{7}, correctAnswers}},
+        {"quarn://quarn.example.org/question/7/richtigeAntworten",
+         QuestionLink{{7}, correctAnswers}},
         {kTicketLink, TicketLink{"DEMO-DEMO-DEMO-DEMO"}},
         {"quarn://dl?c=AB-12", TicketLink{"AB-12"}},
         {"https://quarn.example.org.evil.example/frage/12", {}},
@@ -54,11 +55,11 @@ TEST_F(LinkJourney, RunsTheKnownQuestionsOnceTheLearnerIsLoaded) {
     const QString text = main->questionContents[0]->question;
 
     platform.deepLinks.setInitialLink(link);
-    app.restart().waitFor(text).tap("Überprüfen").waitFor("Nächste Frage");
+    app.restart().waitFor(text).waitFor("1 / 2");
     AppNavigator::navigator().popToFirst();
 
     platform.deepLinks.deliver(link + "/ohneZusatz");
-    EXPECT_FALSE(app.waitFor(text).tap("Überprüfen").sees("Nächste Frage"));
+    app.waitFor(text).waitFor("1 / 1");
 }
 
 TEST_F(LinkJourney, IsIgnoredOnAnExamComputer) {

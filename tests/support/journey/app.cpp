@@ -29,7 +29,12 @@ App::App(ManualClock& clock, StandIn& backend, FakePlatform& platform)
       m_backend(backend),
       m_platform(platform),
       m_bundledAssets(assetDirectory()) {
-    settings = {{"BASE_URL", backend.url()}, {"TILE_URL", backend.url() + "tiles/"}, {"CLOUD_IDENTITY_URL", backend.url() + "cloud/"}, {"CLOUD_TOKEN_URL", backend.url() + "cloud/"}, {"GOOGLE_AUTH_URL", backend.url() + "cloud/google"}, {"GOOGLE_TOKEN_URL", backend.url() + "cloud/google"}};
+    settings = {{"BASE_URL", backend.url()},
+                {"TILE_URL", backend.url() + "tiles/"},
+                {"CLOUD_IDENTITY_URL", backend.url() + "cloud/"},
+                {"CLOUD_TOKEN_URL", backend.url() + "cloud/"},
+                {"GOOGLE_AUTH_URL", backend.url() + "cloud/google"},
+                {"GOOGLE_TOKEN_URL", backend.url() + "cloud/google"}};
     window.resize(1280, 720);
     window.show();
     window.activateWindow();

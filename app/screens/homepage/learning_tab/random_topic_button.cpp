@@ -16,8 +16,8 @@ void openAllTopics(const List<V2Topic>& topics) {
     List<V2Question> questions;
     for (const auto& topic : topics)
         questions.appendAll(topic->questions);
-    AppNavigator::navigator().push(
-        Route{.page = QuestionScreen{.questions = questions, .reorder = true}, .fullscreenDialog = true});
+    AppNavigator::navigator().push(Route{
+        .page = QuestionScreen{.questions = questions, .reorder = true}, .fullscreenDialog = true});
 }
 
 void openRandomTopic(const List<V2Topic>& topics) {
