@@ -9,6 +9,7 @@
 #include "ui/pictures/picture_loader.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QKeyEvent>
 
 #include <gtest/gtest.h>
@@ -51,14 +52,21 @@ public:
         });
     }
 
-    /// Up to the first frame of the transition, for which the old page is photographed too.
-    double measureAnimatedTurn(const std::string& name) {
+    /// Up to the first frame of the transition, for which the old page is photographed too. Timed
+    /// by hand, to leave out the rest of the transition, which has to pass between two turns.
+    double measureAnimatedTurn() {
         setAnimated(true);
-        return bench::measure(name, [this] {
+        std::array<double, 21> times{};
+        for (double& milliseconds : times) {
+            QElapsedTimer timer;
+            timer.start();
             press(Qt::Key_Right);
             paint();
-            m_clock.advance(400ms);
-        });
+            milliseconds = double(timer.nsecsElapsed()) / 1e6;
+            m_app.settle();
+        }
+        std::ranges::sort(times);
+        return times[times.size() / 2];
     }
 
 private:
@@ -92,7 +100,7 @@ TEST(PageTurn, SampleSchool) {
     withSampleSchool = practice.measureTurn("Page turn, sample school");
     bench::reportBudget("A page turn, painted", withSampleSchool, 16, "ms");
     bench::reportBudget("An animated page turn, its first frame painted",
-                        practice.measureAnimatedTurn("Animated page turn"), 16, "ms");
+                        practice.measureAnimatedTurn(), 16, "ms");
 }
 
 TEST(PageTurn, LargeSchool) {

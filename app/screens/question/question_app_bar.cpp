@@ -31,11 +31,15 @@ Element remainingTime(const Context& context, const ExamCountdown& countdown) {
 Element logoAndDots(const Context& context, const QuestionRun& run,
                     const Observable<double>& position) {
     const auto dots = [&] { return ScrollingPageDots{run.answers(), position.value()}; };
-    return Column{{.cross = Cross::center},
-                  when(context.windowSize().width() >= kLeastWidthForLogo,
-                       Padding{{0, 5}, DynamicWhitelabelAppBar{.height = 26}}),
-                  Gap{4},
-                  Watch{position, dots}};
+    return Column{
+        {.cross = Cross::center},
+        Visibility{.visible = context.windowSize().width() >= kLeastWidthForLogo,
+                   .keepsSpace = true,
+                   .child =
+                       SizedBox{.height = 36,
+                                .child = Padding{{0, 5}, DynamicWhitelabelAppBar{.height = 26}}}},
+        Gap{4},
+        Watch{position, dots}};
 }
 
 Element action(const Context& context, IconData icon, const QString& name, const Callback& onTap) {

@@ -38,6 +38,17 @@ TEST_F(QuestionWalk, AidsAndLayouts) {
     shot("sliding_panel");
 }
 
+TEST_F(QuestionWalk, PreviewWithoutPicture) {
+    app.signIn();
+    pages = app.api().questionCalculator().allQuestions().where(
+        [](const Ref<V2Question>& question) { return !question->image; });
+    app.open(QuestionScreen{.mode = QuestionScreenMode::quarnCorrectPreview, .questions = pages});
+    app.waitForAnswers();
+    for (const Ref<V2QuestionContentAnswer>& answer : content(0).answers)
+        EXPECT_EQ(app.texts().contains(answer->text), answer->correct);
+    shot("preview_without_picture");
+}
+
 TEST_F(QuestionWalk, MockExam) {
     app.signIn();
     openRun(QuestionScreenMode::quarnExam, 4);

@@ -22,7 +22,7 @@ Walk::Walk() {
             app.stores().get<FontPreferenceNotifier>().setFontPreference(AppFont::dyslexic);
         };
     } else if (variant == "croatian") {
-        backend.set("GET v2/student", "language_id", "hr");
+        backend.ask("PATCH v2/student/language", QJsonObject{{"language_id", "hr"}});
         app.onStarted = [] { IntlLocalizations::setLocale("hr"); };
         app.onStarted(); // For the texts that a walk names before the application runs.
     }
