@@ -31,14 +31,14 @@ constexpr Story stories[] = {
     {QLatin1StringView(""), 0},            // never answered
     {QLatin1StringView("+.+..+...+"), 18}, // 5
     {QLatin1StringView("+.+"), 4},         // 3
-    {QLatin1StringView("+..+.+"), 10},     // 4
+    {QLatin1StringView("+.+...+"), 10},    // 4
     {QLatin1StringView("-.+"), 1},         // 2
     {QLatin1StringView("-.+.+.+..+"), 12}, // 5
     {QLatin1StringView("+.-"), 14},        // 1
     {QLatin1StringView("-..+.+..+"), 8},   // 4
     {QLatin1StringView(""), 0},            // never answered
     {QLatin1StringView("+.+.+.-.+"), 3},   // 3
-    {QLatin1StringView("+..+..+..+"), 6},  // 5
+    {QLatin1StringView("+.+...+..+"), 6},  // 5
     {QLatin1StringView("+"), 1},           // 2
     {QLatin1StringView("+.+..+"), 6},      // 4
 };
