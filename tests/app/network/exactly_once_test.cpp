@@ -42,8 +42,7 @@ protected:
 
     /// Lets the backend be well again for as long as the queue needs to drain.
     void recover() {
-        server.server().faults().clear();
-        server.server().setOnline(true);
+        server.heal();
         settle();
         clock.advance(1min);
         await(api->getV2Languages());
@@ -59,28 +58,27 @@ TEST_F(ExactlyOnceTest, TwoHundredAnswersSurviveOutagesLostRepliesAndKills) {
     signIn(stand_in::account::newcomer);
     answer(20);
 
-    server.server().setOnline(false);
+    server.goOffline();
     answer(30);
     restart();
-    server.server().setOnline(true);
+    server.heal();
     // These succeed while the replay that the first of them starts is running.
     answer(20);
 
-    server.server().faults().add(kUpload, {.loseReply = true});
+    server.inject(kUpload, {.loseReply = true});
     answer(25);
-    server.server().faults().clear();
-    server.server().faults().add(kUpload, {.drop = true, .times = 20});
-    server.server().faults().add(kUpload,
-                                 {.response = stand_in::Response::error(503, "busy"), .times = 12});
+    server.heal();
+    server.inject(kUpload, {.drop = true, .times = 20});
+    server.fail(kUpload, 503, 12);
     answer(25);
     recover();
 
     // Killed with some uploads applied but unanswered, and the others not yet sent.
     const auto before = server.received(kUpload).size();
-    server.server().faults().add(kUpload, {.hold = true});
+    server.inject(kUpload, {.hold = true});
     answerAndDie(30, [&] { return server.received(kUpload).size() >= before + 3; });
     // Killed in the middle of replaying those.
-    server.server().faults().clear();
+    server.heal();
     const auto replaying = server.received(kUpload).size() + 10;
     answerAndDie(30, [&] { return server.received(kUpload).size() >= replaying; });
     answer(20);

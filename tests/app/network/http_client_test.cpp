@@ -92,7 +92,7 @@ TEST_F(HttpClientTest, StaysAtABaseUrlThatFailsForAnotherReason) {
     StandIn second;
     settings.baseUrls = server.url() + ";" + second.url();
     restart();
-    server.server().setOnline(false);
+    server.goOffline();
 
     EXPECT_EQ(failureOf(api->getV2Languages()).kind(), Kind::connectionError);
     EXPECT_THAT(second.received("*"), IsEmpty());
@@ -147,8 +147,8 @@ TEST_F(HttpClientTest, ShowsTheTokenOnlyToTheBaseUrlsAlsoAcrossRedirects) {
     for (StandIn* host : {&server, &foreign})
         host->server().route("GET file", Access::anyone,
                              Response::bytes("%PDF", "application/pdf"));
-    server.server().route("GET here", Access::anyone, redirectTo("/file"));
-    server.server().route("GET away", Access::anyone, redirectTo(foreign.url() + "file"));
+    server.reply("GET here", redirectTo("/file"));
+    server.reply("GET away", redirectTo(foreign.url() + "file"));
     signIn();
 
     for (const QString& path : {QString("here"), QString("away"), QString(foreign.url() + "file")})
@@ -162,7 +162,7 @@ TEST_F(HttpClientTest, ShowsTheTokenOnlyToTheBaseUrlsAlsoAcrossRedirects) {
 }
 
 TEST_F(HttpClientTest, LeavesARedirectLoop) {
-    server.server().route("GET loop", Access::anyone, redirectTo("/loop"));
+    server.reply("GET loop", redirectTo("/loop"));
     EXPECT_EQ(failureOf(api->parser().getBinary("loop")).status(), 302);
 }
 

@@ -33,14 +33,13 @@ protected:
 
     /// Leaves a write in the queue that the backend has never seen.
     void queue(const QByteArray& method, const QString& name, const QByteArray& body) {
-        server.server().setOnline(false);
+        server.goOffline();
         failureOf(write(method, name, body));
-        server.server().setOnline(true);
+        server.heal();
     }
 
     void refuse(const QString& pattern, int status, int times = 1) {
-        server.server().faults().add(pattern,
-                                     {.response = Response::error(status, "no"), .times = times});
+        server.fail(pattern, status, times);
     }
 
     void replay() {
@@ -127,7 +126,7 @@ TEST_F(OfflineQueueTest, KeepsOnlyAnswerUploadsAfterAnHttpAnswer) {
 }
 
 TEST_F(OfflineQueueTest, NeverQueuesWhatMustNotHappenLater) {
-    server.server().setOnline(false);
+    server.goOffline();
     failureOf(api->postV2AuthAuthToken({.ticket = "DEMO-DEMO-DEMO-DEMO"}));
     failureOf(api->deleteUser());
     failureOf(api->postTextToSpeech({}));
@@ -170,11 +169,11 @@ TEST_F(OfflineQueueTest, WaitsAMinuteAfterEachDeferralAndDropsTheEntryAtTheTenth
 }
 
 TEST_F(OfflineQueueTest, NeverReplaysAnEntryInFlight) {
-    server.server().faults().add("POST note/a", {.hold = true});
+    server.inject("POST note/a", {.hold = true});
     const Task<HttpResponse> slow = write("POST", "a", "1");
     server.await("POST note/a");
     replay();
-    server.server().releaseHeld();
+    server.heal();
     await(slow);
 
     EXPECT_THAT(sent(), ElementsAre("1"));

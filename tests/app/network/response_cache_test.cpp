@@ -45,7 +45,7 @@ TEST_F(ResponseCacheTest, LetsALearnerStartAndPractiseWithoutNetwork) {
     const qsizetype answers = api->questionCalculator().questionAnswersAmount();
     ASSERT_GT(questions, 0);
 
-    server.server().setOnline(false);
+    server.goOffline();
     IntlLocalizations::setLocale("en");
     restart();
     loadLearner();
@@ -61,7 +61,7 @@ TEST_F(ResponseCacheTest, LetsALearnerStartAndPractiseWithoutNetwork) {
 TEST_F(ResponseCacheTest, KeepsTheCredentialsOutOfItsFiles) {
     signIn();
     await(api->getV2AuthTicket(kTicket));
-    server.server().setOnline(false);
+    server.goOffline();
     await(api->postV2StudentQuestionAnswers(numberedAnswer(1)));
     restart();
 
@@ -77,13 +77,12 @@ TEST_F(ResponseCacheTest, AnswersOnlyWhenTheBackendDoesNot) {
     await(echo("a"));
 
     for (const int status : {404, 503}) {
-        server.server().faults().add("GET echo",
-                                     {.response = Response::error(status, "no"), .times = 1});
+        server.fail("GET echo", status, 1);
         EXPECT_EQ(failureOf(echo("a")).status(), status);
     }
-    server.server().faults().add("GET echo", {.response = Response({}, 304), .times = 1});
+    server.inject("GET echo", {.response = Response({}, 304), .times = 1});
     EXPECT_EQ(await(echo("a")), "ade");
-    server.server().faults().add("GET echo", {.drop = true});
+    server.inject("GET echo", {.drop = true});
     EXPECT_EQ(await(echo("a")), "ade");
 }
 
@@ -93,7 +92,7 @@ TEST_F(ResponseCacheTest, KeepsQueriesLanguagesAndAccountsApart) {
         IntlLocalizations::setLocale(language);
         await(echo("a"));
     }
-    server.server().setOnline(false);
+    server.goOffline();
 
     EXPECT_EQ(await(echo("a")), "aen");
     IntlLocalizations::setLocale("de");
@@ -105,13 +104,12 @@ TEST_F(ResponseCacheTest, KeepsQueriesLanguagesAndAccountsApart) {
 
 TEST_F(ResponseCacheTest, NeverAnswersForSignInExamComputerOrPartnerToken) {
     for (const char* pattern : {"GET v2/student/ovos/token", "GET v2/exam-computer/*"})
-        server.server().route(pattern, Access::anyone, Response::bytes("{}", "application/json"));
-    server.server().route("GET v2/exam-computer/open-learning-sessions", Access::anyone,
-                          QJsonArray());
+        server.reply(pattern, Response::bytes("{}", "application/json"));
+    server.reply("GET v2/exam-computer/open-learning-sessions", QJsonArray());
     signIn();
     await(whenAll(api->getV2AuthTicket(kTicket), api->getV2StudentOvosToken(),
                   api->getV2ExamComputerOpenLearningSessions()));
-    server.server().setOnline(false);
+    server.goOffline();
 
     EXPECT_THROW(await(api->getV2AuthTicket(kTicket)), HttpFailure);
     EXPECT_THROW(await(api->getV2StudentOvosToken()), HttpFailure);
@@ -124,7 +122,7 @@ TEST_F(ResponseCacheTest, TakesADamagedEntryForAMiss) {
     for (const QFileInfo& file :
          QDir(applicationSupportPath("response_cache")).entryInfoList(QDir::Files))
         ASSERT_TRUE(writeFileAtomically(file.filePath(), readFile(file.filePath())->chopped(1)));
-    server.server().setOnline(false);
+    server.goOffline();
 
     EXPECT_EQ(failureOf(api->getV2Student()).kind(), HttpFailure::Kind::connectionError);
 }
@@ -136,7 +134,7 @@ TEST_F(ResponseCacheTest, WritesNothingOnAPublicPc) {
     settings.storageDirectory.clear();
     restart();
     signIn();
-    server.server().setOnline(false);
+    server.goOffline();
 
     EXPECT_TRUE(await(api->getV2Student()));
     await(api->postV2StudentQuestionAnswers(numberedAnswer(1)));

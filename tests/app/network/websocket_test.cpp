@@ -19,7 +19,7 @@ protected:
             backend->handoffSocket().enable(base);
             return backend->handoffSocket();
         }
-        backend->examComputerSocket().enable(base, server.server().accounts().examComputerToken());
+        backend->examComputerSocket().enable(base, server.examComputerToken());
         return backend->examComputerSocket();
     }
 
@@ -39,13 +39,13 @@ protected:
 class ReconnectTest : public WebsocketTest, public WithParamInterface<const char*> {};
 
 TEST_P(ReconnectTest, BacksOffAndStartsOverAfterAConnectionThatHeld) {
-    server.server().setOnline(false);
+    server.goOffline();
     const WebsocketChannel& channel = enable(GetParam());
     for (const auto expected : {1s, 3s, 5s, 10s, 20s, 30s})
         EXPECT_EQ(sitOutPause(channel), expected);
 
     ASSERT_TRUE(waitUntil([&] { return channel.isWaitingToReconnect(); }));
-    server.server().setOnline(true);
+    server.heal();
     EXPECT_EQ(sitOutPause(channel), 30s);
     awaitFrames(GetParam(), 1);
 
@@ -108,7 +108,7 @@ TEST_F(WebsocketTest, ExamComputerAuthenticatesAnswersPingsAndReportsRefreshes) 
     awaitFrames(kExam, 2);
 
     const auto frames = server.received(QString("WS ") + kExam);
-    EXPECT_EQ(frames.at(0).json("payload/token"), server.server().accounts().examComputerToken());
+    EXPECT_EQ(frames.at(0).json("payload/token"), server.examComputerToken());
     EXPECT_EQ(frames.at(1).json("type"), "pong");
     EXPECT_EQ(refreshes, 1);
 }

@@ -34,7 +34,7 @@ TEST_F(ExamStateTest, OnlyTheMarkerFileSwitchesTheModeOn) {
 }
 
 TEST_F(ExamStateTest, APairedComputerKeepsItsSecretsAndRunsAScheduledExam) {
-    Exam::code = server.server().accounts().examComputerToken();
+    Exam::code = server.examComputerToken();
     await(Exam::saveCode());
     await(whenAll(api->getV2ExamComputer(), api->getV2ExamComputerQuestionCatalogs()));
     const QString session = await(api->getV2ExamComputerOpenLearningSessions()).front()->id;
@@ -47,7 +47,7 @@ TEST_F(ExamStateTest, APairedComputerKeepsItsSecretsAndRunsAScheduledExam) {
     Exam::code = Exam::password = "forgotten";
     restart();
     Exam::initialize();
-    EXPECT_EQ(Exam::code, server.server().accounts().examComputerToken());
+    EXPECT_EQ(Exam::code, server.examComputerToken());
     EXPECT_EQ(Exam::password, password);
     EXPECT_EQ(Profile::current().secrets["exam_password"], password);
 }

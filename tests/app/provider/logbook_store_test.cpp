@@ -34,8 +34,7 @@ QString idsOf(const auto& records) {
 class LogbookStoreTest : public BackendTest {
 protected:
     LogbookStoreTest() {
-        server.server().route("GET v2/student/logbook", Access::learner,
-                              Response::bytes(kLogbook, "application/json"));
+        server.reply("GET v2/student/logbook", Response::bytes(kLogbook, "application/json"));
         const auto echo = [](auto&, const stand_in::Request& request) -> Response {
             QJsonObject record = request.json().toObject();
             record["id"] = request.parameters.value("id", "n");
@@ -86,7 +85,7 @@ TEST_F(LogbookStoreTest, KeepsAChangedRecordInItsPlaceExceptACar) {
 }
 
 TEST_F(LogbookStoreTest, DeletesADriveAtOnceAndTheOthersOnlyOnSuccess) {
-    server.server().faults().add("DELETE *", {.response = Response::error(500, "no"), .times = 3});
+    server.fail("DELETE *", 500, 3);
     failureOf(api->deleteV2StudentLogbookEntry("a"));
     failureOf(api->deleteV2StudentLogbookCar("a"));
     failureOf(api->deleteV2StudentLogbookCompanion("a"));

@@ -24,8 +24,7 @@ protected:
 };
 
 TEST_F(SessionTest, RefusesAnEmptyTokenAndStoresNothing) {
-    server.server().route("POST v2/auth/auth-token", Access::anyone,
-                          QJsonObject{{"current", true}});
+    server.reply("POST v2/auth/auth-token", QJsonObject{{"current", true}});
 
     EXPECT_THROW(await(api->postV2AuthAuthToken({.ticket = kTicket})), Failure);
     EXPECT_THROW(api->signIn(""), Failure);
@@ -56,8 +55,8 @@ TEST_F(SessionTest, ForgetsThePersonWhenTheirTokenIsRefused) {
 }
 
 TEST_F(SessionTest, SignsNobodyOutForAFailureOfTheNetwork) {
-    api->signIn(server.server().accounts().sessionToken(stand_in::account::learner));
-    server.server().setOnline(false);
+    api->signIn(server.token(stand_in::account::learner));
+    server.goOffline();
     failureOf(api->getV2Student());
 
     EXPECT_EQ(signOuts, 0);
@@ -66,9 +65,9 @@ TEST_F(SessionTest, SignsNobodyOutForAFailureOfTheNetwork) {
 
 TEST_F(SessionTest, IgnoresAnswersThatOutliveTheirSession) {
     signIn();
-    server.server().faults().add("GET v2/student/logbook", {.hold = true});
-    server.server().faults().add(
-        "GET v2/student", {.response = Response::error(401, "no"), .hold = true, .times = 1});
+    server.inject("GET v2/student/logbook", {.hold = true});
+    server.inject("GET v2/student",
+                  {.response = Response::error(401, "no"), .hold = true, .times = 1});
     const auto logbook = api->getV2StudentLogbook();
     const auto profile = api->getV2Student();
     ASSERT_TRUE(waitUntil([&] {
@@ -77,13 +76,13 @@ TEST_F(SessionTest, IgnoresAnswersThatOutliveTheirSession) {
     }));
 
     signIn(stand_in::account::newcomer);
-    server.server().releaseHeld();
+    server.heal();
     await(logbook);
     failureOf(profile);
 
     EXPECT_EQ(signOuts, 0);
     EXPECT_FALSE(api->logbook());
-    server.server().setOnline(false);
+    server.goOffline();
     EXPECT_THROW(await(api->getV2StudentLogbook()), HttpFailure);
 }
 
@@ -102,7 +101,7 @@ TEST_F(SessionTest, KeepsACloudLearnerWhoTradesTheirTicketForAToken) {
 }
 
 TEST_F(SessionTest, TakesAStaffUserForTheAccount) {
-    api->signIn(server.server().accounts().sessionToken(stand_in::account::staff));
+    api->signIn(server.token(stand_in::account::staff));
     await(api->getUser());
 
     EXPECT_TRUE(api->isEmployee());

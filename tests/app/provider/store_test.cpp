@@ -11,7 +11,6 @@ namespace quarn::test {
 namespace {
 
 using namespace testing;
-using stand_in::Access;
 using stand_in::Response;
 
 class StoreTest : public BackendTest {
@@ -23,9 +22,9 @@ protected:
 
 TEST_F(StoreTest, DecodesALargeAnswerAndKeepsTheOldOneWhenDecodingFails) {
     const QJsonObject language{{"id", "de"}, {"padding", QString(2 << 20, u'x')}};
-    server.server().route("GET v2/languages", Access::anyone, QJsonArray{language});
+    server.reply("GET v2/languages", QJsonArray{language});
     await(api->getV2Languages());
-    server.server().route("GET v2/languages", Access::anyone, QJsonArray{language, 7});
+    server.reply("GET v2/languages", QJsonArray{language, 7});
 
     EXPECT_THROW(await(api->getV2Languages()), DecodeError);
     EXPECT_THAT(api->languages(), SizeIs(1));
@@ -43,9 +42,9 @@ TEST_F(StoreTest, LocalizesByTheLoadedLanguagesAndFallsBackToGerman) {
 }
 
 TEST_F(StoreTest, OffersThePreferredLanguageAsFirstOrSecond) {
-    server.server().route("GET v2/languages", Access::anyone,
-                          QJsonArray{QJsonObject{{"id", "en"}, {"supported_exam_language", true}},
-                                     QJsonObject{{"id", "tr"}}});
+    server.reply("GET v2/languages",
+                 QJsonArray{QJsonObject{{"id", "en"}, {"supported_exam_language", true}},
+                            QJsonObject{{"id", "tr"}}});
     await(api->getV2Languages());
     const std::pair<const char*, const char*> cases[] = {
         {"fr", R"({"language_id":"de","secondary_language_id":null})"},
@@ -72,7 +71,7 @@ TEST_F(StoreTest, KeepsTheChangesMadeAtOnceWhenTheRequestFails) {
         catalog->versions.firstWhere([](const auto& version) { return !version->selected; });
     const Ref<V2NotificationTopic> topic = api->student()->notificationTopics.front();
     topic->subscribed = true;
-    server.server().setOnline(false);
+    server.goOffline();
 
     failureOf(api->putV2StudentQuestionSave(question->id, {.savedAt = clock.now()}));
     failureOf(api->patchV2StudentQuestionCatalog(catalog->id, other->id));
@@ -88,7 +87,7 @@ TEST_F(StoreTest, KeepsTheChangesMadeAtOnceWhenTheRequestFails) {
 
 TEST_F(StoreTest, CountsAnAnswerWhoseReplyWasLostOnce) {
     const qsizetype before = await(api->getV2StudentQuestionProgress())->questionAnswers.size();
-    server.server().faults().add("POST v2/student/question/answers", {.loseReply = true});
+    server.inject("POST v2/student/question/answers", {.loseReply = true});
     await(api->postV2StudentQuestionAnswers(numberedAnswer(1)));
     await(api->getV2StudentQuestionProgress());
 
@@ -131,7 +130,7 @@ TEST_F(StoreTest, FetchesEveryQuestionPictureAFewAtATimeWhateverFails) {
 TEST_F(StoreTest, NotifiesWhenTheEducationCouldNotBeLoaded) {
     bool seenLoading = true;
     api->listen(api.get(), [&] { seenLoading = api->isLoadingEducation(); });
-    server.server().setOnline(false);
+    server.goOffline();
     failureOf(api->getV2StudentEducation());
 
     EXPECT_FALSE(seenLoading);
@@ -157,9 +156,8 @@ TEST_F(StoreTest, ClearsATopicsNotificationsAtOnceAndOnlyOnce) {
 
 TEST_F(StoreTest, AsksForFeedbackOnlyWhenItSurelyNeverDid) {
     for (const auto [status, asks] : {std::pair{500, false}, {404, true}, {200, false}}) {
-        server.server().route(
-            "GET v2/student/event-log-entry/last-occurrence/feedback_dialog_appeared",
-            Access::learner, Response(QJsonObject(), status));
+        server.reply("GET v2/student/event-log-entry/last-occurrence/feedback_dialog_appeared",
+                     Response(QJsonObject(), status));
         EXPECT_EQ(await(api->shouldShowFeedbackDialog()), asks) << status;
     }
 }

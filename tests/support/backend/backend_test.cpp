@@ -27,7 +27,7 @@ void BackendTest::restart() {
 }
 
 void BackendTest::signIn(const QString& account) {
-    api->signIn(server.server().accounts().sessionToken(account));
+    api->signIn(server.token(account));
     await(api->getV2Student());
     settle();
 }
