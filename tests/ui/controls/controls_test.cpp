@@ -1,0 +1,147 @@
+#include "tests/support/driver/stage.h"
+#include "ui/controls/buttons.h"
+#include "ui/controls/chip.h"
+#include "ui/controls/dropdown.h"
+#include "ui/controls/expansion_tile.h"
+#include "ui/controls/list_tile.h"
+#include "ui/controls/page_dots.h"
+#include "ui/controls/refresh.h"
+#include "ui/controls/segmented_button.h"
+#include "ui/controls/slider.h"
+#include "ui/controls/snack_bar.h"
+#include "ui/controls/tabs.h"
+#include "ui/controls/toggles.h"
+#include "ui/kit.h"
+
+#include <gtest/gtest.h>
+
+namespace quarn {
+namespace {
+
+using test::Stage;
+
+TEST(Controls, WorkByMouseAndKeyboardAndTellTheirRole) {
+    int uses = 0;
+    const Callback use = [&uses] { ++uses; };
+    const auto turnOn = [&uses](bool wanted) { uses += wanted; };
+    const std::pair<Element, Role> cases[] = {
+        {FilledButton{.label = "It", .onTap = use}, Role::button},
+        {IconButton{.icon = Icons::add, .tooltip = "It", .onTap = use}, Role::button},
+        {FloatingButton{.icon = Icons::add, .tooltip = "It", .onTap = use}, Role::button},
+        {ListTile{.title = "It", .onTap = use}, Role::button},
+        {Switch{.onChanged = turnOn, .name = "It"}, Role::toggle},
+        {Checkbox{.onChanged = turnOn, .name = "It"}, Role::checkBox},
+        {Radio{.onTap = use, .name = "It"}, Role::radioButton},
+        {SwitchListTile{.title = "It", .onChanged = turnOn}, Role::toggle},
+        {CheckboxListTile{.title = "It", .onChanged = turnOn}, Role::checkBox},
+        {RadioListTile{.title = "It", .onTap = use}, Role::radioButton},
+        {Chip{.label = "It", .selected = false, .onTap = use}, Role::checkBox},
+        {SegmentedButton{{{.label = "It", .onTap = use}}}, Role::checkBox},
+    };
+    for (const auto& [control, role] : cases) {
+        uses = 0;
+        Stage stage(Column{control});
+        stage.press(Qt::Key_Tab).press(Qt::Key_Space).tap("It");
+        EXPECT_EQ(uses, 2) << int(role);
+        EXPECT_EQ(stage.control("It").role, role);
+    }
+}
+
+TEST(Controls, DoNothingWhileDisabled) {
+    int uses = 0;
+    Stage stage(Column{FilledButton{.label = "It", .onTap = [&] { ++uses; }, .enabled = false}});
+    stage.tapAt(stage.rectOf("It").center()).press(Qt::Key_Tab).press(Qt::Key_Space);
+    EXPECT_EQ(uses, 0);
+    EXPECT_FALSE(stage.control("It").enabled);
+}
+
+TEST(Slider, SnapsToItsStepsAndReportsEachOnce) {
+    Observable<double> value(-5);
+    std::vector<double> changes, ends;
+    Stage stage(Watch{value, [&] {
+        return Column{Slider{.value = value.value(), .min = 10, .max = 50, .divisions = 4, .name = "Count",
+                             .onChanged = [&](double now) { changes.push_back(now); value.set(now); },
+                             .onChangeEnd = [&](double now) { ends.push_back(now); }}};
+    }});
+    const QPointF middle = stage.rectOf("Count").center();
+    stage.pointerDown(middle).pointerMove(middle + QPointF(9, 0)).pointerMove({799, 300}).pointerUp();
+    stage.press(Qt::Key_Left).press(Qt::Key_Home).press(Qt::Key_Left);
+    EXPECT_EQ(changes, std::vector<double>({30, 50, 40, 10}));
+    EXPECT_EQ(ends.front(), 50);
+}
+
+TEST(Dropdown, IsChosenFromByKeysThatSkipDisabledItems) {
+    Observable<QString> chosen("Golf");
+    Stage stage(Watch{chosen, [&] {
+        return Column{Dropdown{.label = "Auto",
+                               .items = menuItems(QStringList{"Polo", "Golf", "Kaputt", "Bus"}, [&](const QString& car) {
+            return MenuItem{.label = car, .onTap = [&, car] { chosen.set(car); },
+                            .enabled = car != "Kaputt", .selected = car == chosen.value()};
+        })}};
+    }});
+    stage.tap("Auto").press(Qt::Key_Down).press(Qt::Key_Return);
+    EXPECT_EQ(stage.control("Auto").value, "Bus");
+    EXPECT_EQ(stage.focusedName(), "Auto");
+
+    stage.press(Qt::Key_Down).waitFor("Polo").press(Qt::Key_Escape);
+    EXPECT_FALSE(stage.sees("Polo"));
+    stage.tap("Auto").tap("Polo");
+    EXPECT_EQ(chosen.value(), "Polo");
+}
+
+TEST(Tabs, SwitchByTapAndArrowAndKeepTheirPagesState) {
+    Stage stage(Tabs{{{.label = "One", .page = ExpansionTile{.title = "More", .child = Text{"Detail"}}},
+                      {.label = "Two", .page = Text{"Second"}}}});
+    EXPECT_FALSE(stage.sees("Detail"));
+    stage.press(Qt::Key_Tab).press(Qt::Key_Right);
+    EXPECT_TRUE(stage.sees("Second"));
+    EXPECT_EQ(stage.focusedName(), "Two");
+    stage.tap("One").tap("More").tap("Two");
+    EXPECT_FALSE(stage.sees("Detail"));
+    EXPECT_TRUE(stage.tap("One").sees("Detail"));
+}
+
+TEST(SnackBar, ReplacesTheOneBeforeAndLeavesByItself) {
+    Stage stage(Text{"Page"});
+    showSnackBar(stage.context(), {"First"});
+    stage.waitFor("First");
+    showSnackBar(stage.context(), {"Second"});
+    EXPECT_FALSE(stage.sees("Second"));
+    stage.advance(1s);
+    EXPECT_FALSE(stage.sees("First"));
+    EXPECT_TRUE(stage.sees("Second"));
+    EXPECT_FALSE(stage.advance(5s).sees("Second"));
+}
+
+TEST(Refreshable, RunsOneRefreshAtATime) {
+    std::vector<Completer<>> runs;
+    Stage stage(Refreshable{[&] { return runs.emplace_back().task(); }, Text{"List"}});
+    stage.press(Qt::Key_F5).tap("Aktualisieren");
+    ASSERT_EQ(runs.size(), 1U);
+    runs[0].complete();
+    stage.settle().tap("Aktualisieren");
+    EXPECT_EQ(runs.size(), 2U);
+}
+
+TEST(PageDots, ShrinkAtTheEdgesBeyondWhichMorePagesLie) {
+    struct Case {
+        int count;
+        double position;
+        int first;
+        std::vector<double> scales;
+    };
+    const Case cases[] = {{3, 1, 0, {1, 1.3, 1}},
+                          {10, 0, 0, {1.3, 1, 1, 1, 0.66, 0}},
+                          {10, 4.5, 2, {0.33, 0.83, 1.15, 1.15, 0.83, 0.33}},
+                          {10, 12, 5, {0.66, 1, 1, 1, 1.3}}};
+    for (const auto& [count, position, first, scales] : cases) {
+        const CustomScrollingDotsEffect effect(count, position);
+        ASSERT_EQ(effect.first(), first);
+        ASSERT_EQ(effect.last() - first + 1, std::ssize(scales));
+        for (int dot = first; dot <= effect.last(); ++dot)
+            EXPECT_NEAR(effect.scaleOf(dot), scales[dot - first], 1e-9) << position << ' ' << dot;
+    }
+}
+
+} // namespace
+} // namespace quarn

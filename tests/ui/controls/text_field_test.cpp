@@ -1,0 +1,108 @@
+#include "ui/controls/text_field.h"
+
+#include "tests/support/driver/stage.h"
+#include "ui/controls/form.h"
+#include "ui/kit.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+
+#include <gtest/gtest.h>
+
+namespace quarn {
+namespace {
+
+using test::Stage;
+
+TEST(TextField, KeepsTextCursorAndFocusThroughARebuild) {
+    Notifier store;
+    int builds = 0;
+    Stage stage(Watch{store, [&] {
+                          return Column{when(++builds > 1, Text{"News"}), TextField{.label = "Name"}};
+                      }});
+    stage.enter("Name", "Lna").press(Qt::Key_Left).press(Qt::Key_Left);
+    store.notifyListeners();
+    stage.waitFor("News").type("e");
+    EXPECT_EQ(stage.control("Name").value, "Lena");
+    EXPECT_EQ(stage.control("Name").role, Role::textField);
+}
+
+TEST(TextField, ReportsTypingAndEnterButNotWhatTheControllerSets) {
+    TextController text;
+    QStringList reported;
+    Stage stage(Column{TextField{.controller = &text,
+                                 .hint = "Code",
+                                 .autofocus = true,
+                                 .onChanged = [&](const QString& now) { reported << now; },
+                                 .onSubmitted = [&](const QString& now) { reported << now + '!'; }}});
+    stage.type("a");
+    text.setText("xy");
+    stage.settle().type("z").press(Qt::Key_Return);
+    EXPECT_EQ(reported, QStringList({"a", "xyz", "xyz!"}));
+}
+
+TEST(TextField, FormatsAndLimitsWithoutLosingTheCursor) {
+    for (const int lines : {1, 3}) {
+        TextController text("19");
+        Stage stage(Column{TextField{.controller = &text,
+                                     .maxLines = lines,
+                                     .maxLength = 4,
+                                     .autofocus = true,
+                                     .formatter = InputFormatters::digitsOnly()}});
+        stage.press(Qt::Key_Left).type("2x345");
+        EXPECT_EQ(text.text(), "1239") << lines;
+        EXPECT_TRUE(stage.sees("4/4"));
+    }
+}
+
+TEST(TextField, GrowsWithItsLinesUpToTheLimit) {
+    TextController text;
+    Stage stage(Column{TextField{.controller = &text, .hint = "Note", .maxLines = 3}});
+    const auto heightWith = [&](const QString& content) {
+        text.setText(content);
+        return stage.settle().rectOf("Note").height();
+    };
+    const double one = heightWith("a");
+    EXPECT_NEAR(heightWith("a\nb\nc"), 3 * one, 3);
+    EXPECT_NEAR(heightWith("a\nb\nc\nd\ne"), 3 * one, 3);
+}
+
+TEST(TextField, HasAnEditMenuThatNeverCopiesAPassword) {
+    TextController name("Lena"), password("secret");
+    Stage stage(Column{TextField{.controller = &name, .label = "Name"},
+                       TextField{.controller = &password, .label = "Passwort", .obscure = true}});
+    const auto menuOf = [&](const QString& field) -> test::Driver& {
+        return stage.tapAt(stage.rectOf(field).center(), Qt::RightButton);
+    };
+    menuOf("Name").tap("Alles auswählen");
+    menuOf("Name").tap("Ausschneiden").type("x");
+    EXPECT_EQ(name.text(), "x");
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "Lena");
+
+    menuOf("Passwort").tap("Alles auswählen");
+    EXPECT_FALSE(menuOf("Passwort").control("Kopieren").enabled);
+    stage.tap("Einfügen");
+    EXPECT_EQ(password.text(), "Lena");
+}
+
+TEST(Form, ShowsErrorsOnlyOnceValidatedAndFocusesTheFirst) {
+    FormController form;
+    const auto required = [](const QString& label) {
+        return TextField{.label = label, .validator = [label](const QString& text) {
+                             return text.isEmpty() ? label + " fehlt" : QString();
+                         }};
+    };
+    Stage stage(Form{&form, Column{required("Ort"), required("Land")}});
+    EXPECT_FALSE(stage.sees("fehlt"));
+
+    EXPECT_FALSE(form.validate());
+    stage.waitFor("Ort fehlt").type("Graz");
+    EXPECT_FALSE(stage.sees("Ort fehlt"));
+    EXPECT_TRUE(stage.sees("Land fehlt"));
+
+    stage.show(Form{&form, Column{required("Ort")}});
+    EXPECT_TRUE(form.validate());
+}
+
+} // namespace
+} // namespace quarn
