@@ -51,6 +51,7 @@ class DropdownState : public State<Dropdown> {
         return Pressable{
             .onTap = opens ? Callback([this] { open(); }) : nullptr,
             .radii = props().look.radii,
+            .focus = &m_focus,
             .accessibility = {.role = Role::comboBox,
                               .name = props().label.isEmpty() ? props().hint : props().label,
                               .value = selected ? selected->label.plainText() : QString(),
@@ -68,6 +69,7 @@ class DropdownState : public State<Dropdown> {
 
     void open() {
         const QRectF box = m_box->rectInWindow();
+        m_focus.requestFocus();
         setState(m_open, true);
         showMenu(*this, {.items = props().items,
                          .anchor = box,
@@ -76,6 +78,7 @@ class DropdownState : public State<Dropdown> {
     }
 
     Anchor m_box;
+    FocusHandle m_focus;
     bool m_open = false;
 };
 

@@ -1,9 +1,13 @@
 #include "ui/controls/text_editor.h"
 
+#include "core/clock.h"
 #include "ui/theme/colors.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPainter>
+#include <QProxyStyle>
 #include <QScopedValueRollback>
 #include <QTextEdit>
 
@@ -11,6 +15,33 @@
 
 namespace quarn {
 namespace {
+
+constexpr int cursorWidth = 2;
+constexpr Milliseconds blinkInterval = 530ms;
+
+/// Leaves out Qt's cursor, which inverts what is behind it and so vanishes on a transparent ground.
+class EditorStyle : public QProxyStyle {
+public:
+    static QStyle* instance() {
+        static auto* const style = new EditorStyle;
+        return style;
+    }
+
+    int pixelMetric(PixelMetric metric, const QStyleOption* option,
+                    const QWidget* widget) const override {
+        return metric == PM_TextCursorWidth ? 0 : QProxyStyle::pixelMetric(metric, option, widget);
+    }
+
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* result) const override {
+        return hint == SH_LineEdit_PasswordCharacter
+                   ? u'•'
+                   : QProxyStyle::styleHint(hint, option, widget, result);
+    }
+
+private:
+    EditorStyle() : QProxyStyle("Fusion") { setParent(qApp); }
+};
 
 /// What the editors of one and of several lines share.
 template <class Widget>
@@ -21,7 +52,12 @@ public:
             if (!m_settingText)
                 m_handlers.edited();
         });
+        QObject::connect(this, &Widget::cursorPositionChanged, this, [this] { restartBlinking(); });
+        Widget::setStyle(EditorStyle::instance());
     }
+
+    // The Qt widget may still signal while it is being taken down.
+    ~EditorOn() override { Widget::disconnect(this); }
 
     QWidget& widget() final { return *this; }
 
@@ -51,6 +87,30 @@ protected:
     virtual void apply(const Settings& settings) = 0;
     virtual void replaceText(const QString& text) = 0;
 
+    /// The widget that shows the text, and where the cursor stands in it.
+    virtual QWidget& canvas() = 0;
+    virtual QRect cursorLine() const = 0;
+
+    void paintEvent(QPaintEvent* event) override {
+        Widget::paintEvent(event);
+        if (!m_cursorLit || Widget::isReadOnly() || !m_settings)
+            return;
+        const QRect line = cursorLine();
+        const int x = std::max(0, std::min(line.x(), canvas().width() - cursorWidth));
+        QPainter(&canvas()).fillRect(x, line.y(), cursorWidth, line.height(),
+                                     m_settings->accentColor);
+    }
+
+    void focusInEvent(QFocusEvent* event) override {
+        Widget::focusInEvent(event);
+        restartBlinking();
+    }
+
+    void focusOutEvent(QFocusEvent* event) override {
+        Widget::focusOutEvent(event);
+        restartBlinking();
+    }
+
     void keyPressEvent(QKeyEvent* event) override {
         if (m_handlers.key(*event))
             event->accept();
@@ -59,19 +119,33 @@ protected:
     }
 
 private:
+    void restartBlinking() {
+        lightCursor(Widget::hasFocus());
+        m_blinking = m_cursorLit ? Clock::current().every(blinkInterval,
+                                                          [this] { lightCursor(!m_cursorLit); })
+                                 : Timer();
+    }
+
+    void lightCursor(bool lit) {
+        m_cursorLit = lit;
+        canvas().update();
+    }
+
     static QPalette paletteFor(const Settings& settings) {
         QPalette palette;
         palette.setColor(QPalette::Base, Colors::transparent);
         palette.setColor(QPalette::Window, Colors::transparent);
         palette.setColor(QPalette::Text, settings.style.color);
         palette.setColor(QPalette::HighlightedText, settings.style.color);
-        palette.setColor(QPalette::Highlight, settings.selectionColor);
+        palette.setColor(QPalette::Highlight, withOpacity(settings.accentColor, 0.3));
         palette.setColor(QPalette::PlaceholderText, settings.hintColor);
         return palette;
     }
 
     Handlers m_handlers;
     std::optional<Settings> m_settings;
+    Timer m_blinking;
+    bool m_cursorLit = false;
     bool m_settingText = false;
 };
 
@@ -105,6 +179,9 @@ private:
         setEchoMode(settings.obscure ? Password : Normal);
     }
 
+    QWidget& canvas() override { return *this; }
+    // QLineEdit reports the cursor with five pixels to spare on either side.
+    QRect cursorLine() const override { return cursorRect().translated(5, 0); }
     void replaceText(const QString& text) override { QLineEdit::setText(text); }
 };
 
@@ -119,6 +196,7 @@ public:
         setMinimumSize(1, 1);
         const QSignalBlocker notAnEdit(this);
         document()->setDocumentMargin(0);
+        setCursorWidth(0);
     }
 
     double contentHeight(double width) override {
@@ -147,6 +225,9 @@ private:
         document()->setDefaultTextOption(option);
         setInputMethodHints(settings.inputHints | Qt::ImhMultiLine);
     }
+
+    QWidget& canvas() override { return *viewport(); }
+    QRect cursorLine() const override { return cursorRect(); }
 
     void replaceText(const QString& text) override {
         setPlainText(text);

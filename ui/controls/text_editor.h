@@ -16,7 +16,8 @@ public:
     struct Settings {
         ResolvedTextStyle style;
         QColor hintColor;
-        QColor selectionColor;
+        /// Of cursor and selection.
+        QColor accentColor;
         QString name;
         QString description;
         QString hint;

@@ -166,7 +166,7 @@ class TextFieldState : public State<TextField> {
         const bool labelInTheWay = !field.label.isEmpty() && !m_focused;
         m_editor->configure({.style = style().resolve(theme()),
                              .hintColor = withOpacity(colors().onSurfaceVariant, 0.8),
-                             .selectionColor = withOpacity(colors().primary, 0.3),
+                             .accentColor = colors().primary,
                              .name = name(),
                              .description = error.isEmpty() ? field.helper : error,
                              .hint = labelInTheWay ? QString() : field.hint,

@@ -79,7 +79,7 @@ void PointerRouter::press(const QMouseEvent& event) {
     }
     // A click on nothing in particular leaves the text field.
     if (const Node* focused = m_root.focus().focused();
-        !tapTaken && focused && focused->hostedWidget())
+        !tapTaken && event.button() == Qt::LeftButton && focused && focused->hostedWidget())
         m_root.focus().setFocus(nullptr);
 
     for (const QPointer<Node>& node : std::vector(m_pressed))

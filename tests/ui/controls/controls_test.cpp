@@ -59,12 +59,24 @@ TEST(Slider, SnapsToItsStepsAndReportsEachOnce) {
     Observable<double> value(-5);
     std::vector<double> changes, ends;
     Stage stage(Watch{value, [&] {
-        return Column{Slider{.value = value.value(), .min = 10, .max = 50, .divisions = 4, .name = "Count",
-                             .onChanged = [&](double now) { changes.push_back(now); value.set(now); },
-                             .onChangeEnd = [&](double now) { ends.push_back(now); }}};
-    }});
+                          return Column{
+                              Slider{.value = value.value(),
+                                     .min = 10,
+                                     .max = 50,
+                                     .divisions = 4,
+                                     .name = "Count",
+                                     .onChanged =
+                                         [&](double now) {
+                                             changes.push_back(now);
+                                             value.set(now);
+                                         },
+                                     .onChangeEnd = [&](double now) { ends.push_back(now); }}};
+                      }});
     const QPointF middle = stage.rectOf("Count").center();
-    stage.pointerDown(middle).pointerMove(middle + QPointF(9, 0)).pointerMove({799, 300}).pointerUp();
+    stage.pointerDown(middle)
+        .pointerMove(middle + QPointF(9, 0))
+        .pointerMove({799, 300})
+        .pointerUp();
     stage.press(Qt::Key_Left).press(Qt::Key_Home).press(Qt::Key_Left);
     EXPECT_EQ(changes, std::vector<double>({30, 50, 40, 10}));
     EXPECT_EQ(ends.front(), 50);
@@ -73,12 +85,17 @@ TEST(Slider, SnapsToItsStepsAndReportsEachOnce) {
 TEST(Dropdown, IsChosenFromByKeysThatSkipDisabledItems) {
     Observable<QString> chosen("Golf");
     Stage stage(Watch{chosen, [&] {
-        return Column{Dropdown{.label = "Auto",
-                               .items = menuItems(QStringList{"Polo", "Golf", "Kaputt", "Bus"}, [&](const QString& car) {
-            return MenuItem{.label = car, .onTap = [&, car] { chosen.set(car); },
-                            .enabled = car != "Kaputt", .selected = car == chosen.value()};
-        })}};
-    }});
+                          return Column{Dropdown{
+                              .label = "Auto",
+                              .items = menuItems(QStringList{"Polo", "Golf", "Kaputt", "Bus"},
+                                                 [&](const QString& car) {
+                                                     return MenuItem{
+                                                         .label = car,
+                                                         .onTap = [&, car] { chosen.set(car); },
+                                                         .enabled = car != "Kaputt",
+                                                         .selected = car == chosen.value()};
+                                                 })}};
+                      }});
     stage.tap("Auto").press(Qt::Key_Down).press(Qt::Key_Return);
     EXPECT_EQ(stage.control("Auto").value, "Bus");
     EXPECT_EQ(stage.focusedName(), "Auto");
@@ -90,8 +107,9 @@ TEST(Dropdown, IsChosenFromByKeysThatSkipDisabledItems) {
 }
 
 TEST(Tabs, SwitchByTapAndArrowAndKeepTheirPagesState) {
-    Stage stage(Tabs{{{.label = "One", .page = ExpansionTile{.title = "More", .child = Text{"Detail"}}},
-                      {.label = "Two", .page = Text{"Second"}}}});
+    Stage stage(
+        Tabs{{{.label = "One", .page = ExpansionTile{.title = "More", .child = Text{"Detail"}}},
+              {.label = "Two", .page = Text{"Second"}}}});
     EXPECT_FALSE(stage.sees("Detail"));
     stage.press(Qt::Key_Tab).press(Qt::Key_Right);
     EXPECT_TRUE(stage.sees("Second"));

@@ -14,7 +14,8 @@ using test::Stage;
 
 TEST(DatePicker, StartsWeeksOnMondayAndStaysInItsRange) {
     Stage stage(Text{"Page"}, {800, 700});
-    const auto picked = showDatePicker(stage.context(), {.initial = {2026, 5, 20}, .last = {2026, 6, 10}});
+    const auto picked =
+        showDatePicker(stage.context(), {.initial = {2026, 5, 20}, .last = {2026, 6, 10}});
     stage.tap("Nächster Monat");
     EXPECT_LT(stage.rectOf("Montag, 1. Juni 2026").x(), stage.rectOf("Sonntag, 7. Juni 2026").x());
     EXPECT_FALSE(stage.control("Donnerstag, 11. Juni 2026").enabled);
@@ -33,9 +34,11 @@ TEST(DatePicker, MovesByKeysAcrossMonthsAndByTheListOfYears) {
 
 TEST(DatePicker, AcceptsOnlyATypedDayThatExistsInTheRange) {
     Stage stage(Text{"Page"});
-    const auto picked = showDatePicker(stage.context(), {.last = {2026, 1, 1}, .startsWithInput = true});
+    const auto picked =
+        showDatePicker(stage.context(), {.last = {2026, 1, 1}, .startsWithInput = true});
     EXPECT_TRUE(stage.enter("Datum eingeben", "30.02.2008").tap("OK").sees("Ungültiges Format"));
-    EXPECT_TRUE(stage.enter("Datum eingeben", "2.1.2026").tap("OK").sees("Außerhalb des Zeitraums"));
+    EXPECT_TRUE(
+        stage.enter("Datum eingeben", "2.1.2026").tap("OK").sees("Außerhalb des Zeitraums"));
     stage.enter("Datum eingeben", "3.2.2008").press(Qt::Key_Return);
     EXPECT_EQ(await(picked), QDate(2008, 2, 3));
 }
@@ -43,14 +46,16 @@ TEST(DatePicker, AcceptsOnlyATypedDayThatExistsInTheRange) {
 TEST(TimePicker, TakesFourDigitsAndRefusesAnHourThatDoesNotExist) {
     Stage stage(Text{"Page"});
     const auto picked = showTimePicker(stage.context(), {8, 0});
-    stage.waitFor("Stunde").settle().type("2").type("7").type("1").type("4").type("5").press(Qt::Key_Return);
+    stage.waitFor("Stunde").settle().type("2").type("7").type("1").type("4").type("5").press(
+        Qt::Key_Return);
     EXPECT_EQ(await(picked), QTime(21, 45));
 }
 
 TEST(TimePicker, IsSetOnTheDialAndYieldsNothingWhenCancelled) {
     Stage stage(Text{"Page"}, {800, 700});
     const auto picked = showTimePicker(stage.context(), {8, 0});
-    const QPointF center(400, stage.waitFor("Stunde").settle().rectOf("Stunde").bottom() + 12 + 24 + 128);
+    const QPointF center(400, stage.waitFor("Stunde").settle().rectOf("Stunde").bottom() + 12 + 24 +
+                                  128);
     stage.tapAt(center + QPointF(66, 0)).tapAt(center + QPointF(0, 104)).tap("OK");
     EXPECT_EQ(await(picked), QTime(15, 30));
 

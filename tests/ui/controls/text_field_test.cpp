@@ -1,7 +1,6 @@
-#include "ui/controls/text_field.h"
-
 #include "tests/support/driver/stage.h"
 #include "ui/controls/form.h"
+#include "ui/controls/text_field.h"
 #include "ui/kit.h"
 
 #include <QClipboard>
@@ -18,7 +17,8 @@ TEST(TextField, KeepsTextCursorAndFocusThroughARebuild) {
     Notifier store;
     int builds = 0;
     Stage stage(Watch{store, [&] {
-                          return Column{when(++builds > 1, Text{"News"}), TextField{.label = "Name"}};
+                          return Column{when(++builds > 1, Text{"News"}),
+                                        TextField{.label = "Name"}};
                       }});
     stage.enter("Name", "Lna").press(Qt::Key_Left).press(Qt::Key_Left);
     store.notifyListeners();
@@ -30,11 +30,12 @@ TEST(TextField, KeepsTextCursorAndFocusThroughARebuild) {
 TEST(TextField, ReportsTypingAndEnterButNotWhatTheControllerSets) {
     TextController text;
     QStringList reported;
-    Stage stage(Column{TextField{.controller = &text,
-                                 .hint = "Code",
-                                 .autofocus = true,
-                                 .onChanged = [&](const QString& now) { reported << now; },
-                                 .onSubmitted = [&](const QString& now) { reported << now + '!'; }}});
+    Stage stage(
+        Column{TextField{.controller = &text,
+                         .hint = "Code",
+                         .autofocus = true,
+                         .onChanged = [&](const QString& now) { reported << now; },
+                         .onSubmitted = [&](const QString& now) { reported << now + '!'; }}});
     stage.type("a");
     text.setText("xy");
     stage.settle().type("z").press(Qt::Key_Return);
@@ -52,6 +53,16 @@ TEST(TextField, FormatsAndLimitsWithoutLosingTheCursor) {
         stage.press(Qt::Key_Left).type("2x345");
         EXPECT_EQ(text.text(), "1239") << lines;
         EXPECT_TRUE(stage.sees("4/4"));
+    }
+}
+
+TEST(TextField, BlinksACursorInThePrimaryColour) {
+    for (const int lines : {1, 3}) {
+        Stage stage(Column{TextField{.hint = "Code", .maxLines = lines, .autofocus = true}});
+        const QPoint start = stage.settle().rectOf("Code").topLeft().toPoint() + QPoint(0, 10);
+        const QRgb primary = Theme{}.colors.primary.rgb();
+        EXPECT_EQ(stage.screenshot().pixel(start), primary) << lines;
+        EXPECT_NE(stage.advance(600ms).screenshot().pixel(start), primary) << lines;
     }
 }
 
