@@ -53,6 +53,7 @@ void QuarnEngine::startApplication() {
                                 .push = m_push,
                                 .notifications = *m_notifications,
                                 .audio = *m_audio,
+                                .positions = *m_positions,
                                 .accessibility = m_services.accessibility});
     m_root = m_createApplication(*m_platform);
     // The root forgets its focus when it moves into the view.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/platform/platform.h"
+#include "app/platform/position_source.h"
 #include "app/platform/system.h"
 
 #include <QApplication>
@@ -61,6 +62,7 @@ private:
     quarn::PushMessaging m_push;
     std::unique_ptr<quarn::LocalNotifications> m_notifications = quarn::createSystemNotifications();
     std::unique_ptr<quarn::AudioPlayer> m_audio = quarn::createSystemAudioPlayer();
+    std::unique_ptr<quarn::PositionSource> m_positions = quarn::createSystemPositionSource();
     quarn::DeepLinks m_deepLinks;
     std::unique_ptr<quarn::WindowFrame> m_frame;
     std::function<void()> m_onFrame;

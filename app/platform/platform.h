@@ -11,6 +11,8 @@
 
 namespace quarn {
 
+class PositionSource;
+
 /// What the host and the operating system give the application when it starts. Tests use a
 /// `FakePlatform`.
 struct Platform {
@@ -27,6 +29,7 @@ struct Platform {
     PushMessaging& push;
     LocalNotifications& notifications;
     AudioPlayer& audio;
+    PositionSource& positions;
     const AccessibilitySettings& accessibility;
 };
 

@@ -41,6 +41,11 @@ inline constexpr Setting googleTokenUrl{"GOOGLE_TOKEN_URL", "https://accounts.ex
 /// The map's tiles lie below it as <zoom>/<x>/<y>.png.
 inline constexpr Setting tileUrl{"TILE_URL", "https://tiles.example.org/"};
 
+/// A GPS receiver's NMEA stream: "socket://host:port", "serial:COM3" or a file. Without one,
+/// positions come from the system.
+inline constexpr Setting nmeaSource{"NMEA_SOURCE"};
+/// A school's number, in digits, is appended to it.
+inline constexpr Setting whatsAppUrl{"WHATSAPP_URL", "https://chat.example.org/"};
 inline constexpr Setting signaturePadUrl{"SIGNATURE_PAD_URL", "wss://127.0.0.1:49494"};
 /// A PEM file with the pad service's certificate, if the system does not trust it.
 inline constexpr Setting signaturePadCertificate{"SIGNATURE_PAD_CERTIFICATE"};

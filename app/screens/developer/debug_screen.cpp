@@ -1,8 +1,9 @@
 #include "app/screens/developer/debug_screen.h"
 
+#include "app/screens/developer/border_check_map_widget.h"
 #include "app/screens/homepage/home_drawer.h"
+#include "app/screens/homepage/logbook_tab/finished_list_screen.h"
 #include "app/screens/shared/open_barrier.h"
-#include "app/screens/shared/pending_screen.h"
 #include "app/widgets/page/simple_app_bar.h"
 #include "app/widgets/pictures/qr_scanner.h"
 #include "intl_extractor/intl.h"
@@ -12,7 +13,7 @@ namespace quarn {
 namespace {
 
 Element borderPage(Context&) {
-    return PendingScreen{"BorderCheckMapWidget"};
+    return BorderCheckMapWidget{};
 }
 
 Element gatePage(Context& context) {
@@ -23,7 +24,7 @@ Element gatePage(Context& context) {
 }
 
 Element finishedLogbookPage(Context&) {
-    return PendingScreen{"FinishedListScreen"};
+    return FinishedListScreen{};
 }
 
 std::vector<Destination> pages() {

@@ -15,6 +15,7 @@ FakePlatform::FakePlatform()
                .push = push,
                .notifications = notifications,
                .audio = audio,
+               .positions = positions,
                .accessibility = accessibility} {}
 
 } // namespace quarn::test

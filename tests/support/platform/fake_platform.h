@@ -2,6 +2,7 @@
 
 #include "app/platform/platform.h"
 #include "tests/support/platform/fake_devices.h"
+#include "tests/support/platform/fake_position_source.h"
 
 namespace quarn::test {
 
@@ -42,6 +43,7 @@ public:
     FakePushMessaging push;
     FakeNotifications notifications;
     FakeAudioPlayer audio;
+    FakePositionSource positions;
     AccessibilitySettings accessibility;
     QStringList registeredSchemes;
     bool keptAwake = false;

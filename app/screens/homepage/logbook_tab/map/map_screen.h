@@ -1,0 +1,32 @@
+#pragma once
+
+#include "app/provider/logbook_tracking_result.h"
+#include "app/widgets/map/map_painting.h"
+#include "ui/tree/component.h"
+
+namespace quarn {
+
+/// The map box of a drive: its route or, while the recorder follows it, the live position.
+struct MapScreen {
+    static constexpr double kHeight = 200;
+
+    std::vector<MapLine> lines;
+    /// Shows the whole route in place of following the position.
+    bool fitToRoute = false;
+    /// A tap opens the same map as a page.
+    bool openable = false;
+
+    Element build(Context& context) const;
+};
+
+/// Lies over a `MapScreen` that has no route: while it loads a spinner, else a note.
+struct MissingTrackOverlay {
+    bool loading = false;
+
+    Element build(Context& context) const;
+};
+
+/// One line for each segment of a drive.
+std::vector<MapLine> routeLines(const QList<LogbookWaypoint>& points, const QColor& color);
+
+} // namespace quarn
