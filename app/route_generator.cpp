@@ -6,6 +6,8 @@
 #include "app/screens/auth/data_fetcher_screen.h"
 #include "app/screens/auth/sign_in_screen.h"
 #include "app/screens/auth/update_screen.h"
+#include "app/screens/exam/exam_home_screen.h"
+#include "app/screens/exam/exam_setup_screen.h"
 #include "app/screens/homepage/home_page_screen.h"
 #include "app/screens/question/question_screen.h"
 #include "app/screens/shared/pending_screen.h"
@@ -31,8 +33,8 @@ Element pageOf(NavigationRoute route, const std::any& arguments) {
     case NavigationRoute::signIn: return SignInScreen{argument<DateTime>(arguments)};
     case NavigationRoute::update: return UpdateScreen{};
     case NavigationRoute::home: return HomePageScreen{};
-    case NavigationRoute::examSetup: return PendingScreen{"ExamSetupScreen"};
-    case NavigationRoute::examHome: return PendingScreen{"ExamHomeScreen"};
+    case NavigationRoute::examSetup: return ExamSetupScreen{};
+    case NavigationRoute::examHome: return ExamHomeScreen{};
     case NavigationRoute::question:
         return questionPage(argument<List<V2Question>>(arguments).value_or(List<V2Question>()));
     case NavigationRoute::feedback: return PendingScreen{"FeedbackScreen"};

@@ -3,6 +3,7 @@
 #include "app/models/records/profile.h"
 #include "app/platform/platform.h"
 #include "app/provider/api_provider.h"
+#include "app/provider/exam.h"
 #include "app/provider/flavors.h"
 #include "app/provider/stores.h"
 #include "app/provider/theme.h"
@@ -58,7 +59,7 @@ Theme currentTheme(Stores& stores) {
     const AppThemeMode mode = stores.get<ThemePreferenceNotifier>().value();
     const bool dark = mode == AppThemeMode::system ? stores.platform().darkMode.value()
                                                    : mode != AppThemeMode::light;
-    return dark ? darkTheme(stores) : lightTheme(stores);
+    return dark && !Exam::activated ? darkTheme(stores) : lightTheme(stores);
 }
 
 TextStyle highlightStyle(const Context& context) {

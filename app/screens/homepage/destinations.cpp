@@ -6,6 +6,7 @@
 #include "app/models/records/notifications.h"
 #include "app/models/records/profile.h"
 #include "app/provider/api_provider.h"
+#include "app/screens/exam/exam_models_selection.h"
 #include "app/screens/homepage/learning_tab/exam_model_screen.h"
 #include "app/screens/homepage/learning_tab/no_module_screen.h"
 #include "app/screens/shared/pending_screen.h"
@@ -25,8 +26,9 @@ Element modulePage(Context& context, qint64 examModelId) {
     return when(model, [&] { return ExamModelScreen{model}; });
 }
 
-Element examPage(Context&) {
-    return PendingScreen{"ExamModelsSelection"};
+Element examPage(Context& context) {
+    return ExamModelsSelection{context.watch<ApiProvider>().questionCalculator().examModels(),
+                               true};
 }
 
 Element searchPage(Context&) {

@@ -1,7 +1,9 @@
 #include "app/screens/question/question_dialogs.h"
 
+#include "app/models/records/exam_computer.h"
 #include "app/navigator/app_navigator.h"
 #include "app/provider/exam.h"
+#include "app/screens/exam/password_dialog.h"
 #include "app/widgets/dialogs/banner_dialog.h"
 #include "app/widgets/dialogs/native_dialog.h"
 #include "intl_extractor/intl.h"
@@ -28,7 +30,10 @@ NativeDialog abortExamDialog(const Callback& leave) {
 } // namespace
 
 void showExitDialog(Context& context, const Callback& leave) {
-    showNativeDialog(context, Exam::activated ? abortExamDialog(leave) : endSessionDialog(leave));
+    passGate(context, &V2ExamComputer::passwordPromptOnExamCancel, [&context, leave] {
+        showNativeDialog(context,
+                         Exam::activated ? abortExamDialog(leave) : endSessionDialog(leave));
+    });
 }
 
 void showTimeIsUpDialog() {

@@ -21,6 +21,7 @@ protected:
     void sitAtExamComputer() {
         backend.set("GET v2/exam-computer", "password_prompt_on_exam_cancel", false);
         app.startPaired().waitForAnswers();
+        backend.forgetRequests();
         openRun(QuestionScreenMode::officialExam, 2);
     }
 };

@@ -1,11 +1,11 @@
 #include "app/screens/homepage/learning_tab/topics_card.h"
 
 #include "app/provider/api_provider.h"
+#include "app/screens/exam/exam_models_selection.h"
 #include "app/screens/homepage/learning_tab/random_topic_button.h"
 #include "app/screens/homepage/learning_tab/topic_card.h"
 #include "app/screens/homepage/learning_tab/topic_sort.h"
 #include "app/screens/homepage/learning_tab/topics_page.h"
-#include "app/screens/shared/pending_screen.h"
 #include "app/widgets/home/section_card.h"
 #include "app/widgets/page/error_screen.h"
 #include "intl_extractor/intl.h"
@@ -57,7 +57,7 @@ class TopicsCardState : public State<TopicsCard> {
             SimplePageTransitionSwitcher{
                 keyed(topicOrderKey(calculator, m_sort), topicGrid(topics))},
             Wrap{{.spacing = kSpacing, .runSpacing = kSpacing, .main = Main::end},
-                 when(false, PendingScreen{"ExamActionButton"}),
+                 ExamActionButton{props().examModels},
                  RandomTopicButton{topics}},
         };
     }
