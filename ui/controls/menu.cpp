@@ -67,7 +67,9 @@ class MenuPanelState : public State<MenuPanel> {
         const Callback onTap = item.onTap ? item.onTap : [] {};
         return Elements{
             when(item.dividerAbove, Divider{.space = 9}),
-            Pressable{.onTap = item.enabled ? closingFirst(onTap) : nullptr,
+            Pressable{.onTap = !item.enabled    ? nullptr
+                               : item.keepsOpen ? onTap
+                                                : closingFirst(onTap),
                       .onLongPress = item.enabled ? closingFirst(item.onLongPress) : nullptr,
                       .radii = 8,
                       .focus = &m_focus[index],

@@ -16,6 +16,8 @@ struct MenuItem {
     /// Marks the current choice, with which the keyboard starts.
     bool selected = false;
     bool dividerAbove = false;
+    /// For one of several switches: the menu stays open after a choice.
+    bool keepsOpen = false;
 };
 
 struct Menu {

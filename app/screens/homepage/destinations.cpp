@@ -7,8 +7,10 @@
 #include "app/models/records/profile.h"
 #include "app/provider/api_provider.h"
 #include "app/screens/exam/exam_models_selection.h"
+#include "app/screens/homepage/goal_tab/goal_tab.h"
 #include "app/screens/homepage/learning_tab/exam_model_screen.h"
 #include "app/screens/homepage/learning_tab/no_module_screen.h"
+#include "app/screens/question/overview/question_overview_screen.h"
 #include "app/screens/shared/pending_screen.h"
 #include "app/widgets/avatar_circle.h"
 #include "app/widgets/records/exam_model_info.h"
@@ -31,18 +33,21 @@ Element examPage(Context& context) {
                                true};
 }
 
-Element searchPage(Context&) {
-    return PendingScreen{"QuestionOverviewScreen"};
+Element searchPage(Context& context) {
+    return QuestionOverviewScreen{
+        .title = intl("Frage suchen"),
+        .questions = context.watch<ApiProvider>().questionCalculator().allQuestions(),
+        .initialSort = QuestionSort::questionNrAsc};
 }
 
 Element markedQuestionsPage(Context&) {
-    return PendingScreen{"SavedQuestionOverviewScreen"};
+    return SavedQuestionOverviewScreen{};
 }
 
 Element goalPage(Context& context) {
     if (context.watch<ApiProvider>().questionCalculator().examModels().isEmpty())
         return NoModuleScreen{};
-    return PendingScreen{"GoalTab"};
+    return GoalTab{};
 }
 
 Element partnerAppPage(Context&) {

@@ -13,10 +13,10 @@
 #include "app/screens/question/question_app_bar.h"
 #include "app/screens/question/question_dialogs.h"
 #include "app/screens/question/question_pager.h"
+#include "app/screens/question/result/question_result_screen.h"
 #include "app/screens/question/run/exam_countdown.h"
 #include "app/screens/question/run/question_run.h"
 #include "app/screens/question/run/run_session.h"
-#include "app/screens/shared/pending_screen.h"
 #include "app/widgets/dialogs/error_dialog.h"
 #include "app/widgets/page/basic_layout.h"
 #include "app/widgets/page/error_screen.h"
@@ -161,11 +161,16 @@ class QuestionScreenState : public State<QuestionScreen> {
             m_countdown->stop();
     }
 
-    Element resultScreen([[maybe_unused]] bool finishedSession) const {
-        return PendingScreen{"Resultat"};
+    Element resultScreen(bool finishedSession) const {
+        return QuestionResultScreen{.data = buildQuestionResultData(),
+                                    .isExam = isExam(props().mode),
+                                    .finishedSession = finishedSession,
+                                    .examModels = props().examModels,
+                                    .currentTry = props().currentTry,
+                                    .learningSession = m_session->learningSession()};
     }
 
-    [[maybe_unused]] ExamQuestionResultData buildQuestionResultData() const {
+    ExamQuestionResultData buildQuestionResultData() const {
         return {m_run->pages(), m_run->answers(), passMark(api())};
     }
 
@@ -182,6 +187,10 @@ class QuestionScreenState : public State<QuestionScreen> {
 };
 
 } // namespace
+
+void openQuestionScreen(const QuestionScreen& run) {
+    AppNavigator::navigator().push(Route{.page = run, .fullscreenDialog = true});
+}
 
 StatePtr QuestionScreen::createState() const {
     return std::make_unique<QuestionScreenState>();

@@ -7,8 +7,7 @@
 
 namespace quarn {
 
-/// Runs a list of questions, as practice or as an exam, and then hands over to the result. Push it
-/// on the top-level navigator, as a full-screen dialog.
+/// Runs a list of questions, as practice or as an exam, and then hands over to the result.
 struct QuestionScreen {
     QuestionScreenMode mode = QuestionScreenMode::quarn;
     /// The modules of an exam; each adds to its time.
@@ -27,5 +26,8 @@ struct QuestionScreen {
 
     StatePtr createState() const;
 };
+
+/// Opens the run over the whole window.
+void openQuestionScreen(const QuestionScreen& run);
 
 } // namespace quarn

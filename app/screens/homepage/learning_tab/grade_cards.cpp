@@ -5,10 +5,10 @@
 #include "app/models/records/questions.h"
 #include "app/provider/api_provider.h"
 #include "app/screens/homepage/learning_tab/question_list_card.h"
-#include "app/widgets/home/section_card.h"
 #include "app/widgets/page/error_screen.h"
 #include "app/widgets/records/record_colors.h"
 #include "intl_extractor/intl.h"
+#include "ui/controls/simple_card.h"
 #include "ui/kit.h"
 
 namespace quarn {
@@ -71,7 +71,7 @@ Element GradeCards::build(Context& context) const {
             ++level;
         }
     }
-    return SectionCard{.title = intl("Fortschritt"), .child = Column{{.spacing = 4}, entries}};
+    return SimpleCard{.title = intl("Fortschritt"), .child = Column{{.spacing = 4}, entries}};
 }
 
 Element LearningAlgoTime::build(Context& context) const {

@@ -1,7 +1,7 @@
 #include "app/screens/homepage/learning_tab/question_list_card.h"
 
 #include "app/navigator/app_navigator.h"
-#include "app/screens/shared/pending_screen.h"
+#include "app/screens/question/overview/question_overview_screen.h"
 #include "intl_extractor/intl.h"
 #include "ui/kit.h"
 
@@ -12,7 +12,7 @@ Element QuestionListCard::build(Context&) const {
         AppNavigator::pushNamed(NavigationRoute::question, questions.copy());
     };
     return AnimatedHeroContainer{
-        .page = PendingScreen{"QuestionOverviewScreen"},
+        .page = QuestionOverviewScreen{title, questions, showGradeCards, tagPrefix},
         .radii = radii,
         .closedColor = color,
         .tappable = opensWhenEmpty || !questions.isEmpty(),

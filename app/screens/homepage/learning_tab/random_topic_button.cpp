@@ -1,7 +1,6 @@
 #include "app/screens/homepage/learning_tab/random_topic_button.h"
 
 #include "app/models/records/catalog.h"
-#include "app/navigator/app_navigator.h"
 #include "app/screens/question/question_screen.h"
 #include "intl_extractor/intl.h"
 #include "ui/controls/buttons.h"
@@ -16,8 +15,7 @@ void openAllTopics(const List<V2Topic>& topics) {
     List<V2Question> questions;
     for (const auto& topic : topics)
         questions.appendAll(topic->questions);
-    AppNavigator::navigator().push(Route{
-        .page = QuestionScreen{.questions = questions, .reorder = true}, .fullscreenDialog = true});
+    openQuestionScreen({.questions = questions, .reorder = true});
 }
 
 void openRandomTopic(const List<V2Topic>& topics) {

@@ -4,6 +4,7 @@
 #include "app/models/records/catalog.h"
 #include "intl_extractor/intl.h"
 #include "ui/controls/menu.h"
+#include "ui/controls/sort_label.h"
 #include "ui/kit.h"
 
 namespace quarn {
@@ -20,13 +21,7 @@ bool isAscending(TopicSort sort) {
 }
 
 Element toLocalizedWidget(TopicSort sort) {
-    return Row{
-        {.spacing = 4},
-        Text{isByPercent(sort) ? intl("Prozent") : intl("Fragen")},
-        isAscending(sort)
-            ? Icon{.icon = Icons::arrowUpward, .size = 16, .label = intl("Aufsteigend")}
-            : Icon{.icon = Icons::arrowDownward, .size = 16, .label = intl("Absteigend")},
-    };
+    return SortLabel{isByPercent(sort) ? intl("Prozent") : intl("Fragen"), isAscending(sort)};
 }
 
 } // namespace

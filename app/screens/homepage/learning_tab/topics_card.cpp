@@ -6,10 +6,10 @@
 #include "app/screens/homepage/learning_tab/topic_card.h"
 #include "app/screens/homepage/learning_tab/topic_sort.h"
 #include "app/screens/homepage/learning_tab/topics_page.h"
-#include "app/widgets/home/section_card.h"
 #include "app/widgets/page/error_screen.h"
 #include "intl_extractor/intl.h"
 #include "ui/controls/buttons.h"
+#include "ui/controls/simple_card.h"
 #include "ui/kit.h"
 
 namespace quarn {
@@ -38,7 +38,7 @@ class TopicsCardState : public State<TopicsCard> {
             .tappable = false,
             .handle = &m_container,
             .child =
-                SectionCard{
+                SimpleCard{
                     .title = intl("Themen"),
                     .actions = {TopicSortButton{m_sort,
                                                 [this](TopicSort sort) { setState(m_sort, sort); }},

@@ -7,6 +7,7 @@
 #include "app/navigator/store_access.h"
 #include "app/provider/api_provider.h"
 #include "app/provider/question_screen_options.h"
+#include "app/screens/question/overview/question_query.h"
 #include "app/screens/question/page/play_audio_icon_button.h"
 #include "app/screens/question/page/read_aloud.h"
 #include "app/widgets/dialogs/error_dialog.h"
@@ -53,15 +54,6 @@ QString hintOf(const ShownPage& page, const ApiProvider& api, const MappedFeatur
     return !page.isExam() && api.isFeatureEnabled(feature) ? page.content->hint.value_or("") : "";
 }
 
-QString headingOf(const V2Question& question, const ApiProvider& api) {
-    const QuestionCalculator& calculator = api.questionCalculator();
-    return Answers::getQuestionNumber(question,
-                                      {.isAdditional = calculator.isAdditionalQuestion(question),
-                                       .difficulty = calculator.questionDifficulty(question),
-                                       .examModel = calculator.getQuestionExamModel(question),
-                                       .languageID = api.language()->id});
-}
-
 QString secondAnswerText(const ShownPage& page, int position) {
     const auto answer = page.secondContent ? page.secondContent->answers.value(position) : nullptr;
     return answer ? answer->text : QString();
@@ -98,7 +90,8 @@ Element QuestionBlock::build(Context& context) const {
                     .maxLines = 9};
     };
     const auto heading = [&] {
-        return Text{.text = headingOf(page.question(), api),
+        return Text{.text = questionLabel(page.question(), api.questionCalculator(),
+                                          api.language()->id, true),
                     .style = TextStyle::bodySmall.withColor(colors.onSurfaceVariant),
                     .maxLines = 1};
     };

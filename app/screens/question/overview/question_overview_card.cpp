@@ -1,0 +1,131 @@
+#include "app/screens/question/overview/question_overview_card.h"
+
+#include "app/learning/question_calculator.h"
+#include "app/models/extensions/questions.h"
+#include "app/models/features.h"
+#include "app/models/records/languages.h"
+#include "app/models/records/media.h"
+#include "app/models/records/profile.h"
+#include "app/models/records/questions.h"
+#include "app/provider/api_provider.h"
+#include "app/screens/question/overview/question_query.h"
+#include "app/widgets/page/error_screen.h"
+#include "app/widgets/pictures/desktop_fullscreen_image_view.h"
+#include "app/widgets/pictures/record_image.h"
+#include "app/widgets/questions/question_answer_box.h"
+#include "app/widgets/questions/question_buttons.h"
+#include "intl_extractor/intl.h"
+#include "ui/kit.h"
+#include "ui/pictures/picture.h"
+
+namespace quarn {
+namespace {
+
+constexpr Milliseconds kUnfolding = 256ms;
+
+QColor colorOf(const std::optional<Answer>& answer, const Theme& theme) {
+    if (!answer || !answer->isAnswered())
+        return theme.cardColor();
+    const QColor tint = argb(answer->state == AnswerState::correct ? 0x2034C759 : 0x20FF3B30);
+    return alphaBlend(tint, theme.scaffoldColor());
+}
+
+Element picture(const QuestionOverviewCard& card, const QString& title, Context& context) {
+    const Ref<V2Image> image = card.question->image;
+    const Ref<V2Image> alternate = card.question->imageAlternating;
+    const DesktopFullscreenImageView fullSize{.url = image->url,
+                                              .alternateUrl =
+                                                  alternate ? alternate->url : QString(),
+                                              .width = image->width,
+                                              .height = image->height,
+                                              .heroTag = card.heroTag,
+                                              .title = title};
+    const auto box = [=, &context](double unfolded) -> Element {
+        const double width = 90 * (1 + unfolded);
+        const double radius = 4 * (1 + unfolded);
+        return Pressable{
+            .onTap = [&context, fullSize] { context.navigator().push(FadePageRoute(fullSize)); },
+            .radii = radius,
+            .focusable = unfolded > 0,
+            .tooltip = intl("Vergrößern"),
+            .child = Hero{fullSize.heroTag,
+                          Clip{.radii = radius,
+                               .child = simpleNetworkImageOfImage(image, Fit::cover, alternate,
+                                                                  width, width * 2 / 3)}},
+        };
+    };
+    const bool grows = card.expanded && context.windowSize().width() >= 600;
+    return AnimatedValue{.value = grows ? 1.0 : 0.0,
+                         .duration = kUnfolding,
+                         .curve = Curves::easeInOut,
+                         .builder = box};
+}
+
+Elements buildAnswerBoxWidgets(const std::optional<Answer>& answer, const V2Question& question,
+                               const V2QuestionContent& content,
+                               const Ref<V2QuestionContent>& second) {
+    const QList<bool> correct = Answers::correctAnswers(question);
+    return each(content.answers, [&](const auto& option, int i) {
+        const auto translation = second ? second->answers.value(i) : nullptr;
+        return QuestionAnswerBox{.text = option->text,
+                                 .secondText = translation ? translation->text : QString(),
+                                 .selected =
+                                     answer ? answer->isAnswered() && answer->selection.value(i)
+                                            : correct.value(i),
+                                 .correct = correct.value(i),
+                                 .revealed = !answer || answer->isAnswered(),
+                                 .margin = {0, 5, 0, 0}};
+    });
+}
+
+} // namespace
+
+Element QuestionOverviewCard::build(Context& context) const {
+    const ApiProvider& api = context.watch<ApiProvider>();
+    if (!api.language())
+        return ErrorCard{"language is null"};
+
+    const QString languageId = api.language()->id;
+    const auto secondId = api.student() ? api.student()->secondaryLanguageID : std::nullopt;
+    const auto content = Answers::dataByLanguageID(*question, languageId);
+    const auto second = secondId ? Answers::dataByLanguageID(*question, *secondId) : nullptr;
+    const QString text = content ? content->question : intl("Keine Übersetzung");
+    const QString hint = content ? content->hint.value_or("") : QString();
+    const ColorScheme& colors = context.colors();
+
+    const Element header = Row{
+        {.spacing = 16},
+        when(question->image, [&] { return picture(*this, text, context); }),
+        Expanded{Column{
+            {.spacing = 2},
+            Text{text, TextStyle::bodyLarge},
+            when(second, [&] { return Opacity{0.8, Text{second->question}}; }),
+            Text{questionLabel(*question, api.questionCalculator(), languageId, false),
+                 TextStyle{.color = colors.onSurfaceVariant}},
+        }},
+        when(expanded && !hint.isEmpty() && api.isFeatureEnabled(Features::questionHints),
+             HintIconButton{hint}),
+        Icon{expanded ? Icons::expandLess : Icons::expandMore, colors.onSurfaceVariant},
+    };
+    const auto answers = [answer = answer, question = question, content,
+                          second](Context&) -> Element {
+        return Padding{{16, 0, 16, 16},
+                       Column{buildAnswerBoxWidgets(answer, *question, *content, second)}};
+    };
+    return Opacity{
+        answer && !answer->isAnswered() ? 0.5 : 1,
+        Box{
+            .color = colorOf(answer, context.theme()),
+            .radii = radii,
+            .child =
+                Column{
+                    Pressable{.onTap = onToggle,
+                              .radii = radii,
+                              .accessibility = {.role = Role::listItem, .expanded = expanded},
+                              .child = Padding{{16, 12}, header}},
+                    Collapsible{expanded && content, kUnfolding, Builder{answers}},
+                },
+        }};
+}
+
+} // namespace quarn
