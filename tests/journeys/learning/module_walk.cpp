@@ -14,6 +14,17 @@ TEST_F(ModuleWalk, ModuleAndTopics) {
     shot("topics_page");
 }
 
+TEST_F(ModuleWalk, SearchAndGoal) {
+    app.signIn().tap(intl("Frage suchen")).tap("1001");
+    shot("search");
+    app.tap(intl("Ziele"));
+    shot("goal");
+    app.tap(intl("Gegebene Antworten")).wheel({600, 300}, 20);
+    shot("goal_cards");
+    app.tap(intl("Lernziel setzen"));
+    shot("goal_settings");
+}
+
 TEST_F(ModuleWalk, AllPassed) {
     for (const char* model : {"0/exam_models/0/done_since", "0/exam_models/1/done_since"})
         backend.set("GET v2/student/question/catalogs", model, "2025-03-01");

@@ -1,0 +1,107 @@
+#include "core/paths.h"
+#include "tests/journeys/exam/exam_journey.h"
+#include "tests/support/profile.h"
+
+#include <QFile>
+
+namespace quarn::test {
+namespace {
+
+using ExamComputerJourney = ExamJourney;
+
+constexpr char kStart[] = "PATCH v2/exam-computer/start/{id}";
+constexpr char kChannel[] = "ws/exam-computer";
+
+TEST_F(ExamComputerJourney, GoesFromPairingToTheLastTry) {
+    backend.set("GET v2/exam-computer", "retry_exams_count", 1);
+    app.placeMarker("exam").start().enter("Verknüpfungscode", "000000").press(Qt::Key_Return);
+    app.waitFor("Code nicht gültig").tap("Weiter");
+    app.enter("Verknüpfungscode", backend.connectionCode).tap("Computer aktivieren");
+
+    giveBirthday("15.05.2008");
+    app.waitFor("Falsches Geburtsdatum").advance(6s);
+    app.waitForAnswers();
+    EXPECT_TRUE(platform.keptAwake);
+    giveBirthday("14.05.2008");
+    app.waitFor("Hallo Lena Moser!").tap("Prüfung starten");
+    const auto first = backend.await(kStart);
+    sit(first, false);
+    app.waitFor("Nicht bestanden").tap("Erneut versuchen (0/1)");
+
+    const auto retry = backend.await("POST v2/exam-computer/learning-session");
+    EXPECT_EQ(retry.json("retry_learning_session_id"), first.parameter("id"));
+    sit(backend.await(kStart), false);
+    app.tap("Erneut versuchen (1/1)").waitFor("Limit erreicht").tap("Weiter").tap("Zurück");
+    EXPECT_FALSE(app.waitFor("Manuelle Prüfung").sees("Lena Moser"));
+    app.waitForAnswers();
+    EXPECT_EQ(backend.applied("PATCH v2/exam-computer/finish/{id}").size(), 2);
+}
+
+TEST_F(ExamComputerJourney, ShowsANewlyScheduledExamAndGuardsEveryWayOut) {
+    app.startPaired().waitFor("Lena Moser");
+    backend.await(QString("WS ") + kChannel);
+    backend.control("exam-computer/schedule");
+    app.waitFor("Jonas Berger").tap("Abmelden");
+    givePassword("Admin");
+    app.waitFor("Falsches Passwort");
+    EXPECT_EQ(platform.logOffs, 0);
+    givePassword();
+    EXPECT_EQ(platform.logOffs, 1);
+
+    app.tap("Manuelle Prüfung").tap("Grundwissen").tap("Prüfung starten");
+    givePassword();
+    backend.await(kStart);
+    app.waitForAnswers().press(Qt::Key_Escape).tap("Abbrechen").tap("Prüfung abbrechen");
+    givePassword();
+    app.tap("Prüfung abbrechen").waitFor("Manuelle Prüfung");
+}
+
+TEST_F(ExamComputerJourney, KeepsTheExamsLanguageForARetry) {
+    backend.set("GET v2/exam-computer/open-learning-sessions", "0/language_id", "en");
+    app.startPaired();
+    giveBirthday("14.05.2008");
+    app.tap(intl("Prüfung starten"));
+    sit(backend.await(kStart), false);
+    app.tap("(0/2)");
+    EXPECT_EQ(backend.await("POST v2/exam-computer/learning-session").json("language_id"), "en");
+}
+
+TEST_F(ExamComputerJourney, AsksForTheStoredPasswordWhileItsRecordIsMissing) {
+    backend.set("GET v2/exam-computer", "password_prompt_on_exit_app", false);
+    backend.fail("GET v2/exam-computer", 404);
+    app.storeSecret("exam_password", "stored").startPaired().tap("Abmelden");
+    EXPECT_EQ(platform.logOffs, 0);
+    givePassword("stored");
+    EXPECT_EQ(platform.logOffs, 1);
+}
+
+TEST_F(ExamComputerJourney, StartsNoExamThatCouldNotBeAssembled) {
+    backend.set("GET v2/exam-computer/open-learning-sessions", "0/exam_model_ids", QJsonArray{99});
+    app.startPaired();
+    giveBirthday("14.05.2008");
+    app.tap("Prüfung starten").waitFor("Prüfung Zusammenstellung");
+    EXPECT_TRUE(backend.received(kStart).isEmpty());
+}
+
+TEST_F(ExamComputerJourney, SignsOffAndLeavesTheMode) {
+    app.startPaired().tap("Einstellungen");
+    givePassword();
+    app.tap("Ändere den Zugangscode").tap("Abmelden").waitFor("Computer aktivieren");
+    app.waitUntil([&] { return backend.channel(kChannel).clients().isEmpty(); });
+    EXPECT_EQ(Profile::current().secrets["exam_code"], "");
+    EXPECT_FALSE(app.sees("Zurück")) << "no old home screen lies beneath";
+
+    app.tap("Prüfungsmodus verlassen").waitFor("Willkommen!");
+    EXPECT_FALSE(QFile::exists(applicationSupportPath("exam")));
+}
+
+TEST_F(ExamComputerJourney, EndsTheProgramAfterDeactivating) {
+    app.startPaired().tap("Einstellungen");
+    givePassword();
+    app.tap("Prüfungsmodus deaktivieren").tap("Deaktivieren").advance(2s);
+    EXPECT_TRUE(platform.windowFrame.closed);
+    EXPECT_FALSE(QFile::exists(applicationSupportPath("exam")));
+}
+
+} // namespace
+} // namespace quarn::test
