@@ -8,6 +8,7 @@ class FormFieldState : public State<FormField> {
 public:
     QString error() const { return props().validator ? props().validator() : QString(); }
     void setChecked(bool checked) { setState(m_checked, checked); }
+    void leaveForm() { m_form = nullptr; }
 
     void reveal() {
         bool focused = false;
@@ -43,6 +44,11 @@ private:
 
 StatePtr FormField::createState() const {
     return std::make_unique<FormFieldState>();
+}
+
+FormController::~FormController() {
+    for (FormFieldState* field : m_fields)
+        field->leaveForm();
 }
 
 bool FormController::validate() {

@@ -9,6 +9,10 @@ class FormFieldState;
 /// Validates the fields of a `Form`. Keep one in the state that builds the form.
 class FormController {
 public:
+    FormController() = default;
+    ~FormController();
+    Q_DISABLE_COPY_MOVE(FormController)
+
     /// Shows the error of each field that has one and brings the first into view. From then on the
     /// errors follow the input. Returns whether all fields are valid.
     bool validate();
