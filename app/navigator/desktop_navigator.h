@@ -11,6 +11,9 @@ namespace quarn {
 struct DesktopNavigatorProvider {
     /// That of the open destination; null while there is no home shell, as on an exam computer.
     QPointer<Navigator> navigator;
+    /// Set by a page that may hold unsaved work, and asked before the drawer changes the
+    /// destination. True keeps the user where they are; the page then says why.
+    std::function<bool()> refusesToLeave = [] { return false; };
 };
 
 } // namespace quarn

@@ -1,3 +1,4 @@
+#include "tools/stand_in/gps_receiver.h"
 #include "tools/stand_in/sample/data_files.h"
 #include "tools/stand_in/server.h"
 
@@ -39,11 +40,12 @@ int main(int argc, char* argv[]) {
 
     const QCommandLineOption port("port", "Listen on this port; 0 picks a free one.", "N", "0");
     const QCommandLineOption padPort("pad-port", "Also be the signature-pad service.", "N");
+    const QCommandLineOption gpsPort("gps-port", "Also be a GPS receiver on a drive.", "N");
     const QCommandLineOption large("large", "Serve 4,000 questions and 50,000 answers.");
     QCommandLineParser options;
     options.setApplicationDescription("Stands in for Quarn's outside services on 127.0.0.1.");
     options.addHelpOption();
-    options.addOptions({port, padPort, large});
+    options.addOptions({port, padPort, gpsPort, large});
     options.process(application);
 
     try {
@@ -51,6 +53,9 @@ int main(int argc, char* argv[]) {
                       options.isSet(large) ? SampleSize::large : SampleSize::regular);
         if (options.isSet(padPort))
             server.listenWithTls(options.value(padPort).toUShort());
+        std::optional<GpsReceiver> receiver;
+        if (options.isSet(gpsPort))
+            receiver.emplace(options.value(gpsPort).toUShort());
         server.onServed = printRequest;
         printLine("listening on " + server.url());
         printDemoCodes();

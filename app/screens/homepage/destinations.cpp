@@ -10,6 +10,7 @@
 #include "app/screens/homepage/goal_tab/goal_tab.h"
 #include "app/screens/homepage/learning_tab/exam_model_screen.h"
 #include "app/screens/homepage/learning_tab/no_module_screen.h"
+#include "app/screens/homepage/logbook_tab/logbook_tab.h"
 #include "app/screens/question/overview/question_overview_screen.h"
 #include "app/screens/shared/pending_screen.h"
 #include "app/widgets/avatar_circle.h"
@@ -63,7 +64,7 @@ Element calendarPage(Context&) {
 }
 
 Element logbookPage(Context&) {
-    return PendingScreen{"LogbookTab"};
+    return LogbookTab{};
 }
 
 Element settingsPage(Context&) {

@@ -41,9 +41,14 @@ class HomePageState : public State<HomePageScreen> {
         const Element pages = Provide<Destination>{
             &m_destination, keyed(visit, NavigatorHost{.home = Builder{destinationPage}})};
         const HomeDrawer drawer{destinations, m_destination.id,
-                                [&home](const QString& id) { home.select(id); }};
+                                [this](const QString& id) { select(id); }};
         return Box{.color = colors().surface,
                    .child = Row{{.cross = Cross::stretch}, drawer, Expanded{pages}}};
+    }
+
+    void select(const QString& destinationId) {
+        if (!storeOf<DesktopNavigatorProvider>(*this).refusesToLeave())
+            storeOf<HomePageProvider>(*this).select(destinationId);
     }
 
     void openPushMessage(const ParsedRemoteMessage& message) {

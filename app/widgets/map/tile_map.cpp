@@ -22,6 +22,8 @@ const QColor kAttributionText(0x33, 0x33, 0x33);
 constexpr double kWheelPixelsPerLevel = 200;
 constexpr double kDegreesPerPixel = 0.4;
 constexpr double kKeyStep = 80;
+/// A fitted view lies this much lower, since markers stand above their positions.
+constexpr double kMarkerRoom = 14;
 
 Element attribution() {
     return Positioned{
@@ -60,8 +62,9 @@ class TileMapState : public State<TileMap> {
     MapCamera camera() const {
         if (m_moved)
             return *m_moved;
-        return props().fitTo.isEmpty() ? props().camera
-                                       : MapCamera::fitting(props().fitTo, m_viewport);
+        if (props().fitTo.isEmpty())
+            return props().camera;
+        return MapCamera::fitting(props().fitTo, m_viewport).panned({0, kMarkerRoom});
     }
 
     Element layers(const MapCamera& camera) const {

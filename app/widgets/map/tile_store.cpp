@@ -48,6 +48,7 @@ Task<> TileStore::load(QString path) {
     const QString server = Settings::tileUrl.value();
     const QString url = server + (server.endsWith('/') ? "" : "/") + path;
     std::optional<QImage> image;
+    ++m_loading;
     try {
         image = co_await decodeImageFromData(co_await m_files.fetch(url));
         if (!image)
@@ -55,6 +56,7 @@ Task<> TileStore::load(QString path) {
     } catch (const std::exception& failure) {
         logDebug(QString("A map tile is missing: ") + failure.what());
     }
+    --m_loading;
     if (image) {
         m_ready.insert(path, new QImage(*image));
         notifyListeners();

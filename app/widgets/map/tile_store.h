@@ -30,6 +30,7 @@ public:
     QImage find(TileId tile) const;
     /// Starts to load it, unless that is under way or has failed a short while ago.
     void request(TileId tile);
+    bool isLoading() const { return m_loading > 0; }
 
 private:
     Task<> load(QString path);
@@ -37,6 +38,7 @@ private:
     ImageCacheManager m_files;
     QCache<QString, QImage> m_ready;
     QSet<QString> m_requested;
+    int m_loading = 0;
 };
 
 } // namespace quarn

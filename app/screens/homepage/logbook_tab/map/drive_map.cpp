@@ -138,8 +138,8 @@ class DriveMapState : public State<DriveMap> {
             .child = Transform{
                 .rotation = degrees,
                 .child = Stack{{.alignment = Alignment::center},
-                               Icon{Icons::navigation, withOpacity(Colors::black, 0.1), size + 12},
-                               Icon{Icons::navigation, withOpacity(Colors::black, 0.2), size + 6},
+                               Icon{Icons::navigation, withOpacity(Colors::black, 0.15), size + 16},
+                               Icon{Icons::navigation, Colors::white, size + 9},
                                Icon{Icons::navigation, colors().primary, size}}}};
     }
 

@@ -1,0 +1,180 @@
+#include "app/screens/homepage/logbook_tab/drive/logbook_entry_screen.h"
+
+#include "app/models/extensions/logbook.h"
+#include "app/navigator/store_access.h"
+#include "app/provider/api_provider.h"
+#include "app/provider/logbook_tracking_provider.h"
+#include "app/screens/homepage/logbook_tab/drive/drive_dialogs.h"
+#include "app/screens/homepage/logbook_tab/drive/drive_draft.h"
+#include "app/screens/homepage/logbook_tab/drive/drive_fields.h"
+#include "app/screens/homepage/logbook_tab/drive/recording_box.h"
+#include "app/screens/homepage/logbook_tab/leave_guard.h"
+#include "app/screens/homepage/logbook_tab/manage/persist_frames.h"
+#include "app/screens/homepage/logbook_tab/map/map_screen.h"
+#include "app/widgets/dialogs/native_dialog.h"
+#include "app/widgets/page/error_screen.h"
+#include "app/widgets/page/simple_app_bar.h"
+#include "intl_extractor/intl.h"
+#include "ui/controls/buttons.h"
+#include "ui/controls/form.h"
+#include "ui/controls/loadable.h"
+#include "ui/kit.h"
+
+namespace quarn {
+namespace {
+
+/// The screen once the store has a learner and a logbook.
+struct DriveForm {
+    Ref<V2LogbookEntry> entry;
+    Ref<V2Logbook> logbook;
+
+    StatePtr createState() const;
+};
+
+class DriveFormState : public State<DriveForm> {
+    void init() override {
+        m_draft.emplace(*props().logbook, entry());
+        if (!entry())
+            return;
+        m_loadingPoints = runReportingFailure(loadPoints());
+        m_tripLocked = isTripLocked(*props().logbook, *entry());
+        if (m_tripLocked)
+            m_lockBanner =
+                Clock::current().after(10ms, [this] { showLockBanner(*this, !isLocked()); });
+    }
+
+    const Ref<V2LogbookEntry>& entry() const { return props().entry; }
+    ApiProvider& api() const { return of<ApiProvider>(); }
+    bool isLocked() const {
+        return m_tripLocked && !isReleased(*props().logbook->editLockedEntries, DateTime::now());
+    }
+
+    Element build() override {
+        const bool changed = watch(*m_draft).isChanged();
+        const Element content = Column{
+            {.spacing = 16},
+            entry() ? storedTrack() : RecordingBox{&*m_draft},
+            Form{&m_form, DriveFields{&*m_draft, props().logbook, !isLocked()}},
+        };
+        const Scaffold page{
+            .appBar = SimpleAppBar{.title = Text{entry() ? intl("Bearbeiten") : intl("Neue Fahrt")},
+                                   .actions = {when(entry() && !changed, deleteButton())}},
+            .body = ScrollView{.padding = {16, 8, 16, 88}, .child = MaxWidth{content}},
+            .floatingButton = when(!entry() || changed, saveButton())};
+        return LeaveGuard{.changed = changed,
+                          .newQuestion =
+                              entry() ? QString() : intl("Möchtest du diese Fahrt speichern?"),
+                          .onSave = [this] { launch(save()); },
+                          .onDiscard = [this] { popScreen(); },
+                          .child = Loadable{m_saving, page}};
+    }
+
+    Element storedTrack() const {
+        const bool hasTrack = !m_track.isEmpty();
+        const MissingTrackOverlay overlay{.loading = entry()->hasDataPoints && !m_storedPoints};
+        return Clip{.radii = 12,
+                    .child =
+                        Stack{MapScreen{routeLines(m_track, colors().primary), hasTrack, hasTrack},
+                              when(!hasTrack, overlay)}};
+    }
+
+    Element deleteButton() {
+        return IconButton{.icon = Icons::delete_,
+                          .tooltip = intl("Löschen"),
+                          .onTap = [this] { askToDelete(); },
+                          .enabled = !isLocked()};
+    }
+
+    Element saveButton() {
+        return FloatingButton{.icon = entry() ? Icons::edit : Icons::add,
+                              .label = entry() ? intl("Speichern") : intl("Erstellen"),
+                              .onTap = [this] { launch(save()); },
+                              .enabled = !isLocked()};
+    }
+
+    Task<> loadPoints() {
+        m_storedPoints = co_await api().getV2StudentLogbookEntryDataPoints(entry()->id);
+        setState(m_track, toWaypoints(*m_storedPoints));
+    }
+
+    Task<> save() {
+        m_form.validate();
+        if (const QStringList errors = m_draft->errors(); !errors.isEmpty() || m_saving)
+            co_return showInvalidInputBanner(*this, errors);
+        if (m_draft->exceedsKilometerLimit())
+            co_return showKilometerLimitBanner(*this);
+        setState(m_saving, true);
+        try {
+            co_await (entry() ? update() : create());
+        } catch (const std::exception& failure) {
+            showSaveFailure(failure);
+        }
+        setState(m_saving, false);
+    }
+
+    Task<> create() {
+        const V2LogbookEntryPut put = m_draft->toPut(
+            toDataPoints(storeOf<LogbookTrackingProvider>(*this).result().waypoints));
+        co_await api().postV2StudentLogbookEntryWithSignatures(
+            put, m_draft->companionSignature.drawn, m_draft->studentSignature.drawn);
+        popScreen();
+        const double total =
+            api().logbook() ? LogbookCalcs::distanceInCurrentLogbook(*api().logbook()) : 0;
+        showMilestone(*this,
+                      milestoneBetween(total - (*put.endKilometers - *put.startKilometers), total));
+    }
+
+    /// An update replaces the drive's points, so none is sent without them.
+    Task<> update() {
+        if (!co_await m_loadingPoints && !m_storedPoints)
+            co_await loadPoints();
+        co_await api().patchV2StudentLogbookEntryWithSignatures(
+            entry()->id, m_draft->toPut(*m_storedPoints), m_draft->companionSignature.drawn,
+            m_draft->studentSignature.drawn);
+        popScreen();
+    }
+
+    void askToDelete() {
+        const auto remove = [this] {
+            route().close();
+            launch(runReportingFailure(api().deleteV2StudentLogbookEntry(entry()->id)));
+        };
+        showNativeDialog(
+            *this,
+            {.title = intl("Diesen Eintrag löschen?"),
+             .message = intl("Wenn du den Eintrag löscht, ist er nicht mehr wiederherstellbar"),
+             .options = {{"Eintrag löschen", remove}}});
+    }
+
+    void popScreen() {
+        if (route().isOpen())
+            navigator().popToFirst();
+    }
+
+    std::optional<DriveDraft> m_draft;
+    FormController m_form;
+    bool m_tripLocked = false;
+    Timer m_lockBanner;
+    bool m_saving = false;
+    Task<bool> m_loadingPoints = readyTask(true);
+    /// As they were received, and as the map needs them.
+    std::optional<List<V2LogbookEntryDataPoint>> m_storedPoints;
+    QList<LogbookWaypoint> m_track;
+};
+
+StatePtr DriveForm::createState() const {
+    return std::make_unique<DriveFormState>();
+}
+
+} // namespace
+
+Element LogbookEntryScreen::build(Context& context) const {
+    const ApiProvider& api = context.watch<ApiProvider>();
+    if (!api.logbook())
+        return ErrorScreen{"logbook is null"};
+    if (!api.student())
+        return ErrorScreen{"student is null"};
+    return DriveForm{entry, api.logbook()};
+}
+
+} // namespace quarn

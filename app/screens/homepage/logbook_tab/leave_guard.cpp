@@ -1,0 +1,44 @@
+#include "app/screens/homepage/logbook_tab/leave_guard.h"
+
+#include "app/navigator/desktop_navigator.h"
+#include "app/navigator/store_access.h"
+#include "app/widgets/dialogs/native_dialog.h"
+#include "intl_extractor/intl.h"
+#include "ui/kit.h"
+
+namespace quarn {
+namespace {
+
+class LeaveGuardState : public State<LeaveGuard> {
+    void init() override {
+        storeOf<DesktopNavigatorProvider>(*this).refusesToLeave = [self = QPointer(this)] {
+            const bool refuses = self && self->props().changed && self->route().isOpen();
+            if (refuses)
+                self->ask();
+            return refuses;
+        };
+    }
+
+    Element build() override {
+        return PopScope{
+            .canPop = !props().changed, .onBlocked = [this] { ask(); }, .child = props().child};
+    }
+
+    void ask() {
+        const LeaveGuard& guard = props();
+        showNativeDialog(
+            *this,
+            {.icon = Icons::edit,
+             .title = guard.newQuestion.isEmpty() ? intl("Möchtest du deine Änderungen speichern?")
+                                                  : guard.newQuestion,
+             .options = {{intl("Speichern"), guard.onSave}, {intl("Verwerfen"), guard.onDiscard}}});
+    }
+};
+
+} // namespace
+
+StatePtr LeaveGuard::createState() const {
+    return std::make_unique<LeaveGuardState>();
+}
+
+} // namespace quarn

@@ -1,0 +1,102 @@
+#include "app/screens/homepage/logbook_tab/manage/car_editing.h"
+
+#include "app/models/records/logbook.h"
+#include "app/provider/api_provider.h"
+#include "app/screens/homepage/logbook_tab/logbook_look.h"
+#include "app/screens/homepage/logbook_tab/manage/persist_frames.h"
+#include "intl_extractor/intl.h"
+#include "ui/controls/text_field.h"
+#include "ui/kit.h"
+
+namespace quarn {
+namespace {
+
+QString licensePlateError(const QString& plate) {
+    if (plate.isEmpty())
+        return intl("Gib ein Kennzeichen ein");
+    return plate.size() < 4 ? intl("Das Kennzeichen ist zu kurz") : QString();
+}
+
+template <class Props>
+class CarState : public State<Props> {
+protected:
+    void init() override {
+        if (car()) {
+            m_plate.setText(car()->licensePlate);
+            m_name.setText(car()->name.value_or(""));
+        }
+    }
+
+    const Ref<V2LogbookCar>& car() const { return this->props().car; }
+    ApiProvider& api() const { return this->template of<ApiProvider>(); }
+    QString title() const { return car() ? intl("Auto bearbeiten") : intl("Auto hinzufügen"); }
+
+    Element fields(const Callback& save) {
+        const auto edited = [this](const QString&) { this->setState(m_changed, true); };
+        return Column{
+            {.spacing = 16},
+            TextField{.controller = &m_plate,
+                      .label = intl("Kennzeichen*"),
+                      .hint = "W-123AB",
+                      .look = kFilledField,
+                      .autofocus = !car(),
+                      .formatter = InputFormatters::upperCase(),
+                      .validator = licensePlateError,
+                      .onChanged = edited,
+                      .onSubmitted = [this](const QString&) { m_nameFocus.requestFocus(); }},
+            TextField{.controller = &m_name,
+                      .label = intl("Anzeigename"),
+                      .hint = "VW Golf",
+                      .look = kFilledField,
+                      .focus = &m_nameFocus,
+                      .onChanged = edited,
+                      .onSubmitted = [save](const QString&) { save(); }},
+        };
+    }
+
+    Task<Ref<V2LogbookCar>> send() const {
+        const V2LogbookCarPut put{.name = m_name.text(), .licensePlate = m_plate.text()};
+        return car() ? api().patchV2StudentLogbookCar(car()->id, put)
+                     : api().postV2StudentLogbookCar(put);
+    }
+
+    TextController m_plate;
+    TextController m_name;
+    FocusHandle m_nameFocus;
+    bool m_changed = false;
+};
+
+class CarScreenState : public CarState<CarPersistScreen> {
+    Element build() override {
+        const Ref<V2Logbook>& logbook = watch(api()).logbook();
+        const auto usesCar = [this](const auto& entry) { return entry->carID == car()->id; };
+        return PersistPage{
+            .title = title(),
+            .newQuestion = car() ? QString() : intl("Möchtest du das Auto speichern?"),
+            .changed = m_changed,
+            .usedByDrives = car() && logbook && std::ranges::any_of(logbook->entries, usesCar),
+            .save = [this] { return handOver(send()); },
+            .remove = [this] { return api().deleteV2StudentLogbookCar(car()->id); },
+            .fields = [this](const Callback& save) { return fields(save); }};
+    }
+};
+
+class CarDialogState : public CarState<CarPersistDialog> {
+    Element build() override {
+        return PersistDialog{.title = title(),
+                             .save = [this] { return handOver(send(), props().onSaved); },
+                             .fields = [this](const Callback& save) { return fields(save); }};
+    }
+};
+
+} // namespace
+
+StatePtr CarPersistScreen::createState() const {
+    return std::make_unique<CarScreenState>();
+}
+
+StatePtr CarPersistDialog::createState() const {
+    return std::make_unique<CarDialogState>();
+}
+
+} // namespace quarn

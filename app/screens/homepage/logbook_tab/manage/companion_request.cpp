@@ -1,0 +1,23 @@
+#include "app/screens/homepage/logbook_tab/manage/companion_request.h"
+
+#include "app/models/codec.h"
+#include "app/provider/api_provider.h"
+
+namespace quarn {
+
+V2LogbookCompanionPut unchangedCompanion(const Ref<V2LogbookCompanion>& companion) {
+    // The body's keys are a subset of the record's, so no field can be forgotten this way.
+    return companion ? *decodeRecord<V2LogbookCompanionPut>(encodeJson(companion))
+                     : V2LogbookCompanionPut();
+}
+
+Task<Ref<V2LogbookCompanion>> saveCompanion(ApiProvider& api,
+                                            const Ref<V2LogbookCompanion>& companion,
+                                            const V2LogbookCompanionPut& put,
+                                            const std::optional<QByteArray>& signature) {
+    return companion
+               ? api.patchV2StudentLogbookCompanionWithSignatures(companion->id, put, signature)
+               : api.postV2StudentLogbookCompanionWithSignatures(put, signature);
+}
+
+} // namespace quarn

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "app/models/records/logbook.h"
+#include "core/task.h"
+
+namespace quarn {
+
+class ApiProvider;
+
+/// A body that changes nothing about the companion; for none, an empty one.
+V2LogbookCompanionPut unchangedCompanion(const Ref<V2LogbookCompanion>& companion);
+
+/// Changes `companion` or, for none, adds one.
+Task<Ref<V2LogbookCompanion>> saveCompanion(ApiProvider& api,
+                                            const Ref<V2LogbookCompanion>& companion,
+                                            const V2LogbookCompanionPut& put,
+                                            const std::optional<QByteArray>& signature = {});
+
+/// A learner may have this many.
+inline constexpr int kMaxCompanions = 2;
+
+} // namespace quarn

@@ -1,0 +1,114 @@
+#include "app/screens/homepage/logbook_tab/manage/persist_frames.h"
+
+#include "app/screens/homepage/logbook_tab/leave_guard.h"
+#include "app/widgets/dialogs/error_dialog.h"
+#include "app/widgets/dialogs/native_dialog.h"
+#include "app/widgets/dialogs/small_dialogs.h"
+#include "app/widgets/page/simple_app_bar.h"
+#include "intl_extractor/intl.h"
+#include "ui/controls/buttons.h"
+#include "ui/controls/dialog.h"
+#include "ui/controls/form.h"
+#include "ui/controls/loadable.h"
+#include "ui/kit.h"
+
+namespace quarn {
+namespace {
+
+Task<bool> succeeds(Task<> request) {
+    try {
+        co_await request;
+        co_return true;
+    } catch (const std::exception& failure) {
+        DialogExtension::handle(failure);
+        co_return false;
+    }
+}
+
+/// One request at a time, after which the page or dialog closes.
+template <class Props>
+class PersistState : public State<Props> {
+protected:
+    Element form() { return Form{&m_form, this->props().fields(saveAction())}; }
+
+    Callback saveAction() {
+        return [this] {
+            if (!m_loading && m_form.validate())
+                launch(send(this->props().save()));
+        };
+    }
+
+    Task<> send(Task<> request) {
+        this->setState(m_loading, true);
+        if (co_await runReportingFailure(request))
+            this->route().close();
+        else
+            this->setState(m_loading, false);
+    }
+
+    FormController m_form;
+    bool m_loading = false;
+};
+
+class PersistPageState : public PersistState<PersistPage> {
+    Element build() override {
+        const Scaffold page{.appBar =
+                                SimpleAppBar{.title = Text{props().title}, .actions = {action()}},
+                            .body = ScrollView{.padding = 16, .child = MaxWidth{form()}}};
+        return LeaveGuard{.changed = props().changed,
+                          .newQuestion = props().newQuestion,
+                          .onSave = saveAction(),
+                          .onDiscard = [this] { route().close(); },
+                          .child = Loadable{m_loading, page}};
+    }
+
+    Element action() {
+        if (props().changed || !props().newQuestion.isEmpty())
+            return Padding{{8, 0}, FilledButton{.label = intl("Speichern"), .onTap = saveAction()}};
+        return IconButton{
+            .icon = Icons::delete_, .tooltip = intl("Löschen"), .onTap = [this] { askToDelete(); }};
+    }
+
+    void askToDelete() {
+        if (props().usedByDrives) {
+            infoDialog(*this, intl("Du kannst nicht mehr löschen, da schon ein paar Fahrten "
+                                   "eingetragen wurden."));
+            return;
+        }
+        showNativeDialog(
+            *this, {.title = intl("Willst du es wirklich löschen?"),
+                    .message = intl("Diese Aktion kann nicht rückgängig gemacht werden"),
+                    .options = {{intl("Löschen"), [this] { launch(send(props().remove())); }}}});
+    }
+};
+
+class PersistDialogState : public PersistState<PersistDialog> {
+    Element build() override {
+        return AlertDialog{.title = props().title,
+                           .content = form(),
+                           .actions = {TextButton{.label = intl("Abbrechen"),
+                                                  .onTap = [this] { route().close(); }},
+                                       FilledButton{.label = intl("Bestätigen"),
+                                                    .onTap = saveAction(),
+                                                    .enabled = !m_loading}},
+                           .width = 448};
+    }
+};
+
+} // namespace
+
+Task<bool> runReportingFailure(Task<> request) {
+    Task<bool> outcome = succeeds(std::move(request));
+    launch(outcome);
+    return outcome;
+}
+
+StatePtr PersistPage::createState() const {
+    return std::make_unique<PersistPageState>();
+}
+
+StatePtr PersistDialog::createState() const {
+    return std::make_unique<PersistDialogState>();
+}
+
+} // namespace quarn

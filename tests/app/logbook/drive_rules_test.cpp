@@ -1,0 +1,210 @@
+#include "app/screens/homepage/logbook_tab/drive/drive_draft.h"
+#include "app/screens/homepage/logbook_tab/drive/drive_rules.h"
+#include "app/screens/homepage/logbook_tab/drive/waypoints_form_field.h"
+#include "app/screens/homepage/logbook_tab/list/logbook_filter.h"
+#include "app/screens/homepage/logbook_tab/map/map_motion.h"
+#include "app/widgets/external_links.h"
+#include "app/widgets/map/map_camera.h"
+#include "core/manual_clock.h"
+
+namespace quarn {
+namespace {
+
+using enum KilometerField;
+using testing::ElementsAre;
+
+DateTime march(int day) {
+    return DateTime::local({2025, 3, day});
+}
+
+TEST(KilometerFields, TheFieldEditedLeastRecentlyGivesWay) {
+    struct Case {
+        std::optional<double> start, end;
+        std::vector<std::pair<KilometerField, QString>> edits;
+        QString expected;
+    };
+    const Case cases[] = {
+        {12000, {}, {{end, "12045"}}, "12000+45=12045"},
+        {12000, {}, {{distance, "45"}}, "12000+45=12045"},
+        {{}, {}, {{distance, "45"}}, "+45="},
+        {{}, {}, {{distance, "30"}, {start, "100"}}, "100+30=130"},
+        {{}, {}, {{start, "100"}, {end, "212.5"}}, "100+113=212.5"},
+        {{}, {}, {{distance, "30"}, {end, "150"}}, "120+30=150"},
+        {{}, {}, {{distance, "30"}, {end, "150"}, {start, "200"}}, "200+30=150"},
+        {1000, 1100, {{end, "1150"}, {distance, "120"}}, "1030+120=1150"},
+        {1000, 1100, {{start, "1040"}}, "1040+60=1100"},
+        {1000, 1100, {{end, "1000"}}, "1000+100=1000"},
+    };
+    for (const Case& given : cases) {
+        KilometerFields fields;
+        fields.prefill(given.start, given.end);
+        for (const auto& [field, text] : given.edits)
+            fields.edit(field, text);
+        EXPECT_EQ(fields.text(start) + '+' + fields.text(distance) + '=' + fields.text(end),
+                  given.expected);
+    }
+}
+
+TEST(KilometerFields, NameWhatIsWrong) {
+    const std::tuple<QString, KilometerField, QString, QString> cases[] = {
+        {"", start, "", "Startkilometer angeben"},
+        {"", start, "0", "Muss größer als 0 sein"},
+        {"", distance, "0", "Zu kurze Strecke"},
+        {"", distance, "999", ""},
+        {"", distance, "1000", "Strecke zu lang"},
+        {"", end, "50", "Muss größer sein als Startwert"},
+        {"51", end, "50", "Muss größer sein als Startwert"},
+        {"50", end, "50", ""},
+    };
+    for (const auto& [startText, field, text, error] : cases) {
+        KilometerFields fields;
+        fields.controller(start).setText(startText);
+        fields.controller(field).setText(text);
+        EXPECT_EQ(fields.error(field), error) << text.toStdString();
+    }
+}
+
+class Drives : public testing::Test {
+protected:
+    Ref<V2LogbookEntry> add(int day, const QString& car, double reading, bool isSigned = true) {
+        logbook.entries.append(makeRef(
+            V2LogbookEntry{.id = QString::number(day),
+                           .startKilometers = reading - 10,
+                           .endKilometers = reading,
+                           .waypoints = {"Graz"},
+                           .date = march(day),
+                           .carID = car,
+                           .companionID = "with " + car,
+                           .weatherConditions = {"sun"},
+                           .roadConditions = {"dry"},
+                           .signatureStudent = makeRef(V2Image{}),
+                           .signatureCompanion = isSigned ? makeRef(V2Image{}) : Ref<V2Image>()}));
+        return logbook.entries.back();
+    }
+
+    ManualClock clock;
+    V2Logbook logbook;
+};
+
+TEST_F(Drives, ANewOneGoesOnFromTheLatest) {
+    add(2, "a", 100);
+    add(9, "a", 300);
+    add(5, "b", 900);
+    const DriveDraft draft(logbook, {});
+    EXPECT_EQ(draft.carID, "a");
+    EXPECT_EQ(draft.companionID, "with a");
+    EXPECT_EQ(draft.kilometers.text(start), "300");
+}
+
+TEST_F(Drives, OnlyAStoredOneLosesTheCompanionsSignatureWithItsKilometres) {
+    DriveDraft stored(logbook, add(2, "a", 100));
+    DriveDraft fresh(logbook, {});
+    for (DriveDraft* draft : {&stored, &fresh}) {
+        draft->companionSignature.drawn = "ink";
+        draft->editKilometers(end, "120");
+    }
+    EXPECT_THAT(stored.errors(), ElementsAre("Unterschrift fehlt"));
+    EXPECT_TRUE(stored.studentSignature.stored);
+    EXPECT_TRUE(fresh.companionSignature.drawn);
+}
+
+TEST_F(Drives, ErrorsAreListedInTheOrderOfTheForm) {
+    DriveDraft draft(logbook, add(13, "a", 100));
+    draft.route.clear();
+    EXPECT_THAT(draft.errors(),
+                ElementsAre("Soll nicht in der Zukunft sein", "", "Gib mindestens einen Ort an"));
+}
+
+TEST_F(Drives, FiltersCombineAndSortNewestFirst) {
+    add(2, "a", 100, false);
+    add(9, "a", 300);
+    add(5, "b", 900, false)->carID.reset();
+    const auto carA = makeRef(V2LogbookCar{.id = "a"});
+    const auto companionB = makeRef(V2LogbookCompanion{.id = "with b"});
+    const std::pair<LogbookFilter, QString> cases[] = {{{}, "952"},
+                                                       {{true}, "52"},
+                                                       {{false, carA}, "92"},
+                                                       {{true, carA}, "2"},
+                                                       {{false, {}, companionB}, "5"},
+                                                       {{false, carA, companionB}, ""}};
+    for (const auto& [filter, expected] : cases) {
+        QString ids;
+        for (const auto& entry : filter.apply(logbook.entries))
+            ids += entry->id;
+        EXPECT_EQ(ids, expected);
+    }
+}
+
+TEST_F(Drives, AreLockedByALaterTripUnlessReleased) {
+    logbook.inspectionTrips = {makeRef(V2LogbookInspectionTrip{.date = march(5)}),
+                               makeRef(V2LogbookInspectionTrip{})};
+    EXPECT_TRUE(isTripLocked(logbook, *add(4, "a", 100)));
+    EXPECT_FALSE(isTripLocked(logbook, *add(5, "a", 200)));
+    EXPECT_TRUE(isReleased({true, {}}, march(9)));
+    EXPECT_TRUE(isReleased({true, march(10)}, march(9)));
+    EXPECT_FALSE(isReleased({true, march(9)}, march(9)));
+    EXPECT_FALSE(isReleased({false, march(10)}, march(9)));
+}
+
+TEST(Milestones, AreReachedOnce) {
+    using enum Milestone;
+    const std::tuple<double, double, Milestone> cases[] = {
+        {800, 899, none},      {880, 900, almostThere}, {900, 999, none},
+        {880, 1000, finished}, {1000, 1090, none},      {1090, 1100, furtherHundred}};
+    for (const auto& [before, after, expected] : cases)
+        EXPECT_EQ(milestoneBetween(before, after), expected) << before << " to " << after;
+}
+
+TEST(Recording, IsToldInKilometresAndPlaces) {
+    EXPECT_EQ(recordedKilometersText(12.34), "12,3");
+    EXPECT_EQ(recordedKilometersText(10.04), "10");
+    const LogbookWaypoint graz{.position = {47.067, 15.45}};
+    const LogbookWaypoint leoben{.position = {47.3765, 15.0914}};
+    const LogbookWaypoint atSea{.position = {44, 14}};
+    EXPECT_THAT(placesAlong({graz, leoben, leoben, graz, leoben, graz, leoben}),
+                ElementsAre("Graz", "Leoben"));
+    EXPECT_THAT(placesAlong({atSea}), testing::IsEmpty());
+}
+
+TEST(WaypointOptions, OfferTheTypedTextOnlyIfNoPlaceBeginsWithIt) {
+    EXPECT_EQ(waypointOptions("gra").value(0), "Graz");
+    EXPECT_EQ(waypointOptions("bei oMa").value(0), "\"Bei OMa\"");
+    EXPECT_THAT(waypointOptions(""), testing::IsEmpty());
+}
+
+TEST(MailLink, KeepsEachValueInItsField) {
+    EXPECT_EQ(mailLink("a@b.at?cc=x", "1 & 2", "ä=\n"),
+              "mailto:a@b.at%3Fcc%3Dx?subject=1%20%26%202&body=%C3%A4%3D%0A");
+}
+
+TEST(SmoothTracking, GlidesForAsLongAsTheLastFixTookAndJumpsFar) {
+    ManualClock clock;
+    SmoothTracking motion;
+    SmoothData car{{47, 15}, 350};
+    motion.follow(car);
+    EXPECT_EQ(motion.shown(), car);
+    for (const auto [pause, duration] :
+         {std::pair(300ms, 500ms), {2800ms, 2500ms}, {4000ms, 1000ms}}) {
+        clock.advance(pause);
+        car.position.latitude += 1e-4;
+        motion.follow(car);
+        EXPECT_EQ(motion.remaining(), duration);
+    }
+    clock.advance(1s);
+    motion.follow({car.position, 10});
+    clock.advance(250ms);
+    EXPECT_DOUBLE_EQ(motion.shown().bearing, 355);
+}
+
+TEST(MapCameraTransition, EndsWithTheDirectionOfTravelPointingUp) {
+    const LatLng here{47, 15};
+    const LatLng ahead{47.0002, 15.0005};
+    const auto end = MapCameraTransition::at(1, true, calculateBearing(here, ahead));
+    const QPointF shown =
+        MapCamera{here, end.zoom, end.rotation}.toView({0, 0}).map(toMercator(ahead));
+    EXPECT_NEAR(shown.x(), 0, 0.1);
+    EXPECT_LT(shown.y(), -100);
+}
+
+} // namespace
+} // namespace quarn

@@ -1,0 +1,162 @@
+#include "tests/journeys/logbook/logbook_steps.h"
+
+#include <QFile>
+
+namespace quarn {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::SizeIs;
+using DriveJourney = test::LogbookSteps<test::Journey>;
+
+constexpr char kCreate[] = "POST v2/student/logbook/entry";
+constexpr char kUpdate[] = "PATCH v2/student/logbook/entry/{id}";
+constexpr char kPoints[] = "GET v2/student/logbook/entry/{id}/data-points";
+
+TEST_F(DriveJourney, RecordsADriveAndSavesItWithBothSignatures) {
+    openNewDrive();
+    const int start = app.control("Startkilometer").value.toInt();
+    app.tap("Aufzeichnung starten");
+    platform.positions.moveTo(47.0667, 15.45);
+    platform.positions.moveTo(47.1333, 15.35);
+    platform.positions.moveTo(47.2, 15.35);
+    app.waitFor("Stoppen 18 km");
+    EXPECT_FALSE(app.control("Distanz").enabled);
+    app.tap("Stoppen").waitFor("Bitte mit Tacho vergleichen");
+    completeConditionsAndSign().tap("Erstellen");
+
+    const auto sent = backend.await(kCreate);
+    EXPECT_EQ(sent.json("start_kilometers"), start);
+    EXPECT_EQ(sent.json("end_kilometers"), start + 18);
+    EXPECT_EQ(sent.json("waypoints"), (QJsonArray{"Graz", "Gratkorn", "Peggau"}));
+    EXPECT_EQ(sent.json("car_id"), "car-golf");
+    EXPECT_EQ(sent.json("data_points").toArray().size(), 3);
+    EXPECT_EQ(sent.json("data_points/0/start"), true);
+    EXPECT_FALSE(QImage::fromData(sent.part("signature_student").content).isNull());
+    EXPECT_FALSE(QImage::fromData(sent.part("signature_companion").content).isNull());
+    app.waitFor("654 km von 1000 km").waitFor("Graz - Gratkorn - Peggau");
+    EXPECT_FALSE(platform.positions.listener);
+}
+
+TEST_F(DriveJourney, CrossingTheBorderStopsTheRecordingAndBeepsUntilConfirmed) {
+    openNewDrive().tap("Aufzeichnung starten");
+    platform.positions.moveTo(47.80, 13.04);
+    platform.positions.moveTo(47.84, 12.90);
+    platform.positions.moveTo(47.85, 12.80);
+    app.waitFor("Du verlässt Österreich!").advance(3s);
+    EXPECT_THAT(platform.notifications.shown, SizeIs(1));
+    ASSERT_THAT(platform.audio.played, SizeIs(2));
+    EXPECT_TRUE(QFile::exists(platform.audio.played[0].source.toLocalFile()));
+    app.tap("ok").advance(60s).tap("Aufzeichnung fortsetzen");
+    EXPECT_THAT(platform.audio.played, SizeIs(2));
+
+    platform.positions.moveTo(47.84, 12.90);
+    app.advance(60s);
+    EXPECT_THAT(platform.audio.played, SizeIs(2 + 11));
+}
+
+TEST_F(DriveJourney, ExplainsARefusedPermissionAndOffersTheSettings) {
+    platform.positions.status = LocationPermission::notGranted;
+    platform.positions.answer = LocationPermission::permanentlyDenied;
+    openNewDrive().tap("Aufzeichnung starten").press(Qt::Key_Escape);
+    EXPECT_EQ(platform.positions.status, LocationPermission::notGranted);
+    app.tap("Aufzeichnung starten").tap("Verstanden").tap("Einstellungen öffnen");
+    app.waitFor("Aufzeichnung starten");
+    EXPECT_TRUE(platform.positions.settingsOpened);
+}
+
+TEST_F(DriveJourney, ADriveCanBeTypedInWithoutAPositionSourceAndReachesTheMilestone) {
+    platform.positions.available = false;
+    openNewDrive().waitFor("Dieser Computer empfängt keinen Standort");
+    app.tap("Erstellen").waitFor("Distanz angeben\nEndkilometer angeben").tap("Weiter");
+    app.enter("Distanz", "501").enter("Strecke", "Linz").press(Qt::Key_Return);
+    completeConditionsAndSign().tap("Erstellen").waitFor("Keine Fahrten über 500km").tap("Weiter");
+    EXPECT_THAT(backend.received(kCreate), IsEmpty());
+
+    app.enter("Distanz", "500").tap("Erstellen").waitFor("Geschafft!").tap("Anschreiben");
+    app.tap("E-Mail senden").tap("Verstanden").waitFor("1136 km von 1000 km");
+    EXPECT_THAT(platform.opener.opened,
+                ElementsAre("https://chat.example.org/436600000000",
+                            testing::ResultOf(
+                                [](const QString& link) { return link.toStdString(); },
+                                testing::StartsWith(
+                                    "mailto:office@sonnberg.example.org?subject=Fahrtenbuch"))));
+}
+
+TEST_F(DriveJourney, TheRouteIsEditedLikeAText) {
+    openLogbook().tap(kLatestDrive).enter("Strecke", "Graz").press(Qt::Key_Return);
+    app.tap("Löschen", 3).tap("Strecke").press(Qt::Key_Left).press(Qt::Key_Backspace);
+    app.type("bei oma")
+        .tap("\"Bei Oma\"")
+        .type("Lieze")
+        .press(Qt::Key_Return)
+        .press(Qt::Key_Delete);
+    app.tap("Speichern");
+    EXPECT_EQ(backend.await(kUpdate).json("waypoints"), (QJsonArray{"Graz", "Bei Oma", "Liezen"}));
+}
+
+TEST_F(DriveJourney, AnUpdateWaitsForTheStoredPointsAndSendsThemBackAsTheyCame) {
+    backend.hold(kPoints);
+    openLogbook().tap(kLatestDrive).enter("Distanz", "47").tap("Speichern");
+    app.waitFor("Unterschrift fehlt").tap("Weiter");
+    sign("Sabine").tap("Speichern");
+    EXPECT_THAT(backend.received(kUpdate), IsEmpty());
+    const QJsonValue stored = backend.ask("GET " + backend.await(kPoints).path).json();
+    backend.heal();
+
+    const auto sent = backend.await(kUpdate);
+    EXPECT_EQ(sent.json("data_points").toArray().size(), stored.toArray().size());
+    for (const QString key : {"latitude", "accuracy", "speed", "timestamp"})
+        EXPECT_EQ(sent.json("data_points/9/" + key), stored[9][key]);
+    EXPECT_THAT(sent.parts(), SizeIs(2));
+    app.waitFor("638 km von 1000 km");
+}
+
+TEST_F(DriveJourney, AnUpdateIsRefusedWhileThePointsCannotBeLoaded) {
+    backend.fail(kPoints, 404);
+    openLogbook().tap(kLatestDrive);
+    app.waitForAnswers().press(Qt::Key_Escape).tap("Nebel").tap("Speichern");
+    app.waitForAnswers().press(Qt::Key_Escape);
+    EXPECT_THAT(backend.received(kPoints), SizeIs(2));
+    EXPECT_THAT(backend.received(kUpdate), IsEmpty());
+    backend.heal();
+    app.tap("Speichern");
+    EXPECT_FALSE(backend.await(kUpdate).json("data_points").toArray().isEmpty());
+}
+
+TEST_F(DriveJourney, AnInspectedDriveIsLockedUntilTheSchoolReleasesIt) {
+    openLogbook()
+        .scrollTo(kInspectedDrive)
+        .tap(kInspectedDrive)
+        .waitFor("Eintrag gesperrt")
+        .tap("Weiter");
+    for (const QString control : {"Löschen", "Distanz", "Datum", "Strecke", "Nebel"})
+        EXPECT_FALSE(app.control(control).enabled) << control.toStdString();
+
+    backend.control("logbook/release");
+    app.press(Qt::Key_Escape).tap("Aktualisieren");
+    app.waitForAnswers().tap(kInspectedDrive).waitFor("Eintrag temporär entsperrt").tap("Weiter");
+    backend.control("logbook/release", {{"allowed", false}});
+    app.tap("Nebel").tap("Speichern").waitFor("Gesperrt").tap("Weiter");
+    EXPECT_EQ(app.control("Nebel").checked, true);
+}
+
+TEST_F(DriveJourney, ARecordingIsNotLostThroughTheDrawer) {
+    openNewDrive().tap("Aufzeichnung starten").tap("Einstellungen");
+    app.waitFor("Möchtest du diese Fahrt speichern?").tap("Abbrechen").waitFor("Stoppen");
+    app.press(Qt::Key_Escape).tap("Verwerfen").tap("Neue Fahrt").waitFor("Aufzeichnung starten");
+    EXPECT_THAT(backend.received(kCreate), IsEmpty());
+}
+
+TEST_F(DriveJourney, DeletesADriveAfterAsking) {
+    openLogbook()
+        .tap(kLatestDrive)
+        .tap("Löschen")
+        .tap("Eintrag löschen")
+        .waitFor("591 km von 1000 km");
+    backend.await("DELETE v2/student/logbook/entry/{id}");
+}
+
+} // namespace
+} // namespace quarn
