@@ -28,6 +28,8 @@ RootWidget::RootWidget(QWidget* parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
     setFocusPolicy(Qt::TabFocus);
+    // Otherwise Qt hands the focus to the first hosted widget when the window opens.
+    setFocus();
     m_top->m_root = this;
     m_top->m_environment = &m_environment;
     measureWindow();

@@ -109,6 +109,24 @@ TEST(Navigator, AClosingPageIsNotBuiltAgain) {
     EXPECT_EQ(builds, 1);
 }
 
+TEST(Navigator, TheFocusComesBackAfterTwoDialogsInARow) {
+    Stage stage(Column{field("Name")});
+    stage.tap("Name");
+    showDialog(stage.context(), surface(Text{"first"}));
+    stage.settle();
+    stage.navigator.current()->close();
+    showDialog(stage.context(), surface(Text{"second"}));
+    EXPECT_THAT(stage.settle().texts(), ElementsAre("second"));
+    EXPECT_EQ(stage.press(Qt::Key_Escape).focusedName(), "Name");
+}
+
+TEST(Navigator, ARouteClosedBeforeItWasEverShownLeavesThePageUsable) {
+    Stage stage(Counter{"home"});
+    showDialog(stage.context(), surface(Text{"busy"}));
+    stage.navigator.pop();
+    EXPECT_THAT(stage.tap("home0").texts(), ElementsAre("home1"));
+}
+
 TEST(Hero, FliesBetweenItsTwoPlaces) {
     const auto page = [](Alignment corner) {
         return Align{corner, Hero{"tag", Box{.width = 200, .height = 200, .color = Colors::red}}};

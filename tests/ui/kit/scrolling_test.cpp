@@ -1,0 +1,174 @@
+#include "tests/ui/kit/parts.h"
+
+#include <QTest>
+
+namespace quarn::test {
+namespace {
+
+using testing::ElementsAre;
+
+QString label(int index) {
+    return '<' + QString::number(index) + '>';
+}
+
+/// Rows of 30 to 120, and ever higher further down, so that no guess of their height is right.
+Element unevenRow(int index) {
+    return block(label(index), {}, 30 + index % 4 * 30 + std::min(index / 50, 80));
+}
+
+TEST(ScrollView, MovesByWheelKeysAndBar) {
+    ScrollController scroll;
+    Stage stage(ScrollView{.controller = &scroll, .child = block("x", {}, 2600)});
+    stage.wheel({100, 100}, 1);
+    EXPECT_EQ(scroll.offset(), 96);
+    stage.press(Qt::Key_End);
+    EXPECT_EQ(stage.rectOf("x").bottom(), 600);
+    stage.drag({795, 590}, {0, -900});
+    EXPECT_EQ(scroll.offset(), 0);
+}
+
+TEST(ScrollView, AFingerScrollsAndFlingsWithoutPressingWhatItStartsOn) {
+    ScrollController scroll;
+    int taps = 0;
+    const Pressable content{.onTap = [&] { ++taps; }, .child = block("x", {}, 9000)};
+    Stage stage(ScrollView{.controller = &scroll, .child = content});
+    const std::unique_ptr<QPointingDevice> screen(QTest::createTouchDevice());
+    const auto finger = [&] {
+        return QTest::touchEvent(stage.window.windowHandle(), screen.get());
+    };
+
+    finger().press(0, {100, 500});
+    for (const int y : {450, 400, 350}) {
+        stage.advance(16ms);
+        finger().move(0, {100, y});
+    }
+    stage.advance(0ms);
+    EXPECT_EQ(scroll.offset(), 150);
+    finger().release(0, {100, 350});
+    stage.settle();
+    EXPECT_GT(scroll.offset(), 600);
+    EXPECT_EQ(taps, 0);
+}
+
+TEST(ScrollView, HandsTheWheelOutwardsAtItsEnd) {
+    ScrollController outer;
+    const SizedBox inner{.height = 300, .child = ScrollView{.child = block("x", {}, 350)}};
+    Stage stage(ScrollView{.controller = &outer, .child = Column{inner, Gap{900}}});
+    stage.wheel({100, 100}, 1);
+    EXPECT_EQ(outer.offset(), 0);
+    stage.wheel({100, 100}, 1);
+    EXPECT_EQ(outer.offset(), 96);
+}
+
+TEST(LazyList, BuildsOnlyWhatIsNearAndReachesBothEnds) {
+    int built = 0;
+    int endsReached = 0;
+    Stage stage(LazyList{.count = 100'000,
+                         .builder = [&](int index) { return ++built, unevenRow(index); },
+                         .padding = 10,
+                         .onEndReached = [&] { ++endsReached; }});
+    EXPECT_LT(built, 20);
+    EXPECT_EQ(stage.rectOf(label(0)), QRectF(10, 10, 780, 30));
+    EXPECT_EQ(endsReached, 0);
+
+    EXPECT_EQ(stage.press(Qt::Key_End).rectOf(label(99'999)).bottom(), 590);
+    EXPECT_LT(stage.texts().size(), 20);
+    EXPECT_EQ(stage.press(Qt::Key_Home).rectOf(label(0)).top(), 10);
+    stage.press(Qt::Key_End);
+    EXPECT_EQ(endsReached, 1);
+}
+
+TEST(LazyList, JumpsToARowAndScrollsBackWithoutAJolt) {
+    ScrollController scroll;
+    scroll.jumpToIndex(700);
+    Stage stage(LazyList{.count = 1000, .builder = unevenRow, .controller = &scroll});
+    EXPECT_EQ(stage.rectOf(label(700)).top(), 0);
+    EXPECT_EQ(scroll.metrics().firstVisible, 700);
+    EXPECT_NEAR(stage.wheel({100, 100}, -5).rectOf(label(700)).top(), 480, 1);
+
+    for (const int index : {100, 900}) {
+        scroll.animateToIndex(index, 1);
+        EXPECT_NEAR(stage.settle().rectOf(label(index)).bottom(), 600, 1);
+    }
+    scroll.jumpToIndex(999);
+    EXPECT_NEAR(stage.settle().rectOf(label(999)).bottom(), 600, 1);
+}
+
+TEST(LazyList, AHeaderSticksUntilTheNextPushesItOut) {
+    ScrollController scroll;
+    Stage stage(LazyList{.count = 200,
+                         .builder = [](int index) { return block(label(index), {}, 50); },
+                         .isHeader = [](int index) { return index % 20 == 0; },
+                         .controller = &scroll});
+    scroll.jumpTo(700);
+    EXPECT_EQ(stage.rectOf(label(0)).top(), 0);
+    scroll.jumpTo(980);
+    EXPECT_EQ(stage.rectOf(label(0)).top(), -30);
+    scroll.jumpToIndex(45);
+    EXPECT_EQ(stage.rectOf(label(40)).top(), 0);
+    EXPECT_EQ(stage.rectOf(label(45)).top(), 50);
+}
+
+TEST(LazyList, AChatFollowsNewMessagesOnlyWhileAtItsBottom) {
+    const auto chat = [](int count) {
+        return LazyList{.count = count,
+                        .builder = [count](int index) { return unevenRow(count - index); },
+                        .keyOf = [count](int index) { return label(count - index); },
+                        .reverse = true};
+    };
+    Stage stage(chat(40));
+    EXPECT_EQ(stage.show(chat(41)).rectOf(label(41)).bottom(), 600);
+
+    const QRectF read = stage.wheel({100, 100}, -4).rectOf(label(33));
+    EXPECT_EQ(stage.show(chat(44)).rectOf(label(33)), read);
+}
+
+TEST(LazyList, SurvivesShrinkingWhileScrolled) {
+    const auto list = [](int count) { return LazyList{.count = count, .builder = unevenRow}; };
+    Stage stage(list(500));
+    stage.press(Qt::Key_End);
+    EXPECT_THAT(stage.show(list(2)).texts(), ElementsAre(label(0), label(1)));
+    EXPECT_EQ(stage.rectOf(label(0)).top(), 0);
+    EXPECT_THAT(stage.show(list(0)).texts(), testing::IsEmpty());
+    EXPECT_EQ(stage.show(list(500)).rectOf(label(0)).top(), 0);
+}
+
+TEST(LazyList, AScrollBetweenTwoBuildsNeverAsksForARowThatIsGone) {
+    Observable<int> count(100);
+    Stage stage(Watch{count, [&] {
+                          return LazyList{.count = count.value(), .builder = [&](int index) {
+                                              EXPECT_LT(index, count.value());
+                                              return unevenRow(index);
+                                          }};
+                      }});
+    stage.press(Qt::Key_PageDown);
+    count.set(1);
+    stage.window.rebuildAll();
+    EXPECT_THAT(stage.wheel({100, 100}, 3).texts(), ElementsAre(label(0)));
+}
+
+TEST(PageView, TurnsBySwipeAndControllerAndBuildsNoPageInBetween) {
+    PageController pages;
+    QSet<int> built;
+    QList<int> changes;
+    int taps = 0;
+    Stage stage(PageView{.count = 10,
+                         .builder =
+                             [&](int index) {
+                                 built << index;
+                                 return button(label(index), [&] { ++taps; });
+                             },
+                         .controller = &pages,
+                         .onPageChanged = [&](int index) { changes << index; }});
+    EXPECT_THAT(stage.drag({200, 300}, {400, 0}).texts(), ElementsAre(label(0)));
+    EXPECT_THAT(stage.drag({600, 300}, {-60, 0}).texts(), ElementsAre(label(0)));
+    EXPECT_THAT(stage.drag({600, 300}, {-400, 0}).texts(), ElementsAre(label(1)));
+    pages.animateToPage(7);
+    EXPECT_EQ(stage.rectOf(label(7)).left(), 8);
+    EXPECT_THAT(changes, ElementsAre(1, 7));
+    EXPECT_THAT(built, testing::UnorderedElementsAre(0, 1, 7));
+    EXPECT_EQ(taps, 0);
+}
+
+} // namespace
+} // namespace quarn::test
