@@ -1,10 +1,8 @@
 #include "app/provider/api_provider.h"
 #include "app/provider/theme.h"
-#include "core/paths.h"
 #include "tests/support/journey/journey.h"
+#include "tests/support/journey/traces.h"
 #include "tests/support/profile.h"
-
-#include <QDirIterator>
 
 namespace quarn {
 namespace {
@@ -13,22 +11,13 @@ using PublicPcJourney = test::Journey;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-QStringList storedFiles() {
-    QStringList names;
-    QDirIterator files(applicationSupportDirectory(), QDir::Files | QDir::Hidden,
-                       QDirIterator::Subdirectories);
-    while (files.hasNext())
-        names << files.nextFileInfo().fileName();
-    return names;
-}
-
 TEST_F(PublicPcJourney, NothingOfAVisitorReachesTheDisk) {
     app.placeMarker("public").signIn();
     app.stores().get<ThemePreferenceNotifier>().setThemePreference(AppThemeMode::dark);
     shot("shell");
     app.quit();
 
-    QStringList files = storedFiles();
+    QStringList files = test::storedFiles();
     // It holds the number of the last migration, and was written before anybody signed in.
     files.removeOne("preferences.json");
     EXPECT_THAT(files, ElementsAre("public"));

@@ -1,0 +1,135 @@
+// Starts the bundled program as a user would, and measures it from outside.
+
+#include "bench/budget.h"
+#include "bench/process_usage.h"
+#include "core/failure.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+
+namespace quarn::bench {
+namespace {
+
+constexpr char kSignInScreen[] = "Ticketcode";
+constexpr char kHomeShell[] = "Frage suchen";
+/// Signs in without a keyring, which a build machine lacks. So the time to the home shell includes
+/// the sign-in and the download of everything, which a later start is spared.
+constexpr char kTicketLink[] = "quarn://dl?c=DEMO-DEMO-DEMO-DEMO";
+
+/// A process that ends with this object.
+class Child : public QProcess {
+public:
+    ~Child() override {
+        kill();
+        waitForFinished();
+    }
+
+    QString awaitLine(const QByteArray& beginning) {
+        while (canReadLine() || waitForReadyRead()) {
+            if (const QByteArray line = readLine(); line.startsWith(beginning))
+                return line.trimmed();
+        }
+        throw Failure(program() + " never printed " + beginning + '\n' + readAllStandardError());
+    }
+};
+
+struct Launch {
+    QString program;
+    QString backend;
+    QString awaitedText;
+    QStringList arguments;
+};
+
+/// A program with an empty profile that has just painted the awaited text.
+class Started {
+public:
+    explicit Started(const Launch& launch) {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("LD_PRELOAD", PAINT_PROBE);
+        environment.insert("PROBE_AWAITS", launch.awaitedText);
+        environment.insert("QUARN_BASE_URL", launch.backend);
+        environment.insert("XDG_DATA_HOME", m_profile.path());
+        environment.insert("LANGUAGE", "de");
+        // Keeps the demo's token out of the keyring of whoever measures.
+        environment.insert("DBUS_SESSION_BUS_ADDRESS", "disabled:");
+        m_process.setProcessEnvironment(environment);
+
+        QElapsedTimer timer;
+        timer.start();
+        m_process.start(launch.program, launch.arguments);
+        m_process.awaitLine("painted");
+        milliseconds = double(timer.nsecsElapsed()) / 1e6;
+    }
+
+    ProcessUsage usageAfter(int seconds) const {
+        QThread::sleep(seconds);
+        return ProcessUsage::of(m_process.processId());
+    }
+
+    double milliseconds = 0;
+
+private:
+    QTemporaryDir m_profile;
+    Child m_process;
+};
+
+double timeOf(const char* name, const Launch& launch) {
+    std::array<double, 9> times{};
+    for (double& milliseconds : times)
+        milliseconds = Started(launch).milliseconds;
+    std::ranges::sort(times);
+    std::printf("time    %-72s %10.3f ms\n", name, times[times.size() / 2]);
+    return times[times.size() / 2];
+}
+
+void reportMemory(const std::string& where, const ProcessUsage& usage, double budget) {
+    std::printf("memory  %-72s %10.3f MB\n", (where + ", resident").c_str(), usage.residentMemory);
+    reportBudget(where + ", memory (PSS)", usage.proportionalMemory, budget, "MB");
+}
+
+void measureSignIn(const QString& backend) {
+    const double bare = timeOf("A bare Qt window", {BARE_WINDOW});
+    const double first = timeOf("The first window", {VUMBEL, backend});
+    reportBudget("The first window, against a bare Qt window", first / bare, 2);
+
+    const Launch signIn{VUMBEL, backend, kSignInScreen};
+    timeOf("The sign-in screen", signIn);
+    reportMemory("The sign-in screen", Started(signIn).usageAfter(2), 60);
+}
+
+void measureHomeShell(const QString& backend) {
+    const Launch home{VUMBEL, backend, kHomeShell, {kTicketLink}};
+    reportBudget("From the start to the large school's home shell",
+                 timeOf("The home shell, with sign-in and download", home), 1000, "ms");
+
+    constexpr int kIdleSeconds = 10;
+    const Started program(home);
+    const ProcessUsage settled = program.usageAfter(5);
+    const ProcessUsage later = program.usageAfter(kIdleSeconds);
+    reportMemory("The large school's home shell", later, 150);
+    reportBudget("The idle home shell, share of a core",
+                 100 * (later.processorSeconds - settled.processorSeconds) / kIdleSeconds, 1, "%");
+}
+
+} // namespace
+} // namespace quarn::bench
+
+int main(int argc, char** argv) try {
+    using namespace quarn::bench;
+    const QCoreApplication application(argc, argv);
+    Child standIn;
+    standIn.start(STAND_IN, {"--port", "0", "--large"});
+    const QString backend = standIn.awaitLine("listening").section(' ', -1);
+    measureSignIn(backend);
+    measureHomeShell(backend);
+} catch (const std::exception& failure) {
+    std::fprintf(stderr, "%s\n", failure.what());
+    return 1;
+}
