@@ -54,6 +54,8 @@ class DriveMapState : public State<DriveMap> {
         const QList<LogbookWaypoint>& recorded = m_recorder->result().waypoints;
         std::vector<MapLine> lines =
             recorded.isEmpty() ? props().lines : routeLines(recorded, colors().primary);
+        for (MapLine& line : lines)
+            line.color = onTiles(line.color);
         const QList<LatLng> points = shownPoints(lines);
         const SmoothData car = smoothed(target(points));
         if (m_recorder->isTracking() && !recorded.isEmpty())
@@ -72,6 +74,11 @@ class DriveMapState : public State<DriveMap> {
                     .markers = markers(points)},
             when(follows, arrow(car.bearing + view.rotation)),
         };
+    }
+
+    /// The tiles are light in every theme, and a dark theme's primary colour is lost on them.
+    QColor onTiles(const QColor& color) const {
+        return theme().isDark() && color == colors().primary ? colors().inversePrimary : color;
     }
 
     bool is(LogbookTrackingState state) const { return m_recorder->state() == state; }
@@ -140,7 +147,7 @@ class DriveMapState : public State<DriveMap> {
                 .child = Stack{{.alignment = Alignment::center},
                                Icon{Icons::navigation, withOpacity(Colors::black, 0.15), size + 16},
                                Icon{Icons::navigation, Colors::white, size + 9},
-                               Icon{Icons::navigation, colors().primary, size}}}};
+                               Icon{Icons::navigation, onTiles(colors().primary), size}}}};
     }
 
     LogbookTrackingProvider* m_recorder = nullptr;
