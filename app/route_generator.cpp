@@ -8,9 +8,10 @@
 #include "app/screens/auth/update_screen.h"
 #include "app/screens/exam/exam_home_screen.h"
 #include "app/screens/exam/exam_setup_screen.h"
+#include "app/screens/homepage/drivingschool_tab/feedback/feedback_screen.h"
+#include "app/screens/homepage/drivingschool_tab/ticket/identity_code.h"
 #include "app/screens/homepage/home_page_screen.h"
 #include "app/screens/question/question_screen.h"
-#include "app/screens/shared/pending_screen.h"
 #include "app/screens/shared/unknown_route_screen.h"
 #include "core/date_time.h"
 
@@ -37,8 +38,8 @@ Element pageOf(NavigationRoute route, const std::any& arguments) {
     case NavigationRoute::examHome: return ExamHomeScreen{};
     case NavigationRoute::question:
         return questionPage(argument<List<V2Question>>(arguments).value_or(List<V2Question>()));
-    case NavigationRoute::feedback: return PendingScreen{"FeedbackScreen"};
-    case NavigationRoute::myQrCode: return PendingScreen{"MyQrCodeTab"};
+    case NavigationRoute::feedback: return FeedbackScreen{};
+    case NavigationRoute::myQrCode: return MyQrCodeTab{};
     }
     Q_UNREACHABLE();
 }

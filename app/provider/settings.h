@@ -50,6 +50,33 @@ inline constexpr Setting signaturePadUrl{"SIGNATURE_PAD_URL", "wss://127.0.0.1:4
 /// A PEM file with the pad service's certificate, if the system does not trust it.
 inline constexpr Setting signaturePadCertificate{"SIGNATURE_PAD_CERTIFICATE"};
 
+/// The services that a school's contact card links to; the path of a profile or search is appended.
+inline constexpr Setting mapsUrl{"MAPS_URL", "https://maps.example.org/"};
+inline constexpr Setting facebookUrl{"FACEBOOK_URL", "https://facebook.example.org/"};
+inline constexpr Setting instagramUrl{"INSTAGRAM_URL", "https://instagram.example.org/"};
+inline constexpr Setting youtubeUrl{"YOUTUBE_URL", "https://youtube.example.org/"};
+inline constexpr Setting snapchatUrl{"SNAPCHAT_URL", "https://snapchat.example.org/"};
+/// The pages that explain how to subscribe to a calendar.
+inline constexpr Setting googleCalendarHelpUrl{"GOOGLE_CALENDAR_HELP_URL",
+                                               "https://help.example.org/google-calendar"};
+inline constexpr Setting appleCalendarHelpUrl{"APPLE_CALENDAR_HELP_URL",
+                                              "https://help.example.org/apple-calendar"};
+inline constexpr Setting outlookCalendarHelpUrl{"OUTLOOK_CALENDAR_HELP_URL",
+                                                "https://help.example.org/outlook"};
+
+/// The contact card of the app's maker, together with `website` and `contactMail`.
+inline constexpr Setting makerName{"MAKER_NAME", "Wyx"};
+inline constexpr Setting makerColor{"MAKER_COLOR", "1F6F8B"};
+inline constexpr Setting makerLogoUrl{"MAKER_LOGO_URL"};
+inline constexpr Setting makerPhone{"MAKER_PHONE", "+43 1 0000000"};
+inline constexpr Setting makerStreet{"MAKER_STREET", "Musterstraße 1"};
+inline constexpr Setting makerTown{"MAKER_TOWN", "1010 Wien"};
+inline constexpr Setting makerPosition{"MAKER_POSITION", "48.2082,16.3738"};
+/// Lines of "label|weekdays|hours", separated by ";". Monday is 1.
+inline constexpr Setting makerOpeningHours{
+    "MAKER_OPENING_HOURS",
+    "Montag - Donnerstag|1234|08:00 - 17:00;Freitag|5|08:00 - 12:00;Samstag, Sonntag|67|geschlossen"};
+
 /// Reads the asset ".env". Throws if it is missing.
 void load();
 

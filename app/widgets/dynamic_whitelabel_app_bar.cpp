@@ -10,14 +10,10 @@
 #include "ui/pictures/picture.h"
 
 namespace quarn {
-namespace {
 
-/// A logo that is hardly wider than high has no room for a name.
 bool isEmblem(const V2Image& logo) {
     return logo.width < 1.5 * logo.height;
 }
-
-} // namespace
 
 Element EditionBrand::build(Context& context) const {
     QString asset = F::bannerAsset().isEmpty() ? F::logoAsset() : F::bannerAsset();

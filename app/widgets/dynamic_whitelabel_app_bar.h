@@ -4,6 +4,11 @@
 
 namespace quarn {
 
+struct V2Image;
+
+/// A logo that is hardly wider than high has no room for a name.
+bool isEmblem(const V2Image& logo);
+
 /// The edition's banner or logo, else the product's.
 struct EditionBrand {
     double height = 32;

@@ -7,6 +7,7 @@
 #include "app/models/records/profile.h"
 #include "app/provider/api_provider.h"
 #include "app/screens/exam/exam_models_selection.h"
+#include "app/screens/homepage/drivingschool_tab/driving_school_tab.h"
 #include "app/screens/homepage/goal_tab/goal_tab.h"
 #include "app/screens/homepage/learning_tab/exam_model_screen.h"
 #include "app/screens/homepage/learning_tab/no_module_screen.h"
@@ -56,7 +57,7 @@ Element partnerAppPage(Context&) {
 }
 
 Element educationPage(Context&) {
-    return PendingScreen{"DrivingSchoolTab"};
+    return DrivingSchoolTab{};
 }
 
 Element calendarPage(Context&) {

@@ -6,9 +6,9 @@
 #include "app/provider/homepage_screen.h"
 #include "app/provider/notifications_service.h"
 #include "app/screens/homepage/destinations.h"
+#include "app/screens/homepage/drivingschool_tab/chat/messages_tab.h"
 #include "app/screens/homepage/first_run_hints.h"
 #include "app/screens/homepage/home_drawer.h"
-#include "app/screens/shared/pending_screen.h"
 #include "ui/kit.h"
 
 namespace quarn {
@@ -59,13 +59,14 @@ class HomePageState : public State<HomePageScreen> {
     }
 
     Task<> openChat() {
-        if ((co_await of<ApiProvider>().getV2Chats()).isEmpty())
+        const List<V2Chat> chats = co_await of<ApiProvider>().getV2Chats();
+        if (chats.isEmpty())
             co_return;
         if (!navigator().canPop()) {
             storeOf<DrivingSchoolTargetTabProvider>(*this).set("messages");
             storeOf<HomePageProvider>(*this).select("education");
         } else if (!std::exchange(m_showsChatPage, true)) {
-            co_await navigator().push(PendingScreen{"Nachrichten"});
+            co_await navigator().push(ChatPage{chats.front()});
             m_showsChatPage = false;
         }
     }

@@ -1,4 +1,5 @@
 #include "tools/stand_in/areas/areas.h"
+#include "tools/stand_in/sample/data_files.h"
 #include "tools/stand_in/sample/dates.h"
 #include "tools/stand_in/server.h"
 
@@ -32,7 +33,8 @@ void addFeedback(Server& server) {
     server.route("POST v2/student/event-log-entry", Access::learner, logEvent);
     server.route("GET v2/student/event-log-entry/last-occurrence/{type}", Access::learner,
                  lastEvent);
-    server.route("GET v2/student/feedback/option-categories", Access::learner, QJsonArray());
+    server.route("GET v2/student/feedback/option-categories", Access::learner,
+                 Response(dataJson("feedback_options.json")));
     server.route("POST v2/student/feedback", Access::learner, QJsonObject{{"id", "feedback-1"}});
     server.route("POST v2/student/feedback/{subject}", Access::learner, Response());
     server.route("POST v2/student/vote", Access::learner, Response());

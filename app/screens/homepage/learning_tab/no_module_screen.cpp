@@ -3,6 +3,7 @@
 #include "app/learning/question_calculator.h"
 #include "app/navigator/app_navigator.h"
 #include "app/provider/api_provider.h"
+#include "app/screens/homepage/drivingschool_tab/contact/driving_school_info_screen.h"
 #include "app/screens/shared/pending_screen.h"
 #include "app/widgets/dialogs/banner_dialog.h"
 #include "app/widgets/dynamic_whitelabel_app_bar.h"
@@ -42,9 +43,8 @@ Element nothingUnlocked(Context& context) {
                      "deine Fahrschule, damit wir sie dir rasch aktivieren können."),
         .image = "assets/banner/banner_28_update_required.svg",
         .button =
-            BannerDialogButton{
-                intl("Kontakt zur Fahrschule"),
-                [&context] { context.navigator().push(PendingScreen{"DrivingSchoolInfoScreen"}); }},
+            BannerDialogButton{intl("Kontakt zur Fahrschule"),
+                               [&context] { context.navigator().push(DrivingSchoolInfoScreen{}); }},
         .secondaryButton = reloadButton(),
     };
 }

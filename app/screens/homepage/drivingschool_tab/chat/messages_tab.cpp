@@ -1,0 +1,36 @@
+#include "app/screens/homepage/drivingschool_tab/chat/messages_tab.h"
+
+#include "app/screens/homepage/drivingschool_tab/chat/chat_screen.h"
+#include "app/screens/homepage/drivingschool_tab/contact/contact_buttons.h"
+#include "app/screens/homepage/drivingschool_tab/missing_data.h"
+#include "app/screens/homepage/drivingschool_tab/tab_info.h"
+#include "app/widgets/page/simple_app_bar.h"
+#include "intl_extractor/intl.h"
+#include "ui/controls/empty_view.h"
+#include "ui/controls/refresh.h"
+#include "ui/kit.h"
+
+namespace quarn {
+
+Element StudentMessagesTab::build(Context& context) const {
+    const ApiProvider& api = context.watch<ApiProvider>();
+    if (const Element error = missingEducationScreen(api))
+        return error;
+    if (api.chats().isEmpty())
+        return Center{
+            EmptyView{Icons::message, intl("Hier bekommst du Nachrichten von deiner Fahrschule")}};
+    return ChatScreen{api.chats().front()};
+}
+
+Element ChatPage::build(Context& context) const {
+    const auto refresh = [&api = context.of<ApiProvider>()] {
+        return showingFailure(reloadChats(api));
+    };
+    return Scaffold{
+        .appBar = SimpleAppBar{.title = Text{intl("Nachrichten")},
+                               .actions = {RefreshButton{refresh}, DrivingSchoolContactButton{}},
+                               .scrolledUnderElevation = 0},
+        .body = ChatScreen{chat}};
+}
+
+} // namespace quarn
