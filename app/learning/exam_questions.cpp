@@ -6,6 +6,8 @@
 #include "app/models/records/catalog.h"
 #include "app/models/records/questions.h"
 
+#include <QSet>
+
 namespace quarn {
 namespace {
 
@@ -22,8 +24,9 @@ struct Part {
     qint64 id = 0;
     qint64 position = 0;
     qint64 count = 0;
-    /// Its main questions, topic by topic.
+    /// Its main questions, each once, topic by topic.
     List<V2Question> candidates;
+    QSet<qint64> candidateIds;
 };
 
 std::vector<Part> mergedParts(const V2ExamModel& model, const CatalogIndex& catalog) {
@@ -34,8 +37,13 @@ std::vector<Part> mergedParts(const V2ExamModel& model, const CatalogIndex& cata
             part = parts.insert(part, {.id = given->id, .position = given->position});
         part->count += bounded(given->count);
         for (const auto& topic : given->topics) {
-            part->candidates.appendAll(topic->questions.where(
-                [&](const auto& question) { return !catalog.isAdditionalQuestion(*question); }));
+            for (const auto& question : topic->questions) {
+                if (catalog.isAdditionalQuestion(*question) ||
+                    part->candidateIds.contains(question->id))
+                    continue;
+                part->candidateIds.insert(question->id);
+                part->candidates.append(question);
+            }
         }
     }
     std::ranges::stable_sort(parts, {}, &Part::position);

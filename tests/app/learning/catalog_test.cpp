@@ -129,6 +129,18 @@ TEST(MockExam, NeverAsksASharedAdditionalQuestionTwice) {
     EXPECT_EQ(exams, (std::set<std::vector<qint64>>{{1, 4, 3}, {2, 4, 3}}));
 }
 
+TEST(MockExam, KeepsATopicTogetherThatTwoPartsWithOneIdBothList) {
+    const Ref<V2ExamModel> model =
+        V2ExamModel{.examModelParts = {part(1, 2, {topic(1, 1, 2), topic(2, 3, 4)}),
+                                       part(1, 2, {topic(1, 1, 2)})}};
+    const CatalogIndex index = indexOf({model});
+    std::mt19937 random(1);
+    for (int i = 0; i < 20; ++i) {
+        EXPECT_THAT(idsOf(ExamQuestions::calculateExamQuestions(model, index, random)),
+                    ElementsAre(1, 2, 3, 4));
+    }
+}
+
 /// A model built around one planted exam, so that at least one valid exam exists.
 Ref<V2ExamModel> randomModel(std::mt19937& random) {
     const auto upTo = [&](int most) { return std::uniform_int_distribution(1, most)(random); };
