@@ -29,6 +29,11 @@ std::optional<QUrl> redirectTarget(const QUrl& from, const HttpRequest& request,
     return target;
 }
 
+bool isTlsFailure(const HttpFailure& failure) {
+    return failure.kind() == HttpFailure::Kind::badCertificate ||
+           failure.cause().text.contains(u"TLS");
+}
+
 } // namespace
 
 HttpClient::HttpClient(BaseUrls baseUrls, HttpTimeouts timeouts)
@@ -68,7 +73,7 @@ Task<HttpResponse> HttpClient::sendWithFailover(HttpRequest request) {
         try {
             co_return co_await sendTo(m_baseUrls.at(index), request);
         } catch (const HttpFailure& failure) {
-            if (failure.kind() != HttpFailure::Kind::badCertificate)
+            if (!isTlsFailure(failure))
                 throw;
             m_baseUrls.abandon(index);
             if (tried + 1 == m_baseUrls.size())

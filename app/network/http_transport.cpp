@@ -87,8 +87,16 @@ private:
         // A success status with an error means that the body broke off.
         if (status >= 300 || (status > 0 && m_reply.error() == QNetworkReply::NoError))
             m_result.complete({status, m_reply.readAll(), m_reply.rawHeader("Location")});
+        else if (wasHandshakeCut())
+            m_result.fail(HttpFailure(Kind::connectionError, m_path, {"TLS handshake cut off"}));
         else
             m_result.fail(failureOf(m_reply, m_path));
+    }
+
+    /// A firewall that blocks a host by its name does this, and Qt reports it like any hang-up.
+    bool wasHandshakeCut() const {
+        return m_reply.error() == QNetworkReply::RemoteHostClosedError &&
+               m_reply.url().scheme() == u"https" && m_phase == Kind::connectionTimeout;
     }
 
     QNetworkReply& m_reply;

@@ -7,6 +7,7 @@
 #include "tests/support/backend/numbered_answer.h"
 
 #include <QTcpServer>
+#include <QTcpSocket>
 
 namespace quarn::test {
 namespace {
@@ -78,6 +79,20 @@ TEST_F(HttpClientTest, MovesToTheNextBaseUrlAfterATlsFailureAndStaysThere) {
     EXPECT_EQ(backend->baseUrls().currentIndex(), 1);
     EXPECT_THAT(server.received("*"),
                 AllOf(SizeIs(2), Each(Field(&stand_in::Request::overTls, false))));
+}
+
+TEST_F(HttpClientTest, MovesOnWhenAFirewallCutsTheHandshake) {
+    QTcpServer firewall;
+    ASSERT_TRUE(firewall.listen(QHostAddress::LocalHost));
+    QObject::connect(&firewall, &QTcpServer::newConnection, [&] {
+        QTcpSocket* const caller = firewall.nextPendingConnection();
+        QObject::connect(caller, &QTcpSocket::readyRead, caller, &QTcpSocket::close);
+    });
+    settings.baseUrls = QString("https://127.0.0.1:%1/;").arg(firewall.serverPort()) + server.url();
+    restart();
+
+    EXPECT_FALSE(await(api->getV2Languages()).empty());
+    EXPECT_EQ(backend->baseUrls().currentIndex(), 1);
 }
 
 TEST_F(HttpClientTest, GivesUpWhenNoBaseUrlHasATrustedCertificate) {
