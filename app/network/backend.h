@@ -40,6 +40,7 @@ public:
     Session& session() { return m_session; }
     HttpClient& http() { return m_http; }
     const BaseUrls& baseUrls() const { return m_http.baseUrls(); }
+    ResponseCache& responseCache() { return m_cache; }
     OfflineQueue& offlineQueue() { return m_queue; }
     HandoffSocket& handoffSocket() { return m_handoffSocket; }
     ExamComputerSocket& examComputerSocket() { return m_examComputerSocket; }

@@ -4,8 +4,17 @@
 #include "app/network/http_failure.h"
 #include "app/network/session.h"
 
+#include <QRegularExpression>
+
 namespace quarn {
 namespace {
+
+constexpr QStringView kProfilePath = u"v2/student";
+constexpr QStringView kHistoryPath = u"v2/student/question/progress";
+constexpr QStringView kAnswersPath = u"v2/student/question/answers";
+
+/// An entry with one upload on each line. No request has this key, as it has no "?".
+const CacheStore::Key kUploadsKey{"uploads since history", {}};
 
 /// Stands for the ticket code in a stored body.
 constexpr char kTicketMark[] = "\x01ticket\x01";
@@ -13,6 +22,14 @@ constexpr char kTicketMark[] = "\x01ticket\x01";
 /// The code of the ticket in a learner's profile.
 QString ticketCodeIn(const QByteArray& profile) {
     return JsonValue::tryParse(profile).value_or(JsonValue())["ticket"]["code"].toString();
+}
+
+/// Staff are sent their own ticket and those of the learners. No screen shows these codes.
+QByteArray withoutActivationCodes(const QByteArray& body) {
+    if (!body.contains("\"activation_code\""))
+        return body;
+    static const QRegularExpression code(R"re(("activation_code"\s*:\s*")[^"\\]*")re");
+    return QString::fromLatin1(body).replace(code, "\\1\"").toLatin1();
 }
 
 bool isRefusal(const HttpFailure& failure) {
@@ -26,17 +43,27 @@ ResponseCache::ResponseCache(Session& session, std::unique_ptr<CacheStore> store
     : m_session(session), m_store(std::move(store)), m_language(std::move(language)) {}
 
 Task<HttpResponse> ResponseCache::intercept(HttpRequest request, Next next) {
+    if (request.path.encoded() == kAnswersPath)
+        return upload(std::move(request), std::move(next));
     if (request.isWrite() || request.offline == Offline::never)
-        co_return co_await next(std::move(request));
+        return next(std::move(request));
+    return read(std::move(request), std::move(next));
+}
 
+Task<HttpResponse> ResponseCache::read(HttpRequest request, Next next) {
     const CacheStore::Key key{request.path.encoded() + u'?' + request.query, m_language()};
     const int generation = m_session.generation();
+    // An upload that ends while the history is on its way may be missing from it.
+    const qsizetype includedUploads =
+        request.path.encoded() == kHistoryPath ? uploadsSinceHistory().size() : 0;
     try {
         const HttpResponse response = co_await next(request);
         if (generation == m_session.generation()) {
-            if (request.path.encoded() == u"v2/student")
+            if (request.path.encoded() == kProfilePath)
                 m_session.setTicketCode(ticketCodeIn(response.body));
             keep({key, response.body});
+            if (includedUploads > 0)
+                setUploadsSinceHistory(uploadsSinceHistory().mid(includedUploads));
         }
         co_return response;
     } catch (const HttpFailure& failure) {
@@ -49,13 +76,36 @@ Task<HttpResponse> ResponseCache::intercept(HttpRequest request, Next next) {
     }
 }
 
+Task<HttpResponse> ResponseCache::upload(HttpRequest request, Next next) {
+    const int generation = m_session.generation();
+    const HttpResponse response = co_await next(request);
+    if (generation == m_session.generation() && !m_session.account().isEmpty())
+        setUploadsSinceHistory(uploadsSinceHistory() + QByteArrayList{request.body});
+    co_return response;
+}
+
+const QByteArrayList& ResponseCache::uploadsSinceHistory() {
+    if (!m_uploads) {
+        m_uploads = find(kUploadsKey).value_or(QByteArray()).split('\n');
+        m_uploads->removeAll(QByteArray());
+    }
+    return *m_uploads;
+}
+
+void ResponseCache::setUploadsSinceHistory(QByteArrayList uploads) {
+    keep({kUploadsKey, uploads.join('\n')});
+    m_uploads = std::move(uploads);
+}
+
 void ResponseCache::adoptEarlyAnswers() {
+    m_uploads.reset();
     for (Entry& entry : std::exchange(m_early, {}))
         keep(std::move(entry));
 }
 
 void ResponseCache::clear() {
     m_early.clear();
+    m_uploads.reset();
     m_store->clear();
 }
 
@@ -66,6 +116,7 @@ void ResponseCache::keep(Entry entry) {
         m_early.push_back(std::move(entry));
         return;
     }
+    entry.body = withoutActivationCodes(entry.body);
     if (const QByteArray code = m_session.ticketCode().toUtf8(); !code.isEmpty())
         entry.body.replace(code, kTicketMark);
     m_store->write(withAccount(entry.key), entry.body);

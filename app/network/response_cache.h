@@ -3,6 +3,8 @@
 #include "app/network/cache_store.h"
 #include "app/network/http_client.h"
 
+#include <QByteArrayList>
+
 namespace quarn {
 
 class Session;
@@ -20,12 +22,20 @@ public:
     void adoptEarlyAnswers();
     void clear();
 
+    /// The bodies of the answer uploads that the backend has taken since it last sent the history.
+    /// A history that comes from the cache lacks them.
+    const QByteArrayList& uploadsSinceHistory();
+
 private:
     struct Entry {
         /// Without the account.
         CacheStore::Key key;
         QByteArray body;
     };
+
+    Task<HttpResponse> read(HttpRequest request, Next next);
+    Task<HttpResponse> upload(HttpRequest request, Next next);
+    void setUploadsSinceHistory(QByteArrayList uploads);
 
     void keep(Entry entry);
     std::optional<QByteArray> find(const CacheStore::Key& key);
@@ -35,6 +45,8 @@ private:
     std::unique_ptr<CacheStore> m_store;
     std::function<QString()> m_language;
     std::vector<Entry> m_early;
+    /// Read from the store when first needed.
+    std::optional<QByteArrayList> m_uploads;
 };
 
 } // namespace quarn

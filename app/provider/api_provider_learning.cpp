@@ -1,7 +1,9 @@
 #include "app/learning/fake_learning_data.h"
 #include "app/learning/question_calculator.h"
 #include "app/learning/recommended_practice.h"
+#include "app/models/codec.h"
 #include "app/models/records/transfer.h"
+#include "app/network/backend.h"
 #include "app/provider/api_provider_fetch.h"
 #include "app/provider/image_cache_filler.h"
 #include "core/clock.h"
@@ -96,6 +98,8 @@ Task<Ref<V2QuestionProgress>> ApiProvider::getV2StudentQuestionProgress() {
         ApiProviderBase::getV2StudentQuestionProgress(),
         [this, queued = queuedBefore](const Ref<V2QuestionProgress>& progress) mutable {
             queued.appendAll(queuedAnswers());
+            for (const QByteArray& upload : backend().responseCache().uploadsSinceHistory())
+                queued.appendAll(decodeRecord<V2QuestionAnswersPost>(upload)->answers);
             addMissing(progress->questionAnswers, queued);
             m_questionCalculator->setProgress(progress, now());
         });

@@ -1,4 +1,5 @@
 #include "app/learning/question_calculator.h"
+#include "app/models/records/student_entities.h"
 #include "app/models/records/transfer.h"
 #include "app/network/api_parser.h"
 #include "core/files.h"
@@ -56,6 +57,45 @@ TEST_F(ResponseCacheTest, LetsALearnerStartAndPractiseWithoutNetwork) {
     EXPECT_EQ(api->student()->ticket->code, kTicket);
     EXPECT_EQ(api->questionCalculator().allQuestions().size(), questions);
     EXPECT_EQ(api->questionCalculator().questionAnswersAmount(), answers + 1);
+}
+
+TEST_F(ResponseCacheTest, RemembersWhatWasAnsweredSinceTheHistoryWasLoaded) {
+    const auto answersAfterAStart = [&] {
+        restart();
+        loadLearner();
+        return api->questionCalculator().questionAnswersAmount();
+    };
+    signIn(stand_in::account::newcomer);
+    loadLearner();
+    await(api->postV2StudentQuestionAnswers(numberedAnswer(1)));
+    server.fail("POST v2/student/question/answers", 503, 1);
+    await(api->postV2StudentQuestionAnswers(numberedAnswer(2)));
+    await(api->getV2Languages());
+    settle();
+    ASSERT_THAT(backend->offlineQueue().pending(), IsEmpty());
+
+    server.goOffline();
+    EXPECT_EQ(answersAfterAStart(), 2);
+
+    // What the backend says holds again as soon as it can be asked, and from then on.
+    server.heal();
+    server.reply("GET v2/student/question/progress", Response::bytes("{}", "application/json"));
+    EXPECT_EQ(answersAfterAStart(), 0);
+    server.goOffline();
+    EXPECT_EQ(answersAfterAStart(), 0);
+}
+
+TEST_F(ResponseCacheTest, KeepsTheTicketsThatStaffSeeOutOfItsFiles) {
+    const QByteArray learners =
+        R"([{"edges": {"ticket": {"activation_code": "AB12-CD34"}}, "firstname": "Jörg"}])";
+    server.reply("GET employee/students", Response::bytes(learners, "application/json"));
+    signIn();
+    await(api->getEmployeeStudents(0, {}));
+    server.goOffline();
+    restart();
+
+    EXPECT_FALSE(storedBytes().contains("AB12-CD34"));
+    EXPECT_EQ(await(api->getEmployeeStudents(0, {}))[0]->firstname, "Jörg");
 }
 
 TEST_F(ResponseCacheTest, KeepsTheCredentialsOutOfItsFiles) {
