@@ -30,6 +30,11 @@ bool isSameWrite(const HttpRequest& a, const HttpRequest& b) {
     return a.method == b.method && a.query == b.query && a.body == b.body;
 }
 
+/// Every method but POST states the path's whole new value, which a late replay would undo.
+bool replacesOlderWrites(const QueuedWrite& write) {
+    return write.request.method != "POST";
+}
+
 } // namespace
 
 OfflineQueue::OfflineQueue(const Session& session, HttpClient& client, const QString& file)
@@ -87,8 +92,7 @@ Task<HttpResponse> OfflineQueue::sendRecorded(QueuedWrite write, HttpRequest req
 }
 
 void OfflineQueue::markDelivered(const QueuedWrite& write) {
-    // Every method but POST states the path's whole new value, which a late replay would undo.
-    if (write.request.method != "POST")
+    if (replacesOlderWrites(write))
         m_store.removeOlder(write);
     m_store.remove(write.id);
 }
@@ -107,11 +111,17 @@ Task<> OfflineQueue::run() {
         // The account is read anew for each entry: a sign-out ends the run.
         while (const auto write = m_store.oldestAfter(m_session.account(), position)) {
             position = write->id;
-            if (!m_inFlight.contains(write->id) && !co_await replayOne(*write))
+            if (!isUnderWay(*write) && !co_await replayOne(*write))
                 break;
         }
     }
     m_running = false;
+}
+
+bool OfflineQueue::isUnderWay(const QueuedWrite& write) const {
+    const QueuedWrite newest = m_store.newest(write.account, write.request.path).value_or(write);
+    return m_inFlight.contains(write.id) ||
+           (m_inFlight.contains(newest.id) && replacesOlderWrites(newest));
 }
 
 Task<bool> OfflineQueue::replayOne(QueuedWrite write) {

@@ -37,6 +37,8 @@ private:
     void markDelivered(const QueuedWrite& write);
 
     Task<> run();
+    /// Whether the write is in flight, or a newer one that replaces it.
+    bool isUnderWay(const QueuedWrite& write) const;
     /// Returns whether the run may go on.
     Task<bool> replayOne(QueuedWrite write);
     void defer(QueuedWrite write, const HttpFailure& failure);

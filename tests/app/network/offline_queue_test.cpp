@@ -202,6 +202,21 @@ TEST_F(OfflineQueueTest, LetsNoOldValueOverwriteANewOne) {
     EXPECT_THAT(sent(), ElementsAre("new", "other"));
 }
 
+TEST_F(OfflineQueueTest, SendsNoOldValueAfterANewOneThatIsStillUnderWay) {
+    queue("PUT", "a", "old");
+    queue("PUT", "b", "other");
+    server.hold("DELETE note/a");
+    const Task<HttpResponse> slow = write("DELETE", "a", "new");
+    server.await("DELETE note/a");
+    replay();
+    server.heal();
+    await(slow);
+    settle();
+
+    EXPECT_THAT(sent(), ElementsAre("new", "other"));
+    EXPECT_THAT(pending(), IsEmpty());
+}
+
 TEST_F(OfflineQueueTest, ReplaysAnEntryOnlyForItsAccountWithTheTokenOfTheDay) {
     queue("POST", "a", "1");
     api->signOut();
