@@ -15,7 +15,7 @@ namespace {
 /// The button that scrolls down hides this close to the end.
 constexpr double kNearTheEnd = 200;
 /// Together with the month's header, this puts today about a tenth of the way down.
-constexpr double kTodayAlignment = 0.02;
+constexpr double kTodayAlignment = 0.01;
 
 struct Line {
     Element element;

@@ -55,8 +55,7 @@ class ChatScreenState : public State<ChatScreen> {
 
     Element build() override {
         readStore(watch<ApiProvider>());
-        if (m_firstUnread >= 0 && !std::exchange(m_jumped, true))
-            m_scroll.jumpToIndex(m_firstUnread, 0.85);
+        jumpToUnread();
         return LazyList{.count = int(m_timeline.messages.size()),
                         .builder = [this](int index) { return chatItemBuilder(index); },
                         .keyOf = [this](int index) { return m_timeline.messages[index]->id; },
@@ -79,10 +78,20 @@ class ChatScreenState : public State<ChatScreen> {
         m_firstUnread = m_timeline.firstUnread();
     }
 
+    /// The list of chats brings only the latest messages, so the history may have older unread ones.
+    void jumpToUnread() {
+        if (m_firstUnread < 0 || m_jumpIsFinal)
+            return;
+        if (std::exchange(m_jumpedTo, m_firstUnread) != m_firstUnread)
+            m_scroll.jumpToIndex(m_firstUnread, 0.85);
+        m_jumpIsFinal = m_hasHistory;
+    }
+
     Task<> fetchMessages() {
         ApiProvider& api = of<ApiProvider>();
         try {
             co_await api.getV2ChatHistory(partnerId());
+            setState(m_hasHistory, true);
             launch(api.clearNotifications(ParsedRemoteMessageTopic::chat));
         } catch (const std::exception& failure) {
             DialogExtension::handle(failure);
@@ -181,7 +190,9 @@ class ChatScreenState : public State<ChatScreen> {
 
     ChatTimeline m_timeline;
     int m_firstUnread = -1;
-    bool m_jumped = false;
+    int m_jumpedTo = -1;
+    bool m_hasHistory = false;
+    bool m_jumpIsFinal = false;
     ScrollController m_scroll;
 };
 

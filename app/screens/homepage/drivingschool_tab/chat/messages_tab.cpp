@@ -18,7 +18,7 @@ Element StudentMessagesTab::build(Context& context) const {
         return error;
     if (api.chats().isEmpty())
         return Center{
-            EmptyView{Icons::message, intl("Hier bekommst du Nachrichten von deiner Fahrschule")}};
+            EmptyView{Icons::message, "Hier bekommst du Nachrichten von deiner Fahrschule"}};
     return ChatScreen{api.chats().front()};
 }
 

@@ -18,15 +18,17 @@ QString identityPayload(const V2Student& student) {
     return QrCodeCodec::identity().encode(student.id);
 }
 
-Element roundedCode(const QString& data) {
-    return Clip{.radii = 8, .child = QrCode{data}};
+/// Never higher than a page has room for, since a code that is cut off cannot be scanned.
+Element roundedCode(Context& context, const QString& data) {
+    const double room = context.windowSize().height() - 2 * SimpleAppBar::kHeight;
+    return MaxWidth{Clip{.radii = 8, .child = QrCode{data}}, room};
 }
 
 } // namespace
 
-Element IdentityCode::build(Context&) const {
+Element IdentityCode::build(Context& context) const {
     return MaxWidth{Column{{.spacing = 4},
-                           roundedCode(data),
+                           roundedCode(context, data),
                            Text{intl("Bei Aufforderung bitte kurz herzeigen"),
                                 {.size = 12, .height = 1.1},
                                 TextAlign::center}},
@@ -50,7 +52,7 @@ Element MyQrCodeTab::build(Context& context) const {
         return ErrorScreen{"qr code content is null"};
     const Column content{
         {.spacing = 16},
-        SimpleCard{.radii = 8, .child = roundedCode(identityPayload(*student))},
+        SimpleCard{.radii = 8, .child = roundedCode(context, identityPayload(*student))},
         Padding{{16, 0},
                 Text{intl("Zeige bei Aufforderungen diesen QR-Code deinen Lehrer oder deiner "
                           "Fahrschule, damit man dich direkt im System zuordnen kann."),
