@@ -46,7 +46,8 @@ class VotingScreenState : public State<VotingScreen> {
     Element answer(int index) {
         return QuestionAnswerBox{
             .text = QString("Antwort %1 ist richtig").arg(index + 1),
-            .selected = m_selection[index], .minHeight = 48,
+            .selected = m_selection[index],
+            .minHeight = 48,
             .onTap = [this, index] { setState(m_selection[index], !m_selection[index]); }};
     }
 

@@ -43,7 +43,8 @@ Element ChatBubble::build(Context& context) const {
     Element bubble = Box{
         .color = isTinted ? colors.primary : context.theme().cardColor(),
         .radii = radii,
-        .elevation = 1, .padding = {14, 10},
+        .elevation = 1,
+        .padding = {14, 10},
         .child = Styled{.text = {.color = ink},
                         .child = Column{
                             {.cross = Cross::start},

@@ -78,7 +78,8 @@ class ChatScreenState : public State<ChatScreen> {
         m_firstUnread = m_timeline.firstUnread();
     }
 
-    /// The list of chats brings only the latest messages, so the history may have older unread ones.
+    /// The list of chats brings only the latest messages, so the history may have older unread
+    /// ones.
     void jumpToUnread() {
         if (m_firstUnread < 0 || m_jumpIsFinal)
             return;
