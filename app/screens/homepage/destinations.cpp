@@ -1,3 +1,4 @@
+#include "app/screens/homepage/drivingschool_tab/calendar/employee_appointments_tab.h"
 #include "app/screens/homepage/destinations.h"
 
 #include "app/learning/question_calculator.h"
@@ -61,7 +62,7 @@ Element educationPage(Context&) {
 }
 
 Element calendarPage(Context&) {
-    return PendingScreen{"EmployeeAppointmentsTab"};
+    return EmployeeAppointmentsTab{};
 }
 
 Element logbookPage(Context&) {

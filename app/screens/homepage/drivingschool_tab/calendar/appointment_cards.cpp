@@ -1,0 +1,140 @@
+#include "app/screens/homepage/drivingschool_tab/calendar/appointment_cards.h"
+
+#include "app/models/features.h"
+#include "app/provider/api_provider.h"
+#include "app/screens/homepage/drivingschool_tab/calendar/legacy_course_lesson_screen.h"
+#include "app/screens/homepage/drivingschool_tab/calendar/legacy_driving_lesson_screen.h"
+#include "core/format.h"
+#include "ui/kit.h"
+
+namespace quarn {
+namespace {
+
+/// Below this width a card has no room for anything beside its texts.
+constexpr double kNarrow = 200;
+constexpr TextStyle kTitle{.size = 16, .weight = QFont::Bold, .height = 1.25};
+
+/// Nothing for an entry that has no page.
+Callback openAppointmentDetails(Context& context, const QuarnAppointment& entry) {
+    if (entry.courseLesson)
+        return [&context, entry] { context.navigator().push(LegacyCourseLessonScreen{entry}); };
+    if (entry.drivingLesson)
+        return [&context, entry] { context.navigator().push(LegacyDrivingLessonScreen{entry}); };
+    return {};
+}
+
+IconData iconOf(const QuarnAppointment& entry) {
+    if (entry.courseLesson)
+        return Icons::book;
+    if (entry.drivingLesson)
+        return Icons::school;
+    return entry.examList ? Icons::questionMark : Icons::event;
+}
+
+/// White content on `surface`; a control if the entry opens a page.
+Element card(Context& context, const QuarnAppointment& entry, const Box& surface) {
+    const Element face =
+        Styled{.text = {.color = Colors::white}, .iconColor = Colors::white, .child = surface};
+    const Callback open = openAppointmentDetails(context, entry);
+    if (!open)
+        return face;
+    return Pressable{.onTap = open, .radii = surface.radii, .ink = Colors::white, .child = face};
+}
+
+Element line(const QString& text, const TextStyle& style = {}) {
+    return Text{.text = text, .style = style, .maxLines = 1};
+}
+
+/// Learners stand on a line each, but a card keeps one line for all of them.
+QString secondLine(const QuarnAppointment& entry) {
+    return entry.subtitle.value_or(QString()).replace('\n', ", ");
+}
+
+/// As many of the lines as fit, but at least the first.
+Elements linesWithin(Elements lines, double height) {
+    std::erase_if(lines, [](const Element& line) { return !line; });
+    lines.resize(std::clamp<size_t>(std::max(0.0, height) / 20, 1, lines.size()));
+    return lines;
+}
+
+} // namespace
+
+Element QuarnAppointmentCardDay::build(Context& context) const {
+    const auto fact = [](IconData icon, const QString& text) -> Element {
+        return Row{{.spacing = 4}, Icon{.icon = icon, .size = 16}, Flexible{line(text)}};
+    };
+    const QString subtitle = secondLine(appointment);
+    const Elements lines{
+        line(appointment.eventName, kTitle),
+        when(!subtitle.isEmpty(),
+             line(subtitle, {.color = withOpacity(Colors::white, 0.7), .size = 14})),
+        fact(Icons::accessTime, appointment.timesText()),
+        when(appointment.locationName,
+             [&] { return fact(Icons::locationOn, *appointment.locationName); }),
+    };
+    const double margin = size.height() >= 64 ? 10 : 4;
+    const double side = std::min(44.0, size.height() - 2 * margin);
+    const Box tile{.width = side,
+                   .height = side,
+                   .color = withOpacity(Colors::white, 0.22),
+                   .radii = 8,
+                   .alignment = Alignment::center,
+                   .child = Icon{iconOf(appointment)}};
+    const QColor color = appointment.background;
+    const QColor faded = mix(context.colors().surface, color, 0.8);
+    return card(context, appointment,
+                {.color = color,
+                 .gradient = {{faded, color}, Alignment::topLeft, Alignment::bottomRight},
+                 .radii = 12,
+                 .elevation = 2,
+                 .clip = true,
+                 .padding = {10, margin},
+                 .child = Row{{.spacing = 12, .cross = Cross::start},
+                              when(size.width() >= kNarrow, tile),
+                              Expanded{Column{linesWithin(lines, size.height() - 2 * margin)}}}});
+}
+
+Element QuarnAppointmentCardWeek::build(Context& context) const {
+    const TextStyle style{.size = 10, .weight = QFont::Medium, .height = 1.2};
+    return card(context, appointment,
+                {.color = appointment.background,
+                 .radii = 6,
+                 .clip = true,
+                 .padding = 4,
+                 .child = Text{.text = appointment.eventName,
+                               .style = style,
+                               .maxLines = std::max(1, int(size.height() - 8) / 12)}});
+}
+
+Element QuarnSimpleAppointmentCard::build(Context& context) const {
+    const bool isWide = size.width() >= kNarrow;
+    const bool showsLocation =
+        appointment.locationName &&
+        context.watch<ApiProvider>().isFeatureEnabled(Features::drivingLessonLocation);
+    Element second;
+    if (const QString subtitle = secondLine(appointment); !subtitle.isEmpty()) {
+        second = line(subtitle);
+    } else if (showsLocation) {
+        second = Row{{.spacing = 4},
+                     Flexible{line(*appointment.locationName, {.weight = QFont::Medium})},
+                     Icon{.icon = Icons::locationOn, .size = 14}};
+    }
+    const Text title{.text = appointment.eventName,
+                     .style = isWide ? kTitle : kTitle.withSize(12),
+                     .maxLines = size.height() >= (second ? 64 : 44) ? 2 : 1};
+    const QString times =
+        formatTimeRange(appointment.from.toQDateTime(), appointment.to.toQDateTime());
+    return card(
+        context, appointment,
+        {.color = mix(context.theme().cardColor(), appointment.background, 0.85),
+         .radii = 8,
+         .clip = true,
+         .padding = {isWide ? 12.0 : 4.0, 0},
+         .child = Row{{.spacing = 12},
+                      when(isWide && !appointment.employeeTimeEntry,
+                           Icon{.icon = iconOf(appointment), .size = 22}),
+                      Expanded{Column{linesWithin({title, second}, size.height())}},
+                      when(isWide, line(times))}});
+}
+
+} // namespace quarn

@@ -1,0 +1,122 @@
+#include "ui/calendar/calendar_view.h"
+
+#include "intl_extractor/intl.h"
+#include "ui/calendar/calendar_modes.h"
+#include "ui/calendar/day_label.h"
+#include "ui/controls/buttons.h"
+#include "ui/controls/calendar_picker.h"
+#include "ui/controls/dialog.h"
+#include "ui/controls/progress.h"
+#include "ui/kit.h"
+
+#include <QLocale>
+
+namespace quarn {
+namespace {
+
+QString nameOf(CalendarMode mode) {
+    switch (mode) {
+    case CalendarMode::day: return intl("Tag");
+    case CalendarMode::week: return intl("Woche");
+    case CalendarMode::month: return intl("Monat");
+    case CalendarMode::schedule: break;
+    }
+    return intl("Termine");
+}
+
+QString titleOf(const CalendarController& controller) {
+    const DaySpan days = controller.neededDays();
+    if (controller.mode() == CalendarMode::day)
+        return spokenDay(days.first);
+    if (controller.mode() != CalendarMode::week)
+        return monthAndYear(controller.displayDate().date());
+    return QLocale().toString(days.first, u"d. MMM") + " – " +
+           QLocale().toString(days.end.addDays(-1), u"d. MMM yyyy");
+}
+
+class CalendarViewState : public State<CalendarView> {
+    Element build() override {
+        const DaySpan days = watch(controller()).neededDays();
+        if (std::exchange(m_neededDays, days) != days && props().onDaysNeeded)
+            afterLayout([this, days] { props().onDaysNeeded(days); });
+        return Column{
+            Padding{{8, 4}, Row{props().showsNavigation ? navigation() : title(),
+                                each(props().modes, [this](auto mode) { return choice(mode); })}},
+            Expanded{Stack{{.expand = true}, body(), when(props().isLoading, loadingBar())}},
+        };
+    }
+
+    Element title() const {
+        return Expanded{Padding{{8, 0}, Text{.text = titleOf(controller()),
+                                             .style = TextStyle::titleMedium,
+                                             .maxLines = 1,
+                                             .shrinkToFit = true}}};
+    }
+
+    Element navigation() {
+        const bool byDay = controller().mode() == CalendarMode::day;
+        return Elements{
+            IconButton{Icons::chevronLeft, byDay ? intl("Vorheriger Tag") : intl("Vorherige Woche"),
+                       [this] { controller().turn(-1); }},
+            IconButton{Icons::chevronRight, byDay ? intl("Nächster Tag") : intl("Nächste Woche"),
+                       [this] { controller().turn(1); }},
+            Flexible{TextButton{
+                .label = Text{.text = titleOf(controller()), .maxLines = 1},
+                .onTap = [this] { launch(pickCalendarDay(*this, &controller())); },
+                .foreground = colors().onSurface,
+                .style = TextStyle::titleMedium,
+                .tooltip = intl("Datum auswählen")}},
+        };
+    }
+
+    Element choice(CalendarMode mode) {
+        const bool isChosen = mode == controller().mode();
+        return TextButton{.label = nameOf(mode),
+                          .onTap = [this, mode] { controller().setMode(mode); },
+                          .color = isChosen ? colors().secondaryContainer : QColor(),
+                          .foreground = isChosen ? colors().onSecondaryContainer : QColor(),
+                          .height = 32};
+    }
+
+    Element body() const {
+        const CalendarView& view = props();
+        if (controller().mode() == CalendarMode::schedule)
+            return ScheduleList{view.controller, view.entries, view.isLoading};
+        if (controller().mode() == CalendarMode::month)
+            return MonthList{view.controller, view.entries};
+        return TimeGrid{view.controller, view.entries, view.timeSlots};
+    }
+
+    Element loadingBar() const {
+        const bool onTop = controller().mode() == CalendarMode::schedule;
+        return IgnorePointer{.child = Align{onTop ? Alignment::topCenter : Alignment::center,
+                                            LinearProgress{.height = 5, .radii = 0}}};
+    }
+
+    CalendarController& controller() const { return *props().controller; }
+
+    DaySpan m_neededDays;
+};
+
+} // namespace
+
+StatePtr CalendarView::createState() const {
+    return std::make_unique<CalendarViewState>();
+}
+
+Task<> pickCalendarDay(Context& context, CalendarController* controller) {
+    const CalendarPicker picker{
+        .selected = controller->displayDate().date(),
+        .first = {2000, 1, 1},
+        .last = {2100, 1, 1},
+        .onPicked = [&navigator = context.rootNavigator()](QDate day) { navigator.pop(day); },
+        .autofocus = true};
+    const auto day = co_await showDialog<QDate>(
+        context, Dialog{.name = intl("Datum auswählen"),
+                        .maxWidth = 344,
+                        .child = ScrollView{.padding = 8, .child = picker}});
+    if (day)
+        controller->setDay(*day);
+}
+
+} // namespace quarn

@@ -1,0 +1,105 @@
+#include "intl_extractor/intl.h"
+#include "ui/calendar/calendar_modes.h"
+#include "ui/calendar/day_label.h"
+#include "ui/controls/empty_view.h"
+#include "ui/kit.h"
+
+namespace quarn {
+namespace {
+
+constexpr double kDayColumnWidth = 64;
+constexpr double kEntryHeight = 60;
+constexpr double kMonthHeaderHeight = 50;
+
+/// An entry on one of its days or, without an entry, the header of that day's month.
+struct ScheduleRow {
+    QDate day;
+    std::optional<int> entry;
+    bool startsDay = false;
+};
+
+std::vector<ScheduleRow> rowsOf(const CalendarEntries& entries) {
+    std::multimap<QDate, int> byDay;
+    for (int index = 0; index < int(entries.size()); ++index) {
+        QDate day = entries[index].start.localDate();
+        do {
+            byDay.emplace(day, index);
+            day = day.addDays(1);
+        } while (DateTime::local(day) < entries[index].end);
+    }
+    std::vector<ScheduleRow> rows;
+    QDate previous;
+    for (const auto& [day, entry] : byDay) {
+        if (!previous.isValid() || startOfMonth(day) != startOfMonth(previous))
+            rows.push_back({day});
+        rows.push_back({day, entry, day != previous});
+        previous = day;
+    }
+    return rows;
+}
+
+class ScheduleListState : public State<ScheduleList> {
+    void init() override {
+        m_scroll.listen(this, [this] {
+            const int first = m_scroll.metrics().firstVisible;
+            if (first >= 0 && first < int(m_rows.size()))
+                props().controller->setDay(m_rows[first].day);
+        });
+    }
+
+    Element build() override {
+        m_rows = rowsOf(props().entries);
+        if (m_rows.empty())
+            return when(!props().isLoading, Center{EmptyView{Icons::event, intl("Keine Termine")}});
+        if (!std::exchange(m_isPositioned, true))
+            m_scroll.jumpToIndex(firstRowFrom(props().controller->displayDate().date()));
+        return LazyList{.count = int(m_rows.size()),
+                        .builder = [this](int index) { return row(m_rows[index]); },
+                        .keyOf = [this](int index) { return keyOf(m_rows[index]); },
+                        .controller = &m_scroll,
+                        .padding = {0, 0, 16, 8},
+                        .maxWidth = 1000};
+    }
+
+    int firstRowFrom(QDate day) const {
+        const auto found = std::ranges::lower_bound(m_rows, day, {}, &ScheduleRow::day);
+        return int(std::min(found, m_rows.end() - 1) - m_rows.begin());
+    }
+
+    QString keyOf(const ScheduleRow& row) const {
+        return row.entry ? row.day.toString(Qt::ISODate) + props().entries[*row.entry].id
+                         : row.day.toString(u"yyyy-MM");
+    }
+
+    Element row(const ScheduleRow& row) const {
+        if (!row.entry)
+            return monthHeader(row.day);
+        const auto card = [make = props().entries[*row.entry].card](const Constraints& room) {
+            return make(room.biggest());
+        };
+        return Padding{{0, row.startsDay ? 10.0 : 0.0, 0, 4},
+                       Row{SizedBox{kDayColumnWidth, {}, when(row.startsDay, DayLabel{row.day})},
+                           Expanded{SizedBox{kInfinite, kEntryHeight, LayoutBuilder{card}}}}};
+    }
+
+    Element monthHeader(QDate day) const {
+        const TextStyle style{.color = colors().primary, .size = 19, .weight = QFont::Medium};
+        return Box{.height = kMonthHeaderHeight,
+                   .padding = {21, 0},
+                   .child = Row{{.spacing = 16},
+                                Icon{Icons::calendarMonth, colors().primary, 22},
+                                Text{monthAndYear(day), style}}};
+    }
+
+    ScrollController m_scroll;
+    std::vector<ScheduleRow> m_rows;
+    bool m_isPositioned = false;
+};
+
+} // namespace
+
+StatePtr ScheduleList::createState() const {
+    return std::make_unique<ScheduleListState>();
+}
+
+} // namespace quarn
