@@ -11,7 +11,17 @@
 #include "ui/controls/simple_card.h"
 #include "ui/kit.h"
 
+#include <cmath>
+
 namespace quarn {
+namespace {
+
+LatLng onTheGlobe(double latitude, double longitude) {
+    const double turns = std::floor((longitude + 180) / 360);
+    return {std::clamp(latitude, -90.0, 90.0), longitude - 360 * turns};
+}
+
+} // namespace
 
 Element LessonPage::build(Context&) const {
     const SimpleCard card{
@@ -48,7 +58,7 @@ Element lessonDetail(IconData icon, const QString& text) {
 Element mapsButton(Context& context, const Ref<entity::Location>& location) {
     if (!location || !location->lat || !location->lng)
         return {};
-    const QString link = lessonMapLink(*location->lat, *location->lng);
+    const QString link = buildUniversalMapsUrl(onTheGlobe(*location->lat, *location->lng));
     return Row{{.main = Main::end},
                FilledButton{.label = intl("Google Maps"),
                             .icon = Icons::map,

@@ -47,7 +47,7 @@ QString modulesText(const ApiProvider& api, const entity::Student& student) {
 }
 
 QString addressLink(const QString& address) {
-    return "https://" + Settings::mapsHost.value() + "/maps?q=" + QUrl::toPercentEncoding(address, "/?,");
+    return Settings::mapsUrl.value() + "maps?q=" + QUrl::toPercentEncoding(address, "/?,");
 }
 
 class StudentViewState : public State<StudentView> {

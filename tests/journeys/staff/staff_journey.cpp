@@ -1,0 +1,213 @@
+#include "app/network/backend.h"
+#include "app/provider/api_provider.h"
+#include "intl_extractor/intl.h"
+#include "tests/support/journey/walk.h"
+#include <QTemporaryDir>
+#include <gmock/gmock.h>
+
+namespace quarn {
+namespace {
+
+using testing::SizeIs;
+
+constexpr char kAppointments[] = "GET employee/colleague/{id}/appointments";
+constexpr char kStudents[] = "GET employee/students";
+constexpr char kSignature[] = "PATCH employee/driving-lesson/{lesson}/student/learner-lena/signature";
+
+template <class Base>
+class AsStaff : public Base {
+protected:
+    test::Driver& openCalendar() {
+        return this->app.signInAsStaff().tap(intl("Kalender")).waitFor("Überlandfahrt");
+    }
+    test::Driver& openDrivingLesson() { return openCalendar().tap("Überlandfahrt").waitFor("Schalten"); }
+
+    /// The blocks give the service 400 ms, which the test's clock would skip before it has answered.
+    void openLessonWithPad() {
+        this->backend.control("pad/plug");
+        openCalendar();
+        pad().connect();
+        pad().searchForPads();
+        this->app.waitUntil([this] { return pad().padsFound(); });
+        this->app.tap("Überlandfahrt").waitFor("Schalten").advance(400ms);
+    }
+
+    void signOnPad(const QString& block) {
+        this->app.tap(block).advance(100ms).waitUntil([this] {
+            return this->backend.ask("POST control/pad/sign").succeeded();
+        });
+        this->app.waitUntil([this] { return pad().paintedPoints().size() == 520; }).advance(100ms);
+    }
+
+    Signopad& pad() { return this->app.api().backend().signopad(); }
+};
+
+class StaffJourney : public AsStaff<test::Journey> {
+protected:
+    void signOnScreen(const QString& block) {
+        app.tap(block).drag({500, 250}, {120, 40}).tap("Speichern");
+    }
+    QImage uploadedPng() {
+        return QImage::fromData(backend.await("POST user/image").part("file").content, "PNG");
+    }
+    int shownPictures() {
+        app.waitForAnswers().settle();
+        return int(backend.received("GET uploads/*").size());
+    }
+};
+
+TEST_F(StaffJourney, LoadsTwoMonthsAndThenOnlyWhatLiesBeyond) {
+    openCalendar().tap("Wochenansicht").waitFor("Praktische Prüfung").tap("Praktische Prüfung");
+    app.tap("Nächste Woche").press(Qt::Key_Right).drag({900, 400}, {-200, 0}).waitFor("31. März");
+    const auto first = backend.await(kAppointments);
+    EXPECT_EQ(first.query("start") + first.query("end"), "10.02.202511.04.2025");
+    EXPECT_THAT(backend.received(kAppointments), SizeIs(1));
+
+    app.tap("Nächste Woche");
+    const auto second = backend.await(kAppointments);
+    EXPECT_EQ(second.query("start") + second.query("end"), "11.04.202514.04.2025");
+    app.tap("Samstag, 12. April 2025").waitFor("Übungsplatz").tap("Neuladen").waitFor("Übungsplatz");
+    app.tap("April 2025").tap("14").waitFor("Montag, 14. April 2025").tap("Heute").waitFor("Überlandfahrt");
+}
+
+TEST_F(StaffJourney, ASignatureOnScreenCountsOnlyOnceItIsLinked) {
+    backend.fail(kSignature, 403, 1);
+    openDrivingLesson();
+    signOnScreen("Unterschrift von Lena Moser");
+    app.waitFor("Aktion nicht erlaubt").press(Qt::Key_Escape);
+    EXPECT_EQ(shownPictures(), 0);
+    const QImage png = uploadedPng();
+    EXPECT_NEAR(png.width(), 123, 2);
+    EXPECT_NEAR(png.height(), 43, 2);
+
+    signOnScreen("Unterschrift von Lena Moser");
+    backend.await("GET uploads/image-2.png");
+    EXPECT_EQ(backend.applied(kSignature).at(0).json("signature_image_id"), "image-2");
+}
+
+TEST_F(StaffJourney, OnePersonAtATimeSignsOnThePad) {
+    openLessonWithPad();
+    signOnPad("Unterschrift von Markus Huber");
+    app.tap("Unterschrift von Lena Moser").tap("Abbrechen").advance(300ms);
+    EXPECT_FALSE(app.sees("Bestätigen"));
+
+    signOnPad("Unterschrift von Lena Moser");
+    app.tap("Bestätigen").advance(100ms).waitUntil([this] { return pad().signatureImage().has_value(); });
+    app.advance(400ms).waitUntilGone("Bestätigen");
+    EXPECT_GT(uploadedPng().width(), 700);
+    EXPECT_EQ(backend.await(kSignature).json("signature_image_id"), "image-1");
+    EXPECT_THAT(backend.received("POST user/image"), SizeIs(1));
+}
+
+TEST_F(StaffJourney, TakesAttendanceAndSignaturesInACourse) {
+    const QString presence = "PUT employee/course-lesson/{lesson}/student/learner-jonas";
+    backend.fail(presence, 403, 1);
+    openCalendar().tap("Kursstunde").tap("Jonas Berger").waitFor("Aktion nicht erlaubt").press(Qt::Key_Escape);
+    EXPECT_EQ(app.control("Jonas Berger").checked, false);
+    app.tap("Jonas Berger").waitUntil([this] { return app.control("Jonas Berger").checked == true; });
+    EXPECT_EQ(backend.applied(presence).at(0).json(), QJsonValue(QJsonObject{{"present", true}, {"checked_via_qr_code", false}}));
+
+    app.tap("Anwesenheit scannen").waitFor("Kursanwesenheit").tap("Zurück").tap("Zurück").tap("Kursstunde");
+    EXPECT_EQ(app.control("Jonas Berger").checked, true);
+    signOnScreen("Unterschrift von Jonas Berger");
+    EXPECT_EQ(backend.await("PATCH employee/course-lesson/{lesson}/student/learner-jonas/signature").json("signature_image_id"), "image-1");
+}
+
+TEST_F(StaffJourney, EachTrainingCardSendsItsOwnValue) {
+    const auto sent = [this](const QString& topic) {
+        return backend.await("PUT employee/student/learner-lena/{lesson}/training-card/topic-" + topic).json("amount");
+    };
+    openDrivingLesson().tap("+1").waitFor("5").tap("5/5").tap("Autobahn", 1);
+    EXPECT_EQ(sent("parking"), 5);
+    EXPECT_EQ(sent("gears"), 5);
+    EXPECT_EQ(sent("motorway"), 1);
+
+    app.tap("Einparken").waitFor("Sabine Koller").waitFor("12.03.2025 10:00");
+    app.tap("Blicktechnik", 1).press(Qt::Key_End).advance(100ms);
+    EXPECT_NEAR(sent("looking").toInt(), 50, 2);
+    EXPECT_EQ(sent("looking"), 100);
+}
+
+TEST_F(StaffJourney, GivesALearnerAFirstPictureAndOpensLinks) {
+    const QTemporaryDir folder;
+    QImage photo(200, 200, QImage::Format_RGB32);
+    photo.fill(Qt::darkCyan);
+    photo.save(*(platform.fileDialogs.choice = folder.filePath("photo.png")));
+
+    openDrivingLesson().tap("Google Maps").tap("14.05.2008").tap("lena.moser@example.org").tap("Lindenweg");
+    EXPECT_THAT(platform.opener.opened, SizeIs(3));
+    EXPECT_TRUE(platform.opener.opened.value(0).endsWith("query=47.0707,15.4395"));
+    EXPECT_EQ(platform.opener.opened.value(1), "mailto:lena.moser@example.org");
+
+    app.tap("Bild auswählen").tap("Bild auswählen", 1).tap("Bestätigen");
+    EXPECT_EQ(backend.await("PATCH employee/student/learner-lena/profile-picture").json("image/id"), "image-1");
+    backend.await("GET uploads/image-1.png");
+}
+
+TEST_F(StaffJourney, TheSearchPagesOnAfterAFailureAndDropsOvertakenAnswers) {
+    openCalendar().tap("Suchen").waitFor("Lena Moser");
+    EXPECT_FALSE(app.sees("Franz Leitner"));
+    backend.fail(kStudents, 403, 1);
+    app.wheel({760, 400}, 40).waitFor("Aktion nicht erlaubt").press(Qt::Key_Escape);
+    backend.forgetRequests();
+    app.wheel({760, 400}, -3).wheel({760, 400}, 3);
+    EXPECT_EQ(backend.await(kStudents).query("offset"), "50");
+
+    backend.inject(kStudents, {.hold = true, .times = 1});
+    app.enter("Person suchen", "l").waitUntil([this] { return backend.server().heldAnswers() == 1; });
+    app.type("x").waitFor("Keine Person gefunden");
+    backend.heal();
+    EXPECT_TRUE(app.waitForAnswers().settle().sees("Keine Person gefunden"));
+}
+
+TEST_F(StaffJourney, OpensOtherPeoplesCalendars) {
+    openCalendar().tap("Suchen").tap("Sabine Koller").waitFor("Autobahnfahrt");
+    app.tap("Monat").tap("Freitag, 14. März 2025").waitFor("Praktische Prüfung");
+    backend.forgetRequests();
+    app.tap("Neuladen");
+    backend.await("GET employee/colleague/employee-sabine/appointments");
+
+    backend.fail("GET employee/student/{id}/details", 500, 1);
+    app.tap("Zurück").tap("Lena Moser").waitFor("Error: ").tap("Neuladen").tap("Überlandfahrt").waitFor("G-FS 104");
+}
+
+using StaffWalk = AsStaff<test::Walk>;
+
+TEST_F(StaffWalk, Calendars) {
+    openCalendar();
+    shot("staff_day");
+    app.tap(intl("Wochenansicht"));
+    shot("staff_week");
+    app.tap(intl("Suchen")).waitFor("Sabine Koller");
+    shot("staff_search");
+    app.tap("Sabine Koller").waitFor("Autobahnfahrt");
+    shot("staff_schedule");
+    app.tap(intl("Woche"));
+    shot("staff_colleague_week");
+    app.tap(intl("Monat"));
+    shot("staff_month");
+}
+
+TEST_F(StaffWalk, DrivingLesson) {
+    openLessonWithPad();
+    shot("staff_driving_lesson");
+    signOnPad("Markus Huber");
+    shot("staff_signature_pad");
+    app.tap(intl("Abbrechen")).tap("Einparken");
+    shot("staff_training_cards");
+    app.tap("14.05.2008");
+    shot("staff_learner");
+    app.hover("Theorieprüfung");
+    shot("staff_education");
+}
+
+TEST_F(StaffWalk, CourseLesson) {
+    openCalendar().tap(intl("Kursstunde")).tap("Anna Aigner");
+    shot("staff_course_lesson");
+    app.tap("Anwesenheit scannen");
+    shot("staff_attendance_scan");
+}
+
+} // namespace
+
+} // namespace quarn
