@@ -40,17 +40,19 @@ class CalendarViewState : public State<CalendarView> {
         if (std::exchange(m_neededDays, days) != days && props().onDaysNeeded)
             afterLayout([this, days] { props().onDaysNeeded(days); });
         return Column{
-            Padding{{8, 4}, Row{props().showsNavigation ? navigation() : title(),
-                                each(props().modes, [this](auto mode) { return choice(mode); })}},
+            Padding{{8, 4},
+                    Row{props().showsNavigation ? navigation() : title(),
+                        each(props().modes, [this](auto mode) { return choice(mode); })}},
             Expanded{Stack{{.expand = true}, body(), when(props().isLoading, loadingBar())}},
         };
     }
 
     Element title() const {
-        return Expanded{Padding{{8, 0}, Text{.text = titleOf(controller()),
-                                             .style = TextStyle::titleMedium,
-                                             .maxLines = 1,
-                                             .shrinkToFit = true}}};
+        return Expanded{Padding{{8, 0},
+                                Text{.text = titleOf(controller()),
+                                     .style = TextStyle::titleMedium,
+                                     .maxLines = 1,
+                                     .shrinkToFit = true}}};
     }
 
     Element navigation() {
@@ -60,12 +62,11 @@ class CalendarViewState : public State<CalendarView> {
                        [this] { controller().turn(-1); }},
             IconButton{Icons::chevronRight, byDay ? intl("Nächster Tag") : intl("Nächste Woche"),
                        [this] { controller().turn(1); }},
-            Flexible{TextButton{
-                .label = Text{.text = titleOf(controller()), .maxLines = 1},
-                .onTap = [this] { launch(pickCalendarDay(*this, &controller())); },
-                .foreground = colors().onSurface,
-                .style = TextStyle::titleMedium,
-                .tooltip = intl("Datum auswählen")}},
+            Flexible{TextButton{.label = Text{.text = titleOf(controller()), .maxLines = 1},
+                                .onTap = [this] { launch(pickCalendarDay(*this, &controller())); },
+                                .foreground = colors().onSurface,
+                                .style = TextStyle::titleMedium,
+                                .tooltip = intl("Datum auswählen")}},
         };
     }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/task.h"
 #include "ui/calendar/calendar_controller.h"
 #include "ui/calendar/calendar_entry.h"
 #include "ui/tree/component.h"

@@ -33,7 +33,8 @@ Slots spansOn(const CalendarEntries& entries, QDate day, int minMinutes) {
 int assignLanes(Slots& cluster) {
     std::vector<int> laneEnds;
     for (DaySlot& slot : cluster) {
-        auto lane = std::ranges::find_if(laneEnds, [&](int end) { return end <= slot.startMinute; });
+        auto lane =
+            std::ranges::find_if(laneEnds, [&](int end) { return end <= slot.startMinute; });
         if (lane == laneEnds.end())
             lane = laneEnds.insert(lane, 0);
         *lane = slot.endMinute;

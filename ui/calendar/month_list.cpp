@@ -26,7 +26,8 @@ class MonthListState : public State<MonthList> {
         const ScrollMetrics& at = m_scroll.metrics();
         if (at.firstVisible < 0 || at.viewport <= 0)
             return;
-        const int index = std::clamp(qRound(at.offset / at.viewport), at.firstVisible, at.lastVisible);
+        const int index =
+            std::clamp(qRound(at.offset / at.viewport), at.firstVisible, at.lastVisible);
         if (monthAt(index) != startOfMonth(controller().displayDate().date()))
             controller().setDay(monthAt(index));
     }
@@ -67,13 +68,12 @@ class MonthListState : public State<MonthList> {
         const Element face = Column{{.spacing = 2, .cross = Cross::center},
                                     DayLabel{day, false},
                                     SizedBox{{}, 6, Row{{.spacing = 3}, dots(day)}}};
-        return Padding{
-            1, Pressable{.onTap = open,
-                         .radii = 8,
-                         .accessibility = {.name = spokenDay(day)},
-                         .child = Box{.color = withOpacity(colors().onSurface, 0.04),
-                                      .radii = 8,
-                                      .child = Fitted{.child = face}}}};
+        return Padding{1, Pressable{.onTap = open,
+                                    .radii = 8,
+                                    .accessibility = {.name = spokenDay(day)},
+                                    .child = Box{.color = withOpacity(colors().onSurface, 0.04),
+                                                 .radii = 8,
+                                                 .child = Fitted{.child = face}}}};
     }
 
     Elements dots(QDate day) const {

@@ -34,20 +34,23 @@ class TimeGridState : public State<TimeGrid> {
         if (std::exchange(m_jumps, controller().jumps()) != controller().jumps())
             m_scroll.jumpTo(yOf(controller().displayDate().time()));
         const DaySpan days = controller().neededDays();
-        const auto column = [this, days](int index) { return dayColumn(days.first.addDays(index)); };
-        const auto header = [this, days](int index) { return dayHeader(days.first.addDays(index)); };
+        const auto column = [this, days](int index) {
+            return dayColumn(days.first.addDays(index));
+        };
+        const auto header = [this, days](int index) {
+            return dayHeader(days.first.addDays(index));
+        };
         return turnable(Column{
             Padding{{0, 0, kRightMargin, 4},
                     days.length() == 1 ? Row{SizedBox{kRulerWidth, {}, DayLabel{days.first}}}
                                        : Row{Gap{kRulerWidth}, times(days.length(), header)}},
             Divider{.space = 1},
-            Expanded{ScrollView{
-                .controller = &m_scroll,
-                .padding = {0, 10, kRightMargin, 0},
-                .child = SizedBox{kInfinite, yOf(kMinutesPerDay),
-                                  Row{{.cross = Cross::stretch},
-                                      ruler(),
-                                      times(days.length(), column)}}}},
+            Expanded{ScrollView{.controller = &m_scroll,
+                                .padding = {0, 10, kRightMargin, 0},
+                                .child = SizedBox{kInfinite, yOf(kMinutesPerDay),
+                                                  Row{{.cross = Cross::stretch},
+                                                      ruler(),
+                                                      times(days.length(), column)}}}},
         });
     }
 
@@ -57,12 +60,9 @@ class TimeGridState : public State<TimeGrid> {
             if (std::abs(distance) >= kTurningDrag)
                 controller().turn(distance < 0 ? 1 : -1);
         };
-        return Shortcuts{
-            {{Qt::Key_Left, [this] { controller().turn(-1); }},
-             {Qt::Key_Right, [this] { controller().turn(1); }}},
-            Gestures{.dragAxis = Axis::horizontal,
-                     .onDragEnd = drop,
-                     .child = grid}};
+        return Shortcuts{{{Qt::Key_Left, [this] { controller().turn(-1); }},
+                          {Qt::Key_Right, [this] { controller().turn(1); }}},
+                         Gestures{.dragAxis = Axis::horizontal, .onDragEnd = drop, .child = grid}};
     }
 
     Element dayHeader(QDate day) {
@@ -80,11 +80,11 @@ class TimeGridState : public State<TimeGrid> {
         const TimeSlots& division = props().timeSlots;
         const auto label = [&](int index) -> Element {
             const QTime time = QTime(0, 0).addSecs(index * division.minutes * 60);
-            return Positioned{
-                .top = yOf(time) - 8,
-                .right = 8,
-                .child = Text{QLocale::c().toString(time, division.format),
-                              TextStyle::labelSmall.withColor(colors().onSurfaceVariant)}};
+            return Positioned{.top = yOf(time) - 8,
+                              .right = 8,
+                              .child =
+                                  Text{QLocale::c().toString(time, division.format),
+                                       TextStyle::labelSmall.withColor(colors().onSurfaceVariant)}};
         };
         return SizedBox{kRulerWidth, {}, Stack{times(kMinutesPerDay / division.minutes, label)}};
     }
@@ -109,12 +109,14 @@ class TimeGridState : public State<TimeGrid> {
                           .top = yOf(slot.startMinute) + 1,
                           .width = size.width(),
                           .height = size.height(),
-                          .child = entry ? keyed(entry->id, entry->card(size)) : moreRegion(colors())};
+                          .child =
+                              entry ? keyed(entry->id, entry->card(size)) : moreRegion(colors())};
     }
 
     Element lines(QDate day) const {
         const QColor line = withOpacity(colors().outlineVariant, 0.7);
-        const QColor fill = withOpacity(colors().onSurface, day.dayOfWeek() >= Qt::Saturday ? 0.04 : 0);
+        const QColor fill =
+            withOpacity(colors().onSurface, day.dayOfWeek() >= Qt::Saturday ? 0.04 : 0);
         const double step = props().timeSlots.height;
         return CustomPaint{.painter = [line, fill, step](QPainter& painter, QSizeF size) {
             painter.fillRect(QRectF({}, size), fill);

@@ -1,4 +1,3 @@
-#include "app/screens/homepage/drivingschool_tab/calendar/employee_appointments_tab.h"
 #include "app/screens/homepage/destinations.h"
 
 #include "app/learning/question_calculator.h"
@@ -8,6 +7,7 @@
 #include "app/models/records/profile.h"
 #include "app/provider/api_provider.h"
 #include "app/screens/exam/exam_models_selection.h"
+#include "app/screens/homepage/drivingschool_tab/calendar/employee_appointments_tab.h"
 #include "app/screens/homepage/drivingschool_tab/driving_school_tab.h"
 #include "app/screens/homepage/goal_tab/goal_tab.h"
 #include "app/screens/homepage/learning_tab/exam_model_screen.h"

@@ -19,6 +19,7 @@ class SignaturePadState : public State<SignaturePad> {
         pad().openPad();
         launch(checkConnection());
         launch(startSigning());
+        afterLayout([this] { ensureVisible(); });
     }
 
     void dispose() override { pad().cancelSignature(); }
@@ -51,11 +52,13 @@ class SignaturePadState : public State<SignaturePad> {
                              std::max(1.0, geometry.dialogHeight.value_or(120));
         return Column{
             {.spacing = 8},
-            AspectRatio{ratio, Box{.radii = 4,
-                                   .border = {Colors::grey},
-                                   .clip = true,
-                                   .child = CustomPaint{.painter = CoordinatePainter{
-                                                            m_points, geometry.xResolution}}}},
+            AspectRatio{
+                ratio,
+                Box{.radii = 4,
+                    .border = {Colors::grey},
+                    .clip = true,
+                    .child =
+                        CustomPaint{.painter = CoordinatePainter{m_points, geometry.xResolution}}}},
             Row{{.main = Main::spaceEvenly},
                 button(Icons::check, intl("Bestätigen"), [this] { pad().confirmSignature(); }),
                 button(Icons::cancel, intl("Abbrechen"), [this] { cancel(); }),

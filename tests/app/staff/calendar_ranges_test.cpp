@@ -1,9 +1,10 @@
-#include "app/screens/homepage/drivingschool_tab/calendar/calendar_data_source.h"
 #include "app/models/records/entities.h"
+#include "app/screens/homepage/drivingschool_tab/calendar/calendar_data_source.h"
 #include "core/failure.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/waiting.h"
 #include "ui/calendar/day_layout.h"
+
 #include <gmock/gmock.h>
 
 namespace quarn {
@@ -101,15 +102,24 @@ TEST(CalendarDataSource, DropsALoadThatClearOvertook) {
 TEST(DayLayout, SharesTheWidthAmongOverlappingEntries) {
     const auto at = [](int from, int to) {
         const DateTime midnight = march(12);
-        return CalendarEntry{.start = midnight + std::chrono::hours(from), .end = midnight + std::chrono::hours(to)};
+        return CalendarEntry{.start = midnight + std::chrono::hours(from),
+                             .end = midnight + std::chrono::hours(to)};
     };
-    const CalendarEntries entries{at(-5, 0), at(-2, 1), at(8, 12), at(9, 10), at(9, 11), at(10, 11), at(12, 12), at(23, 26)};
+    const CalendarEntries entries{at(-5, 0), at(-2, 1),  at(8, 12),  at(9, 10),
+                                  at(9, 11), at(10, 11), at(12, 12), at(23, 26)};
     using Slots = std::vector<DaySlot>;
-    EXPECT_EQ(layOutDay(entries, {2025, 3, 12}, 3, 20),
-              (Slots{{1, 0, 60}, {2, 480, 720, 0, 3}, {3, 540, 600, 1, 3}, {4, 540, 660, 2, 3},
-                     {5, 600, 660, 1, 3}, {6, 720, 740}, {7, 1380, 1440}}));
-    EXPECT_EQ(layOutDay(entries, {2025, 3, 12}, 2, 20),
-              (Slots{{1, 0, 60}, {2, 480, 720, 0, 2}, {{}, 540, 660, 1, 2}, {6, 720, 740}, {7, 1380, 1440}}));
+    EXPECT_EQ(layOutDay(entries, {2025, 3, 12}, 3, 20), (Slots{{1, 0, 60},
+                                                               {2, 480, 720, 0, 3},
+                                                               {3, 540, 600, 1, 3},
+                                                               {4, 540, 660, 2, 3},
+                                                               {5, 600, 660, 1, 3},
+                                                               {6, 720, 740},
+                                                               {7, 1380, 1440}}));
+    EXPECT_EQ(layOutDay(entries, {2025, 3, 12}, 2, 20), (Slots{{1, 0, 60},
+                                                               {2, 480, 720, 0, 2},
+                                                               {{}, 540, 660, 1, 2},
+                                                               {6, 720, 740},
+                                                               {7, 1380, 1440}}));
 }
 
 } // namespace

@@ -1,11 +1,12 @@
+#include "app/models/codec.h"
+#include "app/models/records/entities.h"
 #include "app/screens/homepage/drivingschool_tab/calendar/attendance.h"
 #include "app/screens/homepage/drivingschool_tab/calendar/quarn_appointment.h"
 #include "app/screens/homepage/drivingschool_tab/calendar/quarn_calendar.h"
 #include "app/screens/homepage/drivingschool_tab/calendar/training_topics.h"
 #include "app/screens/homepage/drivingschool_tab/teacher/education_steps.h"
-#include "app/models/codec.h"
-#include "app/models/records/entities.h"
 #include "core/manual_clock.h"
+
 #include <gmock/gmock.h>
 
 namespace quarn {
@@ -36,8 +37,10 @@ TEST_F(StaffRules, ADrivingLessonIsNamedByItsTypesAndLearners) {
          "Stadt, Nacht", "A B (L17 7, 8)\nC D (1)"},
     };
     for (const auto& [learners, title, subtitle] : cases) {
-        const auto entry = mapDrivingLessons({record<entity::DrivingLesson>(
-            "{'edges':{'driving_lesson_students':" + learners + "}}")}).at(0);
+        const auto entry =
+            mapDrivingLessons({record<entity::DrivingLesson>(
+                                  "{'edges':{'driving_lesson_students':" + learners + "}}")})
+                .at(0);
         EXPECT_EQ(entry.eventName, title);
         EXPECT_EQ(entry.subtitle, subtitle);
     }
@@ -61,7 +64,8 @@ TEST_F(StaffRules, ACourseLessonThatIsOverShowsItsFirstLearnersPresence) {
         {1min, "null", kRed},
     };
     for (const auto& [over, learners, color] : cases) {
-        const auto lesson = record<entity::CourseLesson>("{'edges':{'course_lesson_students':" + learners + "}}");
+        const auto lesson =
+            record<entity::CourseLesson>("{'edges':{'course_lesson_students':" + learners + "}}");
         lesson->start = clock.now() - 1h;
         lesson->end = clock.now() - over;
         EXPECT_EQ(mapCourseLessons({lesson}).at(0).background.rgba(), color);
@@ -72,7 +76,9 @@ TEST_F(StaffRules, ALessonEndsWithinADayButATimeEntryKeepsItsEnd) {
     const DateTime start = DateTime::utc({2025, 3, 12}, {23, 0});
     EXPECT_EQ(remapEndToStartDay(start, start + 90min), start + 90min);
     EXPECT_EQ(remapEndToStartDay(start, start + 72h + 30min), start + 30min);
-    const auto entry = mapEmployeeTimeEntries({makeRef(entity::EmployeeTimeEntry{.start = start, .end = start + 72h})}).at(0);
+    const auto entry = mapEmployeeTimeEntries(
+                           {makeRef(entity::EmployeeTimeEntry{.start = start, .end = start + 72h})})
+                           .at(0);
     EXPECT_EQ(entry.to, start + 72h);
     EXPECT_EQ(entry.eventName, "Zeiteintrag");
 }
@@ -101,14 +107,17 @@ TEST_F(StaffRules, ALessonFollowsTheEarliestDefinitionOfItsPath) {
         "{'id':'old','valid_from':'2020-01-01','edges':{'education_path_steps':[]}}]}}]}}}}]}}]}}");
     EXPECT_EQ(getDrivingLessonEducationPathDefinition(*details, "b", clock.now())->id, "old");
     EXPECT_FALSE(getDrivingLessonEducationPathDefinition(*details, "a", clock.now()));
-    EXPECT_FALSE(getDrivingLessonEducationPathDefinition(*details, "b", DateTime::local({2020, 1, 1})));
+    EXPECT_FALSE(
+        getDrivingLessonEducationPathDefinition(*details, "b", DateTime::local({2020, 1, 1})));
 }
 
 TEST_F(StaffRules, AStepWaitsForTheRequiredStepsOfItsDefinition) {
     const List<entity::EducationPathStep> steps{
         record<entity::EducationPathStep>("{'number':1,'system_checked':true}"),
-        record<entity::EducationPathStep>("{'number':2,'edges':{'required_steps':[{'number':1},{'number':9}]}}"),
-        record<entity::EducationPathStep>("{'number':3,'edges':{'required_steps':[{'number':1},{'number':2}]}}")};
+        record<entity::EducationPathStep>(
+            "{'number':2,'edges':{'required_steps':[{'number':1},{'number':9}]}}"),
+        record<entity::EducationPathStep>(
+            "{'number':3,'edges':{'required_steps':[{'number':1},{'number':2}]}}")};
     EXPECT_EQ(stateOf(*steps[0], steps), StepState::done);
     EXPECT_EQ(stateOf(*steps[1], steps), StepState::available);
     EXPECT_EQ(stateOf(*steps[2], steps), StepState::waiting);
@@ -124,7 +133,8 @@ TEST_F(StaffRules, AStepSaysWhatItAsksFor) {
         {"pre_exam", "'course_lesson_amount':120", ""},
     };
     for (const auto& [type, fields, subtitle] : cases) {
-        const QByteArray json = "{" + fields + ",'edges':{'education_path_step_type':{'type':'" + type + "'}}}";
+        const QByteArray json =
+            "{" + fields + ",'edges':{'education_path_step_type':{'type':'" + type + "'}}}";
         EXPECT_EQ(subtitleOf(*record<entity::EducationPathStep>(json)), subtitle);
     }
 }

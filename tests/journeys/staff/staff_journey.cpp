@@ -2,7 +2,9 @@
 #include "app/provider/api_provider.h"
 #include "intl_extractor/intl.h"
 #include "tests/support/journey/walk.h"
+
 #include <QTemporaryDir>
+
 #include <gmock/gmock.h>
 
 namespace quarn {
@@ -12,17 +14,24 @@ using testing::SizeIs;
 
 constexpr char kAppointments[] = "GET employee/colleague/{id}/appointments";
 constexpr char kStudents[] = "GET employee/students";
-constexpr char kSignature[] = "PATCH employee/driving-lesson/{lesson}/student/learner-lena/signature";
+constexpr char kSignature[] =
+    "PATCH employee/driving-lesson/{lesson}/student/learner-lena/signature";
 
 template <class Base>
 class AsStaff : public Base {
 protected:
-    test::Driver& openCalendar() {
-        return this->app.signInAsStaff().tap(intl("Kalender")).waitFor("Überlandfahrt");
+    AsStaff() {
+        this->app.settings["SIGNATURE_PAD_URL"] = this->backend.padUrl();
+        this->app.settings["SIGNATURE_PAD_CERTIFICATE"] = test::StandIn::certificateFile();
     }
-    test::Driver& openDrivingLesson() { return openCalendar().tap("Überlandfahrt").waitFor("Schalten"); }
 
-    /// The blocks give the service 400 ms, which the test's clock would skip before it has answered.
+    test::Driver& openCalendar() { return this->app.signInAsStaff().waitFor("Überlandfahrt"); }
+    test::Driver& openDrivingLesson() {
+        return openCalendar().tap("Überlandfahrt").waitFor("Schalten");
+    }
+
+    /// The blocks give the service 400 ms, which the test's clock would skip before it has
+    /// answered.
     void openLessonWithPad() {
         this->backend.control("pad/plug");
         openCalendar();
@@ -33,9 +42,13 @@ protected:
     }
 
     void signOnPad(const QString& block) {
+        this->backend.forgetRequests();
         this->app.tap(block).advance(100ms).waitUntil([this] {
-            return this->backend.ask("POST control/pad/sign").succeeded();
+            return std::ranges::any_of(this->backend.received(), [](const auto& frame) {
+                return frame.json("TOKEN_CMD") == "TOKEN_CMD_SIGNATURE_START";
+            });
         });
+        this->backend.control("pad/sign");
         this->app.waitUntil([this] { return pad().paintedPoints().size() == 520; }).advance(100ms);
     }
 
@@ -66,8 +79,15 @@ TEST_F(StaffJourney, LoadsTwoMonthsAndThenOnlyWhatLiesBeyond) {
     app.tap("Nächste Woche");
     const auto second = backend.await(kAppointments);
     EXPECT_EQ(second.query("start") + second.query("end"), "11.04.202514.04.2025");
-    app.tap("Samstag, 12. April 2025").waitFor("Übungsplatz").tap("Neuladen").waitFor("Übungsplatz");
-    app.tap("April 2025").tap("14").waitFor("Montag, 14. April 2025").tap("Heute").waitFor("Überlandfahrt");
+    app.tap("Samstag, 12. April 2025")
+        .waitFor("Übungsplatz")
+        .tap("Neuladen")
+        .waitFor("Übungsplatz");
+    app.tap("April 2025")
+        .tap("14")
+        .waitFor("Montag, 14. April 2025")
+        .tap("Heute")
+        .waitFor("Überlandfahrt");
 }
 
 TEST_F(StaffJourney, ASignatureOnScreenCountsOnlyOnceItIsLinked) {
@@ -89,10 +109,13 @@ TEST_F(StaffJourney, OnePersonAtATimeSignsOnThePad) {
     openLessonWithPad();
     signOnPad("Unterschrift von Markus Huber");
     app.tap("Unterschrift von Lena Moser").tap("Abbrechen").advance(300ms);
+    EXPECT_THAT(backend.received("POST user/image"), SizeIs(0));
     EXPECT_FALSE(app.sees("Bestätigen"));
 
     signOnPad("Unterschrift von Lena Moser");
-    app.tap("Bestätigen").advance(100ms).waitUntil([this] { return pad().signatureImage().has_value(); });
+    app.tap("Bestätigen").advance(100ms).waitUntil([this] {
+        return pad().signatureImage().has_value();
+    });
     app.advance(400ms).waitUntilGone("Bestätigen");
     EXPECT_GT(uploadedPng().width(), 700);
     EXPECT_EQ(backend.await(kSignature).json("signature_image_id"), "image-1");
@@ -102,20 +125,35 @@ TEST_F(StaffJourney, OnePersonAtATimeSignsOnThePad) {
 TEST_F(StaffJourney, TakesAttendanceAndSignaturesInACourse) {
     const QString presence = "PUT employee/course-lesson/{lesson}/student/learner-jonas";
     backend.fail(presence, 403, 1);
-    openCalendar().tap("Kursstunde").tap("Jonas Berger").waitFor("Aktion nicht erlaubt").press(Qt::Key_Escape);
+    openCalendar()
+        .tap("Kursstunde")
+        .tap("Jonas Berger")
+        .waitFor("Aktion nicht erlaubt")
+        .press(Qt::Key_Escape);
     EXPECT_EQ(app.control("Jonas Berger").checked, false);
-    app.tap("Jonas Berger").waitUntil([this] { return app.control("Jonas Berger").checked == true; });
-    EXPECT_EQ(backend.applied(presence).at(0).json(), QJsonValue(QJsonObject{{"present", true}, {"checked_via_qr_code", false}}));
+    app.tap("Jonas Berger").waitUntil([this] {
+        return app.control("Jonas Berger").checked == true;
+    });
+    EXPECT_EQ(backend.applied(presence).at(0).json(),
+              QJsonValue(QJsonObject{{"present", true}, {"checked_via_qr_code", false}}));
 
-    app.tap("Anwesenheit scannen").waitFor("Kursanwesenheit").tap("Zurück").tap("Zurück").tap("Kursstunde");
+    app.tap("Anwesenheit scannen")
+        .waitFor("Kursanwesenheit")
+        .tap("Zurück")
+        .tap("Zurück")
+        .tap("Kursstunde");
     EXPECT_EQ(app.control("Jonas Berger").checked, true);
     signOnScreen("Unterschrift von Jonas Berger");
-    EXPECT_EQ(backend.await("PATCH employee/course-lesson/{lesson}/student/learner-jonas/signature").json("signature_image_id"), "image-1");
+    EXPECT_EQ(backend.await("PATCH employee/course-lesson/{lesson}/student/learner-jonas/signature")
+                  .json("signature_image_id"),
+              "image-1");
 }
 
 TEST_F(StaffJourney, EachTrainingCardSendsItsOwnValue) {
     const auto sent = [this](const QString& topic) {
-        return backend.await("PUT employee/student/learner-lena/{lesson}/training-card/topic-" + topic).json("amount");
+        return backend
+            .await("PUT employee/student/learner-lena/{lesson}/training-card/topic-" + topic)
+            .json("amount");
     };
     openDrivingLesson().tap("+1").waitFor("5").tap("5/5").tap("Autobahn", 1);
     EXPECT_EQ(sent("parking"), 5);
@@ -134,13 +172,18 @@ TEST_F(StaffJourney, GivesALearnerAFirstPictureAndOpensLinks) {
     photo.fill(Qt::darkCyan);
     photo.save(*(platform.fileDialogs.choice = folder.filePath("photo.png")));
 
-    openDrivingLesson().tap("Google Maps").tap("14.05.2008").tap("lena.moser@example.org").tap("Lindenweg");
+    openDrivingLesson()
+        .tap("Google Maps")
+        .tap("14.05.2008")
+        .tap("lena.moser@example.org")
+        .tap("Lindenweg");
     EXPECT_THAT(platform.opener.opened, SizeIs(3));
     EXPECT_TRUE(platform.opener.opened.value(0).endsWith("query=47.0707,15.4395"));
     EXPECT_EQ(platform.opener.opened.value(1), "mailto:lena.moser@example.org");
 
-    app.tap("Bild auswählen").tap("Bild auswählen", 1).tap("Bestätigen");
-    EXPECT_EQ(backend.await("PATCH employee/student/learner-lena/profile-picture").json("image/id"), "image-1");
+    app.tap("Bild auswählen").tap("Bild auswählen").tap("Bestätigen");
+    EXPECT_EQ(backend.await("PATCH employee/student/learner-lena/profile-picture").json("image/id"),
+              "image-1");
     backend.await("GET uploads/image-1.png");
 }
 
@@ -154,7 +197,9 @@ TEST_F(StaffJourney, TheSearchPagesOnAfterAFailureAndDropsOvertakenAnswers) {
     EXPECT_EQ(backend.await(kStudents).query("offset"), "50");
 
     backend.inject(kStudents, {.hold = true, .times = 1});
-    app.enter("Person suchen", "l").waitUntil([this] { return backend.server().heldAnswers() == 1; });
+    app.enter("Person suchen", "l").waitUntil([this] {
+        return backend.server().heldAnswers() == 1;
+    });
     app.type("x").waitFor("Keine Person gefunden");
     backend.heal();
     EXPECT_TRUE(app.waitForAnswers().settle().sees("Keine Person gefunden"));
@@ -168,7 +213,12 @@ TEST_F(StaffJourney, OpensOtherPeoplesCalendars) {
     backend.await("GET employee/colleague/employee-sabine/appointments");
 
     backend.fail("GET employee/student/{id}/details", 500, 1);
-    app.tap("Zurück").tap("Lena Moser").waitFor("Error: ").tap("Neuladen").tap("Überlandfahrt").waitFor("G-FS 104");
+    app.tap("Zurück")
+        .tap("Lena Moser")
+        .waitFor("Error: ")
+        .tap("Neuladen")
+        .tap("Überlandfahrt")
+        .waitFor("G-FS 104");
 }
 
 using StaffWalk = AsStaff<test::Walk>;
@@ -178,7 +228,7 @@ TEST_F(StaffWalk, Calendars) {
     shot("staff_day");
     app.tap(intl("Wochenansicht"));
     shot("staff_week");
-    app.tap(intl("Suchen")).waitFor("Sabine Koller");
+    app.tap(intl("Suchen")).waitFor("Lena Moser");
     shot("staff_search");
     app.tap("Sabine Koller").waitFor("Autobahnfahrt");
     shot("staff_schedule");

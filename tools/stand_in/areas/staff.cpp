@@ -66,7 +66,8 @@ Response rate(Server& server, const Request& request) {
 }
 
 Response setPresence(Server& server, const Request& request) {
-    requireFields(request.json(), {{"present", QJsonValue::Bool}, {"checked_via_qr_code", QJsonValue::Bool}});
+    requireFields(request.json(),
+                  {{"present", QJsonValue::Bool}, {"checked_via_qr_code", QJsonValue::Bool}});
     School& school = server.state<School>();
     const QString lesson = request.parameter("lesson");
     school.presence[lesson + '/' + request.parameter("id")] = request.json().toObject();
@@ -75,7 +76,8 @@ Response setPresence(Server& server, const Request& request) {
 
 Response sign(Server& server, const Request& request) {
     const QJsonObject image = uploadedImage(server, request.json("signature_image_id"));
-    server.state<School>().signatures[request.parameter("lesson") + '/' + request.parameter("id")] = image;
+    server.state<School>().signatures[request.parameter("lesson") + '/' + request.parameter("id")] =
+        image;
     return {};
 }
 
@@ -91,8 +93,9 @@ void addStaff(Server& server) {
     server.route("PATCH employee/student/{id}/profile-picture", Access::staff, setPicture);
     server.route("PUT employee/student/{id}/{lesson}/training-card/{topic}", Access::staff, rate);
     server.route("PUT employee/course-lesson/{lesson}/student/{id}", Access::staff, setPresence);
-    for (const QString signer : {"course-lesson/{lesson}/student", "driving-lesson/{lesson}/student",
-                                 "driving-lesson/{lesson}/employee"})
+    for (const QString signer :
+         {"course-lesson/{lesson}/student", "driving-lesson/{lesson}/student",
+          "driving-lesson/{lesson}/employee"})
         server.route("PATCH employee/" + signer + "/{id}/signature", Access::staff, sign);
 }
 

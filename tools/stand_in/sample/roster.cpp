@@ -3,6 +3,7 @@
 #include "tools/stand_in/http/json_path.h"
 #include "tools/stand_in/sample/data_files.h"
 #include "tools/stand_in/sample/dates.h"
+
 #include <QDateTime>
 
 namespace quarn::stand_in {
@@ -22,7 +23,8 @@ QString idOf(const QJsonObject& entity) {
 
 QString moment(QDate day, const QJsonValue& time) {
     const QDate today = dayFromToday(0, QTime(12, 0)).date();
-    return isoText(dayFromToday(int(today.daysTo(day)), QTime::fromString(time.toString(), "HH:mm")));
+    return isoText(
+        dayFromToday(int(today.daysTo(day)), QTime::fromString(time.toString(), "HH:mm")));
 }
 
 /// The learners who can sign in, and then enough others to fill more than one page.
@@ -30,7 +32,8 @@ QJsonArray sampleStudents(const QJsonObject& data) {
     QJsonArray students;
     const auto add = [&](const QJsonObject& person) {
         const QString phone = QString("+43 660 555 %1").arg(1000 + students.size());
-        students.append(merged(merged(data["student"].toObject(), person), {{"contact_phone", phone}}));
+        students.append(
+            merged(merged(data["student"].toObject(), person), {{"contact_phone", phone}}));
     };
     for (const QJsonValue account : dataJson("accounts.json").toArray()) {
         if (account["birthday"].isString()) {
@@ -61,14 +64,16 @@ QJsonObject imageEntityOf(const QJsonObject& record) {
 
 Roster::Roster(const QString& baseUrl)
     : m_data(dataJson("staff.json", baseUrl).toObject()),
-      m_location(withEdges(m_data["location"].toObject(),
-                           {{"app_preview", imageEntityOf(m_data["location_picture"].toObject())}})),
+      m_location(
+          withEdges(m_data["location"].toObject(),
+                    {{"app_preview", imageEntityOf(m_data["location_picture"].toObject())}})),
       m_students(sampleStudents(m_data)) {}
 
 QJsonObject Roster::student(int index) const {
     const QJsonObject student = m_students[index].toObject();
     const auto picture = profilePictures.find(idOf(student));
-    return picture == profilePictures.end() ? student : withEdges(student, {{"profile_picture", *picture}});
+    return picture == profilePictures.end() ? student
+                                            : withEdges(student, {{"profile_picture", *picture}});
 }
 
 QJsonArray Roster::students() const {
@@ -110,8 +115,9 @@ QJsonObject Roster::appointments(const QString& employeeId, QDate first, QDate l
                 const QJsonObject type = withEdges({}, {{"designations", QJsonArray{name}}});
                 exams.append(withEdges(slot, {{"exam_list_type", type}}));
             } else {
-                entries.append(withEdges(merged(slot, {{"name", plan["entry"]}}),
-                                         {{"time_entry_type", QJsonObject{{"name", plan["type"]}}}}));
+                entries.append(
+                    withEdges(merged(slot, {{"name", plan["entry"]}}),
+                              {{"time_entry_type", QJsonObject{{"name", plan["type"]}}}}));
             }
         }
     }
@@ -144,11 +150,13 @@ QJsonObject Roster::drivingLesson(QJsonObject lesson, const QJsonObject& plan,
                               {"driving_lesson_students", QJsonArray{driving}}});
 }
 
-QJsonObject Roster::course(QJsonObject lesson, const QJsonObject& plan, const QJsonObject& employee) const {
+QJsonObject Roster::course(QJsonObject lesson, const QJsonObject& plan,
+                           const QJsonObject& employee) const {
     const bool isOver = lesson["end"].toString() < isoText(now());
     QJsonArray attending;
     for (int index = 0; index < kLearnersPerCourse; ++index) {
-        attending.append(merged({{"present", isOver}}, attendance(idOf(lesson), idOf(student(index)))));
+        attending.append(
+            merged({{"present", isOver}}, attendance(idOf(lesson), idOf(student(index)))));
     }
     lesson["students_amount"] = attending.size();
     lesson = withEdges(lesson, {{"location", m_location},
@@ -162,9 +170,10 @@ QJsonObject Roster::attendance(const QString& lessonId, const QString& studentId
     const int index = int(indexWhere(m_students, "id", studentId));
     if (index < 0)
         return {};
-    return withEdges(merged({{"course_lesson_id", lessonId}, {"student_id", studentId}},
-                            presence.value(lessonId + '/' + studentId)),
-                     {{"student", student(index)}, {"signature_student", signature(lessonId, studentId)}});
+    return withEdges(
+        merged({{"course_lesson_id", lessonId}, {"student_id", studentId}},
+               presence.value(lessonId + '/' + studentId)),
+        {{"student", student(index)}, {"signature_student", signature(lessonId, studentId)}});
 }
 
 QJsonObject Roster::studentDetails(const QString& id) const {
@@ -182,7 +191,8 @@ QJsonObject Roster::studentDetails(const QString& id) const {
     for (const QJsonValue course : all["courses"].toArray()) {
         const QJsonObject lesson = valueAt(course, "edges/course_lessons/0").toObject();
         if (index < kLearnersPerCourse)
-            courseLessons.append(withEdges(lesson, {{"course", QJsonObject{{"name", course["name"]}}}}));
+            courseLessons.append(
+                withEdges(lesson, {{"course", QJsonObject{{"name", course["name"]}}}}));
     }
     return withEdges(student(index), {{"driving_lessons", drives},
                                       {"course_lessons", courseLessons},
@@ -205,8 +215,9 @@ QJsonObject Roster::purchase(const QString& studentId) const {
     const QJsonObject path = withEdges({{"id", kPathId}, {"name", "Führerschein B (L17)"}},
                                        {{"education_path_definitions", QJsonArray{definition}}});
     const QJsonObject offering = withEdges({}, {{"education_paths", QJsonArray{path}}});
-    return withEdges({}, {{"invoices", m_data["invoices"]},
-                          {"purchase_offerings", QJsonArray{withEdges({}, {{"offering", offering}})}}});
+    return withEdges({},
+                     {{"invoices", m_data["invoices"]},
+                      {"purchase_offerings", QJsonArray{withEdges({}, {{"offering", offering}})}}});
 }
 
 QJsonArray Roster::topicLinks(const QString& studentId) const {
@@ -223,15 +234,18 @@ QJsonArray Roster::topicLinks(const QString& studentId) const {
             withEdges({{"id", topic["id"]}, {"designation", topic["designation"]}},
                       {{"training_card_topic_type", QJsonObject{{"type", topic["type"]}}},
                        {"training_card_topic_students", history}});
-        links.append(withEdges({{"training_card_topic_id", topic["id"]}}, {{"training_card_topic", entity}}));
+        links.append(withEdges({{"training_card_topic_id", topic["id"]}},
+                               {{"training_card_topic", entity}}));
     }
     return links;
 }
 
-QJsonObject Roster::rate(const QString& studentId, const QString& lessonId, const QString& topicId, int amount) {
-    const QJsonObject value =
-        withEdges({{"id", QString(lessonId + '-' + topicId)}, {"amount", amount}, {"created_at", isoText(now())}},
-                  {{"employee", employees().first()}});
+QJsonObject Roster::rate(const QString& studentId, const QString& lessonId, const QString& topicId,
+                         int amount) {
+    const QJsonObject value = withEdges({{"id", QString(lessonId + '-' + topicId)},
+                                         {"amount", amount},
+                                         {"created_at", isoText(now())}},
+                                        {{"employee", employees().first()}});
     QJsonArray& history = m_ratings[studentId + '/' + topicId];
     if (const qsizetype known = indexWhere(history, "id", value["id"]); known >= 0)
         history[known] = value;

@@ -23,7 +23,8 @@ public:
     QJsonObject attendance(const QString& lessonId, const QString& studentId) const;
 
     /// Notes a value, in the place of one from the same lesson, and gives its record.
-    QJsonObject rate(const QString& studentId, const QString& lessonId, const QString& topicId, int amount);
+    QJsonObject rate(const QString& studentId, const QString& lessonId, const QString& topicId,
+                     int amount);
 
     /// Image entities, by "<lesson>/<person>" and by learner.
     QMap<QString, QJsonObject> signatures;
@@ -33,9 +34,10 @@ public:
 
 private:
     QJsonObject student(int index) const;
-    QJsonObject drivingLesson(QJsonObject lesson, const QJsonObject& plan, const QJsonObject& employee,
-                              int learner) const;
-    QJsonObject course(QJsonObject lesson, const QJsonObject& plan, const QJsonObject& employee) const;
+    QJsonObject drivingLesson(QJsonObject lesson, const QJsonObject& plan,
+                              const QJsonObject& employee, int learner) const;
+    QJsonObject course(QJsonObject lesson, const QJsonObject& plan,
+                       const QJsonObject& employee) const;
     QJsonObject purchase(const QString& studentId) const;
     QJsonArray topicLinks(const QString& studentId) const;
     QJsonValue signature(const QString& lessonId, const QString& personId) const;

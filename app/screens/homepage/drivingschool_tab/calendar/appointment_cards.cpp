@@ -113,7 +113,7 @@ Element QuarnSimpleAppointmentCard::build(Context& context) const {
         context.watch<ApiProvider>().isFeatureEnabled(Features::drivingLessonLocation);
     Element second;
     if (const QString subtitle = secondLine(appointment); !subtitle.isEmpty()) {
-        second = line(subtitle);
+        second = line(subtitle, {.size = isWide ? 14 : 11});
     } else if (showsLocation) {
         second = Row{{.spacing = 4},
                      Flexible{line(*appointment.locationName, {.weight = QFont::Medium})},
@@ -121,20 +121,21 @@ Element QuarnSimpleAppointmentCard::build(Context& context) const {
     }
     const Text title{.text = appointment.eventName,
                      .style = isWide ? kTitle : kTitle.withSize(12),
-                     .maxLines = size.height() >= (second ? 64 : 44) ? 2 : 1};
+                     .maxLines = size.height() >= (second ? 64 : 44) ? 2 : 1,
+                     .shrinkToFit = !isWide,
+                     .minSize = 9};
     const QString times =
         formatTimeRange(appointment.from.toQDateTime(), appointment.to.toQDateTime());
-    return card(
-        context, appointment,
-        {.color = mix(context.theme().cardColor(), appointment.background, 0.85),
-         .radii = 8,
-         .clip = true,
-         .padding = {isWide ? 12.0 : 4.0, 0},
-         .child = Row{{.spacing = 12},
-                      when(isWide && !appointment.employeeTimeEntry,
-                           Icon{.icon = iconOf(appointment), .size = 22}),
-                      Expanded{Column{linesWithin({title, second}, size.height())}},
-                      when(isWide, line(times))}});
+    return card(context, appointment,
+                {.color = mix(context.theme().cardColor(), appointment.background, 0.85),
+                 .radii = 8,
+                 .clip = true,
+                 .padding = {isWide ? 12.0 : 4.0, 0},
+                 .child = Row{{.spacing = 12},
+                              when(isWide && !appointment.employeeTimeEntry,
+                                   Icon{.icon = iconOf(appointment), .size = 22}),
+                              Expanded{Column{linesWithin({title, second}, size.height())}},
+                              when(isWide, line(times))}});
 }
 
 } // namespace quarn

@@ -25,7 +25,8 @@ QString attendeeTitle(const entity::CourseLessonStudent& participation, QDate to
 
 void recordPresence(entity::CourseLesson& lesson, const Ref<entity::CourseLessonStudent>& answer) {
     auto& all = lesson.edges.courseLessonStudents;
-    const auto known = all.firstWhere([&](const auto& one) { return one->studentID == answer->studentID; });
+    const auto known =
+        all.firstWhere([&](const auto& one) { return one->studentID == answer->studentID; });
     if (!known)
         return all.append(answer);
     known->present = answer->present;

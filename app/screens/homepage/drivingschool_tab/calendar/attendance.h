@@ -2,6 +2,7 @@
 
 #include "app/models/list.h"
 #include "app/models/records/fwd.h"
+
 #include <QDate>
 
 namespace quarn {

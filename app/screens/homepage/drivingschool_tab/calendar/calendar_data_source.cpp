@@ -81,8 +81,8 @@ Task<QuarnAppointments> QuarnCalendarDataSource::fetchAppointments(DateRange) {
 Task<QuarnAppointments> EmployeeCalendarDataSource::fetchAppointments(DateRange range) {
     const auto answer = co_await m_api.getEmployeeColleagueAppointments(
         m_employeeId, formatDate(range.start), formatDate(range.end));
-    QuarnAppointments courseLessons = mapCourseLessons(
-        getCourseLessonsWithCoursePopulated(answer->courses));
+    QuarnAppointments courseLessons =
+        mapCourseLessons(getCourseLessonsWithCoursePopulated(answer->courses));
     for (QuarnAppointment& entry : courseLessons)
         entry.subtitle = entry.courseLesson->edges.course->name;
     co_return courseLessons + mapExamLists(answer->examLists) +

@@ -1,10 +1,10 @@
 #include "app/screens/homepage/drivingschool_tab/calendar/course_lesson_attendance_card.h"
 
-#include "app/screens/homepage/drivingschool_tab/calendar/attendance.h"
-#include "app/screens/homepage/drivingschool_tab/teacher/staff_pictures.h"
 #include "app/models/extensions/student_name.h"
 #include "app/models/records/entities.h"
 #include "app/provider/api_provider.h"
+#include "app/screens/homepage/drivingschool_tab/calendar/attendance.h"
+#include "app/screens/homepage/drivingschool_tab/teacher/staff_pictures.h"
 #include "app/widgets/avatar_circle.h"
 #include "app/widgets/dialogs/error_dialog.h"
 #include "app/widgets/page/simple_app_bar.h"
@@ -50,10 +50,9 @@ Element CourseLessonAttendanceCard::build(Context& context) const {
                 launch(updateStudentPresence(api, lesson, id, isPresent));
             }};
     };
-    const FilledButton scan{
-        .label = kScanTitle,
-        .icon = Icons::qrCode,
-        .onTap = [&context] { context.navigator().push(CourseLessonAttendanceScanner{}); }};
+    const FilledButton scan{.label = kScanTitle, .icon = Icons::qrCode, .onTap = [&context] {
+                                context.navigator().push(CourseLessonAttendanceScanner{});
+                            }};
     return SimpleCard{.title = "Anwesenheit",
                       .radii = 8,
                       .padding = Insets(0, 0, 0, 16),
@@ -68,7 +67,8 @@ Element CourseLessonAttendanceScanner::build(Context&) const {
                     TextAlign::center};
     return Scaffold{
         .appBar = SimpleAppBar{.title = Text{kScanTitle}},
-        .body = Padding{16, MaxWidth{Box{.color = argb(0x73000000), .radii = 8, .padding = 8, .child = help}}}};
+        .body = Padding{
+            16, MaxWidth{Box{.color = argb(0x73000000), .radii = 8, .padding = 8, .child = help}}}};
 }
 
 } // namespace quarn

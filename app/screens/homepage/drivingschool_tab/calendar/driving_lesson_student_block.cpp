@@ -1,13 +1,13 @@
 #include "app/screens/homepage/drivingschool_tab/calendar/driving_lesson_student_block.h"
 
+#include "app/models/extensions/student_name.h"
+#include "app/models/records/entities.h"
+#include "app/provider/api_provider.h"
 #include "app/screens/homepage/drivingschool_tab/calendar/training_card.h"
 #include "app/screens/homepage/drivingschool_tab/calendar/training_topics.h"
 #include "app/screens/homepage/drivingschool_tab/teacher/staff_pictures.h"
 #include "app/screens/homepage/drivingschool_tab/teacher/student_view.h"
 #include "app/screens/homepage/drivingschool_tab/teacher/user_card.h"
-#include "app/models/extensions/student_name.h"
-#include "app/models/records/entities.h"
-#include "app/provider/api_provider.h"
 #include "app/widgets/dialogs/error_dialog.h"
 #include "app/widgets/signature/signature_card_wrapper.h"
 #include "core/debouncer.h"
@@ -21,7 +21,8 @@ using Participation = Ref<entity::DrivingLessonStudent>;
 using TopicLink = Ref<entity::EducationPathStepTrainingCardTopic>;
 
 /// Belongs to the store, so that a value sent while the page closes still arrives.
-Task<> saveTrainingValue(ApiProvider& api, Participation participation, TopicLink link, qint64 amount) {
+Task<> saveTrainingValue(ApiProvider& api, Participation participation, TopicLink link,
+                         qint64 amount) {
     try {
         const auto answer = co_await api.putEmployeeStudentTrainingCard(
             participation->studentID, participation->drivingLessonID, link->trainingCardTopicID,
@@ -43,7 +44,8 @@ class DrivingLessonStudentState : public State<DrivingLessonStudentBlock> {
 
     Task<> loadData() {
         try {
-            setState(m_details, co_await api().getEmployeeStudentDetails(participation()->studentID));
+            setState(m_details,
+                     co_await api().getEmployeeStudentDetails(participation()->studentID));
         } catch (const std::exception& failure) {
             logDebug(QString("Could not load a learner's details: ") + failure.what());
         }
@@ -52,7 +54,8 @@ class DrivingLessonStudentState : public State<DrivingLessonStudentBlock> {
             co_return;
         if (const auto definition =
                 getDrivingLessonEducationPathDefinition(*m_details, *pathId, props().lesson->start))
-            m_topics = TrainingCardTopicsOfEducationPathDefinition::mappedEducationPath(*definition);
+            m_topics =
+                TrainingCardTopicsOfEducationPathDefinition::mappedEducationPath(*definition);
     }
 
     Element build() override {
@@ -68,9 +71,11 @@ class DrivingLessonStudentState : public State<DrivingLessonStudentBlock> {
             Text{StudentName::name(*student), TextStyle::headlineSmall},
             Align{Alignment::topLeft, signer(*student)},
             when(m_details, card),
-            each(m_topics, [this](const TopicLink& link) {
-                return TrainingCard{link, [this, link](qint64 amount) { change(link, amount); }};
-            }),
+            each(m_topics,
+                 [this](const TopicLink& link) {
+                     return TrainingCard{link,
+                                         [this, link](qint64 amount) { change(link, amount); }};
+                 }),
         };
     }
 
@@ -81,13 +86,13 @@ class DrivingLessonStudentState : public State<DrivingLessonStudentBlock> {
                                                                     {image->id});
             participation->edges.signatureStudent = image;
         };
-        return SignatureCardWrapperLegacy{
-            .imageUrl = pictureUrl(participation()->edges.signatureStudent),
-            .firstname = student.firstname,
-            .surname = student.surname,
-            .signerKey = participation()->studentID,
-            .selection = props().signers,
-            .onSave = savingSignature(api(), link)};
+        return SignatureCardWrapperLegacy{.imageUrl =
+                                              pictureUrl(participation()->edges.signatureStudent),
+                                          .firstname = student.firstname,
+                                          .surname = student.surname,
+                                          .signerKey = participation()->studentID,
+                                          .selection = props().signers,
+                                          .onSave = savingSignature(api(), link)};
     }
 
     void change(const TopicLink& link, qint64 amount) {

@@ -23,10 +23,11 @@ Element EmployeeAppointmentsTab::build(Context& context) const {
         .appBar = SimpleAppBar{.title = Text{DestinationProvider::of(context).label},
                                .scrolledUnderElevation = 0},
         .body = QuarnCalendar{std::make_shared<EmployeeCalendarDataSource>(api, employeeId)},
-        .floatingButton = FloatingButton{
-            .icon = Icons::edit,
-            .label = intl("Suchen"),
-            .onTap = [&context] { context.navigator().push(TeacherAppointmentSearch{}); }},
+        .floatingButton =
+            FloatingButton{
+                .icon = Icons::edit,
+                .label = intl("Suchen"),
+                .onTap = [&context] { context.navigator().push(TeacherAppointmentSearch{}); }},
     };
 }
 

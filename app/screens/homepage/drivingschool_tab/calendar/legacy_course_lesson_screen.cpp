@@ -1,12 +1,12 @@
 #include "app/screens/homepage/drivingschool_tab/calendar/legacy_course_lesson_screen.h"
 
+#include "app/models/features.h"
+#include "app/models/records/entities.h"
+#include "app/provider/api_provider.h"
 #include "app/screens/homepage/drivingschool_tab/calendar/course_lesson_attendance_card.h"
 #include "app/screens/homepage/drivingschool_tab/calendar/course_lesson_sign_card.h"
 #include "app/screens/homepage/drivingschool_tab/calendar/lesson_page.h"
 #include "app/screens/homepage/drivingschool_tab/teacher/user_card.h"
-#include "app/models/features.h"
-#include "app/models/records/entities.h"
-#include "app/provider/api_provider.h"
 #include "app/widgets/page/error_screen.h"
 #include "intl_extractor/intl.h"
 #include "ui/kit.h"
@@ -25,9 +25,9 @@ Elements peopleRows(const entity::CourseLesson& lesson) {
     QStringList teachers;
     for (const auto& employee : lesson.edges.employees)
         teachers.append(nameOf(*employee));
-    return {when(!teachers.isEmpty(), lessonDetail(Icons::person, teachers.join(", "))),
-            lessonDetail(Icons::group,
-                         QString::number(lesson.studentsAmount) + ' ' + intl("Schüler"))};
+    return {
+        when(!teachers.isEmpty(), lessonDetail(Icons::person, teachers.join(", "))),
+        lessonDetail(Icons::group, QString::number(lesson.studentsAmount) + ' ' + intl("Schüler"))};
 }
 
 } // namespace

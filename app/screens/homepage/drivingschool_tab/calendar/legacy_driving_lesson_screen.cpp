@@ -1,11 +1,11 @@
 #include "app/screens/homepage/drivingschool_tab/calendar/legacy_driving_lesson_screen.h"
 
-#include "app/screens/homepage/drivingschool_tab/calendar/driving_lesson_student_block.h"
-#include "app/screens/homepage/drivingschool_tab/calendar/lesson_page.h"
-#include "app/screens/homepage/drivingschool_tab/teacher/staff_pictures.h"
 #include "app/models/features.h"
 #include "app/models/records/entities.h"
 #include "app/provider/api_provider.h"
+#include "app/screens/homepage/drivingschool_tab/calendar/driving_lesson_student_block.h"
+#include "app/screens/homepage/drivingschool_tab/calendar/lesson_page.h"
+#include "app/screens/homepage/drivingschool_tab/teacher/staff_pictures.h"
 #include "app/widgets/page/error_screen.h"
 #include "app/widgets/signature/signature_card_wrapper.h"
 #include "intl_extractor/intl.h"
@@ -52,9 +52,10 @@ class LegacyDrivingLessonState : public State<LegacyDrivingLessonScreen> {
 
     Element participants() {
         const auto note = [this] {
-            return Padding{{0, 8, 0, 0}, SimpleCard{.title = intl("Fahrstunden Notiz"),
-                                                    .radii = 8,
-                                                    .child = Text{*lesson()->employeeInfo}}};
+            return Padding{{0, 8, 0, 0},
+                           SimpleCard{.title = intl("Fahrstunden Notiz"),
+                                      .radii = 8,
+                                      .child = Text{*lesson()->employeeInfo}}};
         };
         const Column instructors{
             {.spacing = 8, .cross = Cross::start},
@@ -75,19 +76,20 @@ class LegacyDrivingLessonState : public State<LegacyDrivingLessonScreen> {
 
     Element instructor(const Ref<entity::DrivingLessonEmployee>& participation) {
         ApiProvider& api = of<ApiProvider>();
-        const auto link = [&api, id = lesson()->id, participation](Ref<entity::Image> image) -> Task<> {
+        const auto link = [&api, id = lesson()->id,
+                           participation](Ref<entity::Image> image) -> Task<> {
             co_await api.patchEmployeeDrivingLessonEmployeeSignature(id, participation->employeeID,
                                                                      {image->id});
             participation->edges.signatureEmployee = image;
         };
         const auto& employee = participation->edges.employee;
-        return SignatureCardWrapperLegacy{
-            .imageUrl = pictureUrl(participation->edges.signatureEmployee),
-            .firstname = employee ? employee->firstname : QString(),
-            .surname = employee ? employee->surname : QString(),
-            .signerKey = participation->employeeID,
-            .selection = &m_signers,
-            .onSave = savingSignature(api, link)};
+        return SignatureCardWrapperLegacy{.imageUrl =
+                                              pictureUrl(participation->edges.signatureEmployee),
+                                          .firstname = employee ? employee->firstname : QString(),
+                                          .surname = employee ? employee->surname : QString(),
+                                          .signerKey = participation->employeeID,
+                                          .selection = &m_signers,
+                                          .onSave = savingSignature(api, link)};
     }
 
     const Ref<entity::DrivingLesson>& lesson() const { return props().appointment.drivingLesson; }

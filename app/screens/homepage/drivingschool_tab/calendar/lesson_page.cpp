@@ -1,8 +1,8 @@
 #include "app/screens/homepage/drivingschool_tab/calendar/lesson_page.h"
 
-#include "app/screens/homepage/drivingschool_tab/teacher/staff_pictures.h"
 #include "app/models/records/entities.h"
 #include "app/provider/api_provider.h"
+#include "app/screens/homepage/drivingschool_tab/teacher/staff_pictures.h"
 #include "app/widgets/external_links.h"
 #include "app/widgets/map/clickable_dynamic_map.h"
 #include "core/format.h"
@@ -32,16 +32,17 @@ Element LessonPage::build(Context&) const {
                                      kGermanDayFormat.format(appointment.from.localDate())),
                         lessonDetail(Icons::accessTime, appointment.timesText()),
                         details}};
-    return MapWithMarkersSlidingUpPanelScreen{MaxWidth{
-        Column{DesktopLessonHeading{heading}, Gap{8}, card, participants, Gap{16},
-               MapsSlidingUpPanelImageViewer{pictures}},
-        1000}};
+    return MapWithMarkersSlidingUpPanelScreen{
+        MaxWidth{Column{DesktopLessonHeading{heading}, Gap{8}, card, participants, Gap{16},
+                        MapsSlidingUpPanelImageViewer{pictures}},
+                 1000}};
 }
 
 Element DesktopLessonHeading::build(Context& context) const {
     // The backdrop is dark in every theme, so the title takes the primary colour's light tone.
     const ColorScheme& colors = context.colors();
-    const TextStyle style{.color = context.theme().isDark() ? colors.primary : colors.inversePrimary,
+    const TextStyle style{.color =
+                              context.theme().isDark() ? colors.primary : colors.inversePrimary,
                           .size = 70,
                           .weight = QFont::Bold};
     return Box{.height = 128,

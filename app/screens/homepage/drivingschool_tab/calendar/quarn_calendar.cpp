@@ -1,9 +1,9 @@
 #include "app/screens/homepage/drivingschool_tab/calendar/quarn_calendar.h"
 
-#include "app/screens/homepage/drivingschool_tab/calendar/appointment_cards.h"
-#include "app/screens/homepage/drivingschool_tab/calendar/calendar_data_source.h"
 #include "app/models/records/languages.h"
 #include "app/provider/api_provider.h"
+#include "app/screens/homepage/drivingschool_tab/calendar/appointment_cards.h"
+#include "app/screens/homepage/drivingschool_tab/calendar/calendar_data_source.h"
 #include "intl_extractor/intl.h"
 #include "ui/calendar/calendar_view.h"
 #include "ui/calendar/day_label.h"
@@ -29,13 +29,15 @@ class QuarnCalendarState : public State<QuarnCalendar> {
         const bool isGerman = !language || language->id == "de";
         return Column{
             toolRow(isWeek),
-            Expanded{CalendarView{
-                .controller = &m_controller,
-                .entries = isWeek ? calendarEntries<QuarnAppointmentCardWeek>(entries)
-                                  : calendarEntries<QuarnAppointmentCardDay>(entries),
-                .timeSlots = {.minutes = 30, .height = 50, .format = isGerman ? "HH:mm" : "h:mm AP"},
-                .showsNavigation = true,
-                .onDaysNeeded = [this](DaySpan days) { load(days); }}},
+            Expanded{
+                CalendarView{.controller = &m_controller,
+                             .entries = isWeek ? calendarEntries<QuarnAppointmentCardWeek>(entries)
+                                               : calendarEntries<QuarnAppointmentCardDay>(entries),
+                             .timeSlots = {.minutes = 30,
+                                           .height = 50,
+                                           .format = isGerman ? "HH:mm" : "h:mm AP"},
+                             .showsNavigation = true,
+                             .onDaysNeeded = [this](DaySpan days) { load(days); }}},
         };
     }
 
@@ -47,8 +49,7 @@ class QuarnCalendarState : public State<QuarnCalendar> {
                                         Icon{Icons::arrowDropDown}},
                            .onTap = [this] { launch(pickCalendarDay(*this, &m_controller)); },
                            .style = TextStyle::titleMedium},
-                Spacer{},
-                IconButton{Icons::today, intl("Heute"), [this] { goToNow(); }},
+                Spacer{}, IconButton{Icons::today, intl("Heute"), [this] { goToNow(); }},
                 IconButton{isWeek ? Icons::viewDay : Icons::viewWeek,
                            isWeek ? intl("Tagesansicht") : intl("Wochenansicht"),
                            [this, other] { m_controller.setMode(other); }},

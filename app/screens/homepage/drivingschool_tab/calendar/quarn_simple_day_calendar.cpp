@@ -1,9 +1,9 @@
 #include "app/screens/homepage/drivingschool_tab/calendar/quarn_simple_day_calendar.h"
 
-#include "app/screens/homepage/drivingschool_tab/calendar/appointment_cards.h"
-#include "app/screens/homepage/drivingschool_tab/calendar/calendar_data_source.h"
 #include "app/models/records/education.h"
 #include "app/provider/api_provider.h"
+#include "app/screens/homepage/drivingschool_tab/calendar/appointment_cards.h"
+#include "app/screens/homepage/drivingschool_tab/calendar/calendar_data_source.h"
 #include "ui/calendar/calendar_view.h"
 #include "ui/controls/card.h"
 #include "ui/kit.h"
@@ -23,7 +23,8 @@ class QuarnSimpleDayCalendarState : public State<QuarnSimpleDayCalendar> {
                 .entries = calendarEntries<QuarnSimpleAppointmentCard>(m_source->appointments()),
                 .modes = {CalendarMode::schedule, CalendarMode::week, CalendarMode::month},
                 .isLoading = m_source->isLoading(),
-                .onDaysNeeded = [this](DaySpan days) { m_source->requestDays(days.first, days.end); }}},
+                .onDaysNeeded =
+                    [this](DaySpan days) { m_source->requestDays(days.first, days.end); }}},
         };
     }
 

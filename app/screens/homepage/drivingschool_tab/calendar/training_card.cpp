@@ -1,7 +1,7 @@
 #include "app/screens/homepage/drivingschool_tab/calendar/training_card.h"
 
-#include "app/screens/homepage/drivingschool_tab/teacher/user_card.h"
 #include "app/models/records/entities.h"
+#include "app/screens/homepage/drivingschool_tab/teacher/user_card.h"
 #include "core/format.h"
 #include "intl_extractor/intl.h"
 #include "ui/controls/buttons.h"
@@ -22,7 +22,8 @@ using OnChanged = std::function<void(qint64)>;
 constexpr qsizetype kLongName = 10;
 
 Element slider(const QString& name, qint64 value, const OnChanged& onChanged) {
-    Slider slider{.value = double(value), .max = 100, .label = QString::number(value), .name = name};
+    Slider slider{
+        .value = double(value), .max = 100, .label = QString::number(value), .name = name};
     if (!onChanged)
         return SizedBox{150, {}, slider};
     slider.onChanged = [onChanged](double position) { onChanged(qint64(position)); };

@@ -1,7 +1,7 @@
 #include "app/screens/homepage/drivingschool_tab/calendar/training_topics.h"
 
-#include "app/screens/homepage/drivingschool_tab/teacher/education_steps.h"
 #include "app/models/records/entities.h"
+#include "app/screens/homepage/drivingschool_tab/teacher/education_steps.h"
 
 namespace quarn {
 
@@ -33,9 +33,11 @@ TrainingCardTopicsOfEducationPathDefinition::mappedEducationPath(
     return links;
 }
 
-void addToHistory(entity::TrainingCardTopic& topic, const Ref<entity::TrainingCardTopicStudent>& value) {
+void addToHistory(entity::TrainingCardTopic& topic,
+                  const Ref<entity::TrainingCardTopicStudent>& value) {
     auto& history = topic.edges.trainingCardTopicStudents;
-    const auto known = std::ranges::find(history, value->id, [](const auto& old) { return old->id; });
+    const auto known =
+        std::ranges::find(history, value->id, [](const auto& old) { return old->id; });
     if (known != history.end())
         *known = value;
     else

@@ -16,9 +16,10 @@ namespace TrainingCardTopicsOfEducationPathDefinition {
 /// The training-card topics of all steps, in order.
 List<entity::EducationPathStepTrainingCardTopic>
 mappedEducationPath(const entity::EducationPathDefinition& definition);
-}
+} // namespace TrainingCardTopicsOfEducationPathDefinition
 
 /// Puts `value` in the place of the one with its id, else first, where the current value stands.
-void addToHistory(entity::TrainingCardTopic& topic, const Ref<entity::TrainingCardTopicStudent>& value);
+void addToHistory(entity::TrainingCardTopic& topic,
+                  const Ref<entity::TrainingCardTopicStudent>& value);
 
 } // namespace quarn

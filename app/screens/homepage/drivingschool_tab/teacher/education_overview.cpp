@@ -1,7 +1,7 @@
 #include "app/screens/homepage/drivingschool_tab/teacher/education_overview.h"
 
-#include "app/screens/homepage/drivingschool_tab/teacher/education_steps.h"
 #include "app/models/records/entities.h"
+#include "app/screens/homepage/drivingschool_tab/teacher/education_steps.h"
 #include "core/format.h"
 #include "intl_extractor/intl.h"
 #include "ui/controls/list_tile.h"
@@ -55,10 +55,12 @@ Element stepRow(const ColorScheme& colors, const Step& step, StepState state) {
 
 Element invoiceRow(const Ref<entity::Invoice>& invoice) {
     const std::optional<DateTime>& date = invoice->invoiceDate;
-    const QString day = date ? formatDateToLocalString(date->toLocal().toQDateTime(), "de") : QString();
+    const QString day =
+        date ? formatDateToLocalString(date->toLocal().toQDateTime(), "de") : QString();
     return ListTile{.title = invoice->invoiceNumber.value_or(QString()),
-                    .subtitle = QString("%1 - %2 / %3").arg(day, formatMoney(invoice->paidAmount),
-                                                            formatMoney(invoice->totalPriceGross)),
+                    .subtitle = QString("%1 - %2 / %3")
+                                    .arg(day, formatMoney(invoice->paidAmount),
+                                         formatMoney(invoice->totalPriceGross)),
                     .trailing = Icons::chevronRight};
 }
 

@@ -34,7 +34,8 @@ List<entity::EducationPath> educationPathsOf(const entity::Purchase& purchase) {
     return paths;
 }
 
-StepState stateOf(const entity::EducationPathStep& step, const List<entity::EducationPathStep>& steps) {
+StepState stateOf(const entity::EducationPathStep& step,
+                  const List<entity::EducationPathStep>& steps) {
     if (isDone(step))
         return StepState::done;
     for (const auto& required : step.edges.requiredSteps) {

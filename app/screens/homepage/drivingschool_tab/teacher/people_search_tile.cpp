@@ -1,7 +1,7 @@
 #include "app/screens/homepage/drivingschool_tab/teacher/people_search_tile.h"
 
-#include "app/screens/homepage/drivingschool_tab/teacher/staff_pictures.h"
 #include "app/models/records/entities.h"
+#include "app/screens/homepage/drivingschool_tab/teacher/staff_pictures.h"
 #include "app/widgets/avatar_circle.h"
 #include "intl_extractor/intl.h"
 #include "ui/controls/list_tile.h"

@@ -3,6 +3,7 @@
 #include "app/models/records/fwd.h"
 #include "app/models/ref.h"
 #include "ui/tree/context.h"
+
 #include <variant>
 
 namespace quarn {

@@ -1,10 +1,10 @@
 #include "app/screens/homepage/drivingschool_tab/teacher/student_details_widget.h"
 
+#include "app/models/records/entities.h"
+#include "app/provider/api_provider.h"
 #include "app/screens/homepage/drivingschool_tab/calendar/calendar_data_source.h"
 #include "app/screens/homepage/drivingschool_tab/calendar/quarn_simple_day_calendar.h"
 #include "app/screens/homepage/drivingschool_tab/teacher/education_overview.h"
-#include "app/models/records/entities.h"
-#include "app/provider/api_provider.h"
 #include "app/widgets/dialogs/small_dialogs.h"
 #include "core/format.h"
 #include "intl_extractor/intl.h"
@@ -18,7 +18,8 @@ namespace {
 Element logbookRow(Context& context, const entity::LogbookList& list) {
     QString title;
     if (const auto& type = list.edges.logbookListType)
-        title = context.watch<ApiProvider>().localizeOld(type->edges.designations).value_or(type->type);
+        title =
+            context.watch<ApiProvider>().localizeOld(type->edges.designations).value_or(type->type);
     const std::optional<DateTime>& trip = list.finishedInspectionTrip;
     if (trip)
         title += " (" + kGermanDayFormat.format(trip->localDate()) + ')';

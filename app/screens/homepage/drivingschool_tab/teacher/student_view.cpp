@@ -1,12 +1,12 @@
 #include "app/screens/homepage/drivingschool_tab/teacher/student_view.h"
 
-#include "app/screens/homepage/drivingschool_tab/teacher/staff_pictures.h"
-#include "app/screens/homepage/drivingschool_tab/teacher/student_details_widget.h"
-#include "app/screens/homepage/drivingschool_tab/teacher/user_card.h"
 #include "app/models/extensions/student_name.h"
 #include "app/models/records/entities.h"
 #include "app/provider/api_provider.h"
 #include "app/provider/settings.h"
+#include "app/screens/homepage/drivingschool_tab/teacher/staff_pictures.h"
+#include "app/screens/homepage/drivingschool_tab/teacher/student_details_widget.h"
+#include "app/screens/homepage/drivingschool_tab/teacher/user_card.h"
 #include "app/widgets/dialogs/error_dialog.h"
 #include "app/widgets/external_links.h"
 #include "app/widgets/glyphs.h"
@@ -15,6 +15,7 @@
 #include "intl_extractor/intl.h"
 #include "ui/controls/buttons.h"
 #include "ui/kit.h"
+
 #include <QUrl>
 
 namespace quarn {
@@ -23,7 +24,8 @@ namespace {
 /// From here on the large name is out of sight, and the app bar takes it over.
 constexpr double kNameScrolledAway = 180;
 
-Task<> replacePicture(ApiProvider& api, QString studentId, Ref<entity::Student> student, QString path) {
+Task<> replacePicture(ApiProvider& api, QString studentId, Ref<entity::Student> student,
+                      QString path) {
     try {
         const Ref<entity::File> file = co_await api.uploadImage(path);
         const Ref<entity::Image> image = imageOfUpload(file);
@@ -62,16 +64,16 @@ class StudentViewState : public State<StudentView> {
         const double scrolled = watch(m_scrolled).value() ? 1 : 0;
         const Text headline{name, TextStyle::headlineMedium.bold(), TextAlign::center};
         return Scaffold{
-            .appBar = SimpleAppBar{.title = AnimatedOpacity{.opacity = scrolled, .child = Text{name}}},
-            .body = ScrollView{
-                .controller = &m_scroll,
-                .padding = {16, 0, 16, 16},
-                .child = MaxWidth{Column{
-                    {.spacing = 16},
-                    Center{avatar(name)},
-                    AnimatedOpacity{.opacity = 1 - scrolled, .child = headline},
-                    facts(),
-                    StudentDetailsWidget{props().details}}}}};
+            .appBar =
+                SimpleAppBar{.title = AnimatedOpacity{.opacity = scrolled, .child = Text{name}}},
+            .body = ScrollView{.controller = &m_scroll,
+                               .padding = {16, 0, 16, 16},
+                               .child = MaxWidth{Column{
+                                   {.spacing = 16},
+                                   Center{avatar(name)},
+                                   AnimatedOpacity{.opacity = 1 - scrolled, .child = headline},
+                                   facts(),
+                                   StudentDetailsWidget{props().details}}}}};
     }
 
     Element avatar(const QString& name) {
@@ -94,23 +96,27 @@ class StudentViewState : public State<StudentView> {
         const std::optional<QString> address = StudentName::address(*m_student);
         return Column{
             {.spacing = 8},
-            Grid{{.columns = 2, .spacing = 8, .runSpacing = 8},
-                 fact(Icons::calendarToday, birthdayText(*m_student)),
-                 fact(Icons::school, modulesText(watch<ApiProvider>(), *m_student)),
-                 contact(Icons::phone, "tel:", m_student->contactPhone, intl("Keine Telefonnummer")),
-                 contact(Icons::email, "mailto:", m_student->contactMail, intl("Keine Email"))},
+            Grid{
+                {.columns = 2, .spacing = 8, .runSpacing = 8},
+                fact(Icons::calendarToday, birthdayText(*m_student)),
+                fact(Icons::school, modulesText(watch<ApiProvider>(), *m_student)),
+                contact(Icons::phone, "tel:", m_student->contactPhone, intl("Keine Telefonnummer")),
+                contact(Icons::email, "mailto:", m_student->contactMail, intl("Keine Email"))},
             when(address, [&] { return fact(Icons::locationOn, *address, addressLink(*address)); }),
         };
     }
 
-    Element contact(IconData icon, const QString& scheme, const QString& value, const QString& none) {
+    Element contact(IconData icon, const QString& scheme, const QString& value,
+                    const QString& none) {
         return value.isEmpty() ? fact(icon, none)
                                : fact(icon, value, scheme + QUrl::toPercentEncoding(value, "@+"));
     }
 
     Element fact(IconData icon, const QString& text, const QString& link = {}) {
-        Element label = Text{
-            .text = text, .style = {.underline = !link.isEmpty()}, .maxLines = 1, .shrinkToFit = true};
+        Element label = Text{.text = text,
+                             .style = {.underline = !link.isEmpty()},
+                             .maxLines = 1,
+                             .shrinkToFit = true};
         if (!link.isEmpty()) {
             label = Pressable{.onTap = [this, link] { launchExternalUrl(*this, link); },
                               .radii = 4,

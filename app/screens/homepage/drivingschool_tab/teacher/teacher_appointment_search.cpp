@@ -1,11 +1,11 @@
 #include "app/screens/homepage/drivingschool_tab/teacher/teacher_appointment_search.h"
 
+#include "app/models/records/entities.h"
+#include "app/provider/api_provider.h"
 #include "app/screens/homepage/drivingschool_tab/teacher/people_search_tile.h"
 #include "app/screens/homepage/drivingschool_tab/teacher/teacher_appointment_view.h"
 #include "app/screens/homepage/drivingschool_tab/teacher/teacher_student_appointment_view.h"
 #include "app/screens/homepage/drivingschool_tab/teacher/user_card.h"
-#include "app/models/records/entities.h"
-#include "app/provider/api_provider.h"
 #include "app/widgets/dialogs/error_dialog.h"
 #include "app/widgets/page/simple_app_bar.h"
 #include "intl_extractor/intl.h"

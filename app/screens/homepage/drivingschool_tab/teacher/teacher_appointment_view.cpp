@@ -1,10 +1,10 @@
 #include "app/screens/homepage/drivingschool_tab/teacher/teacher_appointment_view.h"
 
+#include "app/models/records/entities.h"
+#include "app/provider/api_provider.h"
 #include "app/screens/homepage/drivingschool_tab/calendar/calendar_data_source.h"
 #include "app/screens/homepage/drivingschool_tab/calendar/quarn_simple_day_calendar.h"
 #include "app/screens/homepage/drivingschool_tab/teacher/user_card.h"
-#include "app/models/records/entities.h"
-#include "app/provider/api_provider.h"
 #include "app/widgets/page/simple_app_bar.h"
 #include "intl_extractor/intl.h"
 #include "ui/controls/buttons.h"

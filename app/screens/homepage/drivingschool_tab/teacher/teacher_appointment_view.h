@@ -13,7 +13,8 @@ struct TeacherAppointmentView {
     Element build(Context& context) const;
 };
 
-/// The bar over a person's calendar. Its refresh button puts `page` in the place of the current one.
+/// The bar over a person's calendar. Its refresh button puts `page` in the place of the current
+/// one.
 Element personCalendarBar(Context& context, const QString& name, const Element& page);
 
 } // namespace quarn

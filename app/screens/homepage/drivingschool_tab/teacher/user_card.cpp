@@ -1,8 +1,8 @@
 #include "app/screens/homepage/drivingschool_tab/teacher/user_card.h"
 
-#include "app/screens/homepage/drivingschool_tab/teacher/staff_pictures.h"
 #include "app/models/extensions/student_name.h"
 #include "app/models/records/entities.h"
+#include "app/screens/homepage/drivingschool_tab/teacher/staff_pictures.h"
 #include "app/widgets/avatar_circle.h"
 #include "core/format.h"
 #include "ui/controls/card.h"
@@ -26,7 +26,8 @@ Element StudentCard::build(Context&) const {
 }
 
 Element flyingAvatar(const QString& name, const QString& imageUrl, double scale) {
-    return Hero{"avatar_" + name, Fitted{.enlarges = true, .child = AvatarCircle{name, imageUrl, scale}}};
+    const Fitted avatar{.enlarges = true, .child = AvatarCircle{name, imageUrl, scale}};
+    return SizedBox{45 * scale, 45 * scale, Hero{"avatar_" + name, avatar}};
 }
 
 QString nameOf(const entity::Employee& employee) {
