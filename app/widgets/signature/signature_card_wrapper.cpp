@@ -13,6 +13,16 @@ namespace {
 constexpr double kCardWidth = 220;
 constexpr double kActiveWidth = 320;
 
+/// A signer's stored signature, while nobody is signing in its place.
+struct SignatureCardDisplayLegacy {
+    QString imageUrl;
+    QString title;
+
+    Element build(Context&) const {
+        return SizedBox{kCardWidth, {}, SignatureCardDisplay{imageUrl, {}, title}};
+    }
+};
+
 class SignatureCardWrapperState : public State<SignatureCardWrapperLegacy> {
     void init() override { launch(connectToSignopad()); }
 
@@ -28,7 +38,7 @@ class SignatureCardWrapperState : public State<SignatureCardWrapperLegacy> {
         const SignatureCardWrapperLegacy& signer = props();
         const QString title = intl("Unterschrift von {firstname} {surname}",
                                    {{"firstname", signer.firstname}, {"surname", signer.surname}});
-        const SizedBox stored{kCardWidth, {}, SignatureCardDisplay{signer.imageUrl, {}, title}};
+        const SignatureCardDisplayLegacy stored{signer.imageUrl, title};
         if (!m_padFound) {
             return AnimatedHeroContainer{
                 .page = SignatureScreenLegacy{title, signer.onSave}, .radii = 12, .child = stored};

@@ -122,6 +122,25 @@ TEST_F(StaffJourney, OnePersonAtATimeSignsOnThePad) {
     EXPECT_THAT(backend.received("POST user/image"), SizeIs(1));
 }
 
+TEST_F(StaffJourney, LeavingTheLessonFreesThePad) {
+    openLessonWithPad();
+    signOnPad("Unterschrift von Markus Huber");
+    app.tap("Wiederholen");
+    EXPECT_TRUE(pad().paintedPoints().isEmpty());
+    app.tap("Zurück").advance(200ms);
+    EXPECT_FALSE(pad().isConnected());
+}
+
+TEST_F(StaffJourney, TheProgramCanEndWhileAnInstructorSignsAgain) {
+    openLessonWithPad();
+    signOnPad("Unterschrift von Markus Huber");
+    backend.control("pad/press/confirm");
+    app.waitUntil([this] { return app.advance(10ms).count("Bestätigen") == 0; });
+    backend.await("PATCH employee/driving-lesson/{lesson}/employee/employee-markus/signature");
+    signOnPad("Unterschrift von Markus Huber");
+    app.quit();
+}
+
 TEST_F(StaffJourney, TakesAttendanceAndSignaturesInACourse) {
     const QString presence = "PUT employee/course-lesson/{lesson}/student/learner-jonas";
     backend.fail(presence, 403, 1);

@@ -15,6 +15,31 @@
 namespace quarn {
 namespace {
 
+/// One instructor's signature.
+struct DrivingLessonEmployeeScreen {
+    Ref<entity::DrivingLesson> lesson;
+    Ref<entity::DrivingLessonEmployee> participation;
+    SignerSelection* signers = nullptr;
+
+    Element build(Context& context) const {
+        ApiProvider& api = context.watch<ApiProvider>();
+        const auto link = [&api, id = lesson->id,
+                           participation = participation](Ref<entity::Image> image) -> Task<> {
+            co_await api.patchEmployeeDrivingLessonEmployeeSignature(id, participation->employeeID,
+                                                                     {image->id});
+            participation->edges.signatureEmployee = image;
+        };
+        const auto& employee = participation->edges.employee;
+        return SignatureCardWrapperLegacy{.imageUrl =
+                                              pictureUrl(participation->edges.signatureEmployee),
+                                          .firstname = employee ? employee->firstname : QString(),
+                                          .surname = employee ? employee->surname : QString(),
+                                          .signerKey = participation->employeeID,
+                                          .selection = signers,
+                                          .onSave = savingSignature(api, link)};
+    }
+};
+
 class LegacyDrivingLessonState : public State<LegacyDrivingLessonScreen> {
     Element build() override {
         const ApiProvider& api = watch<ApiProvider>();
@@ -60,8 +85,9 @@ class LegacyDrivingLessonState : public State<LegacyDrivingLessonScreen> {
         const Column instructors{
             {.spacing = 8, .cross = Cross::start},
             Text{intl("Fahrlehrer"), TextStyle::headlineSmall},
-            each(lesson()->edges.drivingLessonEmployees,
-                 [this](const auto& participation) { return instructor(participation); })};
+            each(lesson()->edges.drivingLessonEmployees, [this](const auto& participation) {
+                return DrivingLessonEmployeeScreen{lesson(), participation, &m_signers};
+            })};
         const auto learner = [this](const auto& participation) {
             return DrivingLessonStudentBlock{lesson(), participation, &m_signers};
         };
@@ -72,24 +98,6 @@ class LegacyDrivingLessonState : public State<LegacyDrivingLessonScreen> {
                             instructors,
                             each(lesson()->edges.drivingLessonStudents, learner)}},
         };
-    }
-
-    Element instructor(const Ref<entity::DrivingLessonEmployee>& participation) {
-        ApiProvider& api = of<ApiProvider>();
-        const auto link = [&api, id = lesson()->id,
-                           participation](Ref<entity::Image> image) -> Task<> {
-            co_await api.patchEmployeeDrivingLessonEmployeeSignature(id, participation->employeeID,
-                                                                     {image->id});
-            participation->edges.signatureEmployee = image;
-        };
-        const auto& employee = participation->edges.employee;
-        return SignatureCardWrapperLegacy{.imageUrl =
-                                              pictureUrl(participation->edges.signatureEmployee),
-                                          .firstname = employee ? employee->firstname : QString(),
-                                          .surname = employee ? employee->surname : QString(),
-                                          .signerKey = participation->employeeID,
-                                          .selection = &m_signers,
-                                          .onSave = savingSignature(api, link)};
     }
 
     const Ref<entity::DrivingLesson>& lesson() const { return props().appointment.drivingLesson; }

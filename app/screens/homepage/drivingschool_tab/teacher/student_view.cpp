@@ -65,7 +65,8 @@ class StudentViewState : public State<StudentView> {
         const Text headline{name, TextStyle::headlineMedium.bold(), TextAlign::center};
         return Scaffold{
             .appBar =
-                SimpleAppBar{.title = AnimatedOpacity{.opacity = scrolled, .child = Text{name}}},
+                SimpleAppBar{.title = AnimatedOpacity{.opacity = scrolled,
+                                                      .child = Text{.text = name, .maxLines = 1}}},
             .body = ScrollView{.controller = &m_scroll,
                                .padding = {16, 0, 16, 16},
                                .child = MaxWidth{Column{
