@@ -1,5 +1,5 @@
 # shellcheck shell=bash disable=SC2034
-# The folders that the Windows scripts share.
+# What the Windows scripts share.
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 toolchain=$root/cmake/toolchains/mingw-clang.cmake
@@ -13,4 +13,10 @@ dll_folders() {
     echo "$prefix/bin"
     dirname "$("$mingw_triple-g++-posix" -print-libgcc-file-name)"
     echo "/usr/$mingw_triple/lib"
+}
+
+# configure_for_windows FOLDER OPTION...
+configure_for_windows() {
+    cmake -S "$root" -B "$@" --toolchain "$toolchain" -DQUARN_WINDOWS_PREFIX="$prefix" \
+        -DCMAKE_CROSSCOMPILING_EMULATOR="$root/scripts/windows/run-in-wine"
 }

@@ -4,6 +4,8 @@
 #include "core/preferences/preference.h"
 #include "core/preferences/preference_store.h"
 
+#include <QOperatingSystemVersion>
+
 #include <ctime>
 
 namespace quarn::test {
@@ -55,7 +57,11 @@ void Profile::restart() {
 }
 
 void setTimeZone(const char* name) {
-    qputenv("TZ", name);
+    // Windows' C run time misreads such names; there the computer's own zone has to do.
+    if (QOperatingSystemVersion::currentType() == QOperatingSystemVersion::Windows)
+        qunsetenv("TZ");
+    else
+        qputenv("TZ", name);
     tzset();
 }
 
