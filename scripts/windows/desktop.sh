@@ -7,7 +7,7 @@ started=()
 
 # wait_until WHAT COMMAND...
 wait_until() {
-    local what=$1 deadline=$((SECONDS + 90))
+    local what=$1 deadline=$((SECONDS + 60))
     shift
     until "$@"; do
         ((SECONDS < deadline)) || { screenshot failure; fail "Waited in vain until $what."; }
