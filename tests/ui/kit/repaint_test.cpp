@@ -44,10 +44,14 @@ TEST(Repaint, AChangedElementLeavesNothingBehind) {
         {"switching", [](bool on) { return SimplePageTransitionSwitcher{keyed(on, card("a"))}; }},
         {"field", [](bool on) { return Column{when(on, card("a")), field("Name")}; }},
     };
-    Stage stage({}, {300, 200});
+    // `show` would repaint the whole page, and so hide what is looked for.
+    Observable<Element> shown;
+    Stage stage(Center{Watch{shown, [&] { return shown.value(); }}}, {300, 200});
     for (const auto& [what, make] : changes) {
         for (const bool on : {false, true, false}) {
-            EXPECT_EQ(stalePixels(stage.show(Center{make(on)})), 0) << what;
+            shown.set(make(on));
+            stage.advance(0ms);
+            EXPECT_EQ(stalePixels(stage), 0) << what;
             stage.advance(128ms);
             EXPECT_EQ(stalePixels(stage), 0) << what;
             stage.settle();
