@@ -3,6 +3,8 @@
 #include "core/failure.h"
 #include "core/files.h"
 
+#include <QStringList>
+
 namespace quarn::bench {
 namespace {
 

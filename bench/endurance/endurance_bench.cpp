@@ -36,14 +36,16 @@ void learnARound(test::App& app, int round) {
 
     app.open(QuestionScreen{.questions = run}).waitForAnswers();
     for (int page = 0; page < kQuestions; ++page) {
-        app.press(Qt::Key_A).press(Qt::Key_Return).press(Qt::Key_Return).waitForAnswers();
+        app.press(Qt::Key_A).press(Qt::Key_Return).press(Qt::Key_Return);
+        app.waitForAnswers();
         app.root().repaint();
     }
     AppNavigator::navigator().popToFirst();
 
     const std::vector<Destination> pages = destinationsFor(app.api());
     for (int change = 0; change < kPageChanges; ++change) {
-        app.tap(pages[change % pages.size()].label).waitForAnswers();
+        app.tap(pages[change % pages.size()].label);
+        app.waitForAnswers();
         app.root().repaint();
     }
     test::processEvents();
