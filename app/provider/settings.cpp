@@ -19,6 +19,10 @@ QString Setting::value() const {
                                 loadedValues().value(key, fallback));
 }
 
+bool Setting::isSet() const {
+    return qEnvironmentVariableIsSet(QByteArray("QUARN_").append(key).constData()) || loadedValues().contains(key);
+}
+
 void Settings::load() {
     loadedValues() = parseDotEnv(QString::fromUtf8(readAsset("assets/.env")));
 }

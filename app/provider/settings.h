@@ -12,6 +12,8 @@ struct Setting {
     const char* fallback = "";
 
     QString value() const;
+    /// Whether it is given at all, even if empty.
+    bool isSet() const;
 };
 
 /// Every setting. A default address that we do not own lies under example.org.
@@ -28,6 +30,9 @@ inline constexpr Setting updateUrl{"UPDATE_URL", "https://quarn.example.org/down
 inline constexpr Setting webHost{"WEB_HOST", "quarn.example.org"};
 inline constexpr Setting website{"WEBSITE", "https://quarn.example.org"};
 inline constexpr Setting contactMail{"CONTACT_MAIL", "support@example.org"};
+
+/// The partner's learning app of the edition orrish. What follows the "#" is a route inside it.
+inline constexpr Setting partnerAppUrl{"PARTNER_APP_URL", "https://partner.example.org/#"};
 
 /// The deprecated cloud sign-in: its two REST services, and the desktop client of Google's.
 inline constexpr Setting cloudApiKey{"CLOUD_API_KEY"};

@@ -14,11 +14,11 @@
 namespace quarn {
 namespace {
 
-Ref<V2ColorScheme> brandColors(Stores& stores, Brightness brightness) {
+Ref<V2ColorScheme> brandColors(Stores& stores, Brightness brightness, bool useWhiteLabel) {
     const bool light = brightness == Brightness::light;
     const ApiProvider& api = stores.api();
     const auto& ofSchool = light ? api.lightColorScheme() : api.darkColorScheme();
-    if (ofSchool && stores.get<ThemeUseWhitelabelPreferenceNotifier>().value())
+    if (ofSchool && useWhiteLabel)
         return ofSchool;
     const auto& edition = F::drivingSchool();
     if (!edition || !edition->whiteLabel)
@@ -35,24 +35,25 @@ FontChoice fontOf(AppFont font) {
     Q_UNREACHABLE();
 }
 
-Theme themeOf(Stores& stores, Brightness brightness) {
-    const Ref<V2ColorScheme> brand = brandColors(stores, brightness);
-    return {.colors = brand ? V2MaterialBridge::toMaterial(*brand, brightness)
-                            : ColorScheme::standard(brightness),
-            .font = fontOf(stores.get<FontPreferenceNotifier>().value())};
+Theme chosenTheme(Stores& stores, Brightness brightness) {
+    return themeOf(stores, brightness, stores.get<ThemeUseWhitelabelPreferenceNotifier>().value());
 }
 
 } // namespace
 
+Theme themeOf(Stores& stores, Brightness brightness, bool useWhiteLabel) {
+    const Ref<V2ColorScheme> brand = brandColors(stores, brightness, useWhiteLabel);
+    const ColorScheme colors = brand ? V2MaterialBridge::toMaterial(*brand, brightness) : ColorScheme::standard(brightness);
+    const bool isOled = brightness == Brightness::dark && stores.get<ThemePreferenceNotifier>().value() == AppThemeMode::darkOled;
+    return {.colors = isOled ? colors.toOled() : colors, .font = fontOf(stores.get<FontPreferenceNotifier>().value())};
+}
+
 Theme lightTheme(Stores& stores) {
-    return themeOf(stores, Brightness::light);
+    return chosenTheme(stores, Brightness::light);
 }
 
 Theme darkTheme(Stores& stores) {
-    Theme theme = themeOf(stores, Brightness::dark);
-    if (stores.get<ThemePreferenceNotifier>().value() == AppThemeMode::darkOled)
-        theme.colors = theme.colors.toOled();
-    return theme;
+    return chosenTheme(stores, Brightness::dark);
 }
 
 Theme currentTheme(Stores& stores) {

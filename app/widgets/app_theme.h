@@ -12,6 +12,8 @@ class Stores;
 Theme lightTheme(Stores& stores);
 Theme darkTheme(Stores& stores);
 
+/// The same with or without the school's colours, whatever the user has chosen.
+Theme themeOf(Stores& stores, Brightness brightness, bool useWhiteLabel);
 /// The one of the two that the user, or else the system, has chosen.
 Theme currentTheme(Stores& stores);
 

@@ -13,21 +13,6 @@
 #include <QUrl>
 
 namespace quarn {
-namespace {
-
-QString moduleList(const ApiProvider& api) {
-    QStringList modules;
-    for (const auto& catalog : api.questionCatalogs()) {
-        for (const auto& model : catalog->examModels) {
-            if (const auto abbreviation = api.localize(model->abbreviations))
-                modules.append(*abbreviation);
-        }
-    }
-    modules.sort();
-    return modules.isEmpty() ? "N/A" : modules.join(", ");
-}
-
-} // namespace
 
 void launchExternalUrl(Context& context, const QString& link) {
     static const QRegularExpression scheme("^(tel:|mailto:|https?://)");
@@ -40,6 +25,14 @@ void launchExternalUrl(Context& context, const QString& link) {
     showQuarnSnackbar(context, QString("Konnte %1 nicht öffnen.").arg(address));
 }
 
+void openWebAddress(Context& context, const QString& address) {
+    const QString scheme = QUrl(address).scheme();
+    if (scheme == "http" || scheme == "https")
+        launchExternalUrl(context, address);
+    else
+        showQuarnSnackbar(context, QString("Konnte %1 nicht öffnen.").arg(address));
+}
+
 QString whatsAppLink(const QString& phoneNumber) {
     static const QRegularExpression noDigit("[^0-9]");
     return Settings::whatsAppUrl.value() + QString(phoneNumber).remove(noDigit);
@@ -49,6 +42,18 @@ QString mailLink(const QString& address, const QString& subject, const QString& 
     return QString::fromLatin1("mailto:" + QUrl::toPercentEncoding(address, "@") +
                                "?subject=" + QUrl::toPercentEncoding(subject) +
                                "&body=" + QUrl::toPercentEncoding(body));
+}
+
+QString moduleList(const ApiProvider& api) {
+    QStringList modules;
+    for (const auto& catalog : api.questionCatalogs()) {
+        for (const auto& model : catalog->examModels) {
+            if (const auto abbreviation = api.localize(model->abbreviations))
+                modules.append(*abbreviation);
+        }
+    }
+    modules.sort();
+    return modules.isEmpty() ? "N/A" : modules.join(", ");
 }
 
 QString getContactMailBody(const ApiProvider& api, const std::optional<QString>& reason) {

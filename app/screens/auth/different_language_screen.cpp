@@ -2,9 +2,9 @@
 
 #include "app/navigator/app_navigator.h"
 #include "app/screens/auth/auth_background.h"
-#include "app/screens/shared/pending_screen.h"
 #include "intl_extractor/intl.h"
 #include "ui/kit.h"
+#include "app/screens/homepage/settings_tab/language_settings.h"
 
 namespace quarn {
 
@@ -12,7 +12,7 @@ Element DifferentLanguageScreen::build(Context&) const {
     return AuthBackground{{AuthCard{Column{
         {.spacing = 16},
         Text{intl("Sprache wählen"), TextStyle::headlineMedium},
-        when(false, PendingScreen{"LanguageSettingsContent"}),
+        LanguageSettingsContent{.compact = true},
         AuthButton{intl("Weiter"),
                    [] { AppNavigator::clearAllAndNavigateNamed(NavigationRoute::fetcher); }},
     }}}};

@@ -8,7 +8,6 @@
 #include "app/screens/auth/handoff_card.h"
 #include "app/screens/auth/ticket_code.h"
 #include "app/screens/auth/ticket_form.h"
-#include "app/screens/shared/pending_screen.h"
 #include "app/widgets/dialogs/native_dialog.h"
 #include "app/widgets/dialogs/small_dialogs.h"
 #include "core/format.h"
@@ -18,6 +17,7 @@
 #include "ui/controls/list_tile.h"
 #include "ui/controls/text_controller.h"
 #include "ui/kit.h"
+#include "app/screens/help/help_screen.h"
 
 namespace quarn {
 namespace {
@@ -76,7 +76,7 @@ Element otherWays(Context& context) {
              TextButton{.label = intl("Woher bekomme ich ein Ticket?"),
                         .onTap = [&context] { explainTickets(context); }},
              TextButton{.label = intl("Ich benötige Hilfe"),
-                        .onTap = opens(PendingScreen{"HelpScreen"})}},
+                        .onTap = opens(HelpScreen{HelpArticleViewType::signedOut})}},
         when(F::appFlavor() == Flavor::quarn,
              TextButton{.label = intl("Mit Zugangsdaten anmelden (veraltet)"),
                         .onTap = opens(CloudSignInScreen{}),

@@ -12,13 +12,15 @@
 #include "app/screens/homepage/goal_tab/goal_tab.h"
 #include "app/screens/homepage/learning_tab/exam_model_screen.h"
 #include "app/screens/homepage/learning_tab/no_module_screen.h"
+#include "app/screens/homepage/learning_tab/orrish_pelto_learning_screen.h"
 #include "app/screens/homepage/logbook_tab/logbook_tab.h"
+#include "app/screens/homepage/settings_tab/profile_avatar_screen.h"
+#include "app/screens/homepage/settings_tab/profile_screen.h"
 #include "app/screens/question/overview/question_overview_screen.h"
-#include "app/screens/shared/pending_screen.h"
-#include "app/widgets/avatar_circle.h"
 #include "app/widgets/records/exam_model_info.h"
 #include "app/widgets/streamable_badge.h"
 #include "intl_extractor/intl.h"
+#include "ui/kit.h"
 #include "ui/theme/icons.h"
 
 namespace quarn {
@@ -54,7 +56,7 @@ Element goalPage(Context& context) {
 }
 
 Element partnerAppPage(Context&) {
-    return PendingScreen{"OrrishPeltoLearningScreen"};
+    return OrrishPeltoLearningScreen{};
 }
 
 Element educationPage(Context&) {
@@ -70,7 +72,7 @@ Element logbookPage(Context&) {
 }
 
 Element settingsPage(Context&) {
-    return PendingScreen{"ProfileAvatarScreen"};
+    return ProfileAvatarScreen{};
 }
 
 Element badged(IconData icon, ParsedRemoteMessageTopic topic) {
@@ -78,12 +80,8 @@ Element badged(IconData icon, ParsedRemoteMessageTopic topic) {
 }
 
 Element avatar(const ApiProvider& api) {
-    constexpr double kIconScale = 24.0 / 45;
-    if (const Ref<V2Student>& student = api.student()) {
-        return AvatarCircle{student->firstname + ' ' + student->surname,
-                            student->profilePicture ? student->profilePicture->url : QString(),
-                            kIconScale};
-    }
+    if (api.student())
+        return CurrentUserProfileAvatar{api.student()};
     return Icon{Icons::settings};
 }
 

@@ -10,6 +10,7 @@
 #include "core/preferences/preference.h"
 #include "intl_extractor/intl.h"
 #include "ui/kit.h"
+#include "app/screens/homepage/settings_tab/catalog_settings.h"
 
 namespace quarn {
 namespace {
@@ -44,8 +45,7 @@ Task<> askForPermission(Context& context) {
 
 Task<> askForCatalog(Context& context) {
     co_await Clock::current().delay(kPause);
-    const Element dialog = BannerDialog{.title = "QuestionCatalogDialog"}; // PendingScreen
-    co_await showDialog(context, dialog, false);
+    co_await showDialog(context, QuestionCatalogDialog{}, false);
 }
 
 } // namespace

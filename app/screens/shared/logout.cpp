@@ -4,19 +4,43 @@
 #include "app/provider/notifications_service.h"
 #include "app/provider/stores.h"
 #include "app/widgets/dialogs/error_dialog.h"
+#include "core/clock.h"
 
 namespace quarn {
+namespace {
+
+/// A sign-out must not hang on a backend that does not answer.
+constexpr auto kLongestGoodbye = 5s;
+
+/// Lets one sign-out run at a time.
+class SignOut : public QObject {
+public:
+    explicit SignOut(Stores& stores) : m_stores(stores) {}
+
+    Task<> startOrJoin() {
+        if (!m_running || !m_running->isPending())
+            m_running = run();
+        return *m_running;
+    }
+
+private:
+    Task<> run() {
+        const Task<> goodbye =
+            withTimeout(m_stores.get<NotificationsService>().unregisterDevice(), kLongestGoodbye);
+        co_await goodbye.settled();
+        m_stores.api().signOut();
+        // Only now: signing out closes every dialog.
+        co_await DialogExtension::reporting(goodbye);
+    }
+
+    Stores& m_stores;
+    std::optional<Task<>> m_running;
+};
+
+} // namespace
 
 Task<> logout(Stores& stores) {
-    try {
-        co_await stores.get<NotificationsService>().unregisterDevice();
-    } catch (const std::exception& failure) {
-        // Signing out closes every dialog, so this one opens after it.
-        stores.api().signOut();
-        DialogExtension::handle(failure);
-        co_return;
-    }
-    stores.api().signOut();
+    return stores.get<SignOut>().startOrJoin();
 }
 
 } // namespace quarn

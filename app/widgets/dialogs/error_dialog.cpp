@@ -122,6 +122,14 @@ void apiErrorDialog(Context& context, const std::exception& failure,
 
 } // namespace
 
+Task<> DialogExtension::reporting(Task<> work) {
+    try {
+        co_await work;
+    } catch (const std::exception& failure) {
+        handle(failure);
+    }
+}
+
 void DialogExtension::handle(const std::exception& failure, const ErrorDialogOptions& options) {
     if (AppNavigator::isAttached())
         apiErrorDialog(AppNavigator::context(), failure, options);

@@ -2,6 +2,7 @@
 
 #include "app/models/json/json_value.h"
 #include "ui/tree/context.h"
+#include "core/task.h"
 
 #include <exception>
 
@@ -31,6 +32,9 @@ namespace DialogExtension {
 ///     } catch (const std::exception& failure) {
 ///         DialogExtension::handle(failure, {.handlers = {{404, showUnknownTicket}}});
 void handle(const std::exception& failure, const ErrorDialogOptions& options = {});
+
+/// Awaits `work` and hands a failure to `handle`: for a request that nothing else waits for.
+Task<> reporting(Task<> work);
 
 } // namespace DialogExtension
 

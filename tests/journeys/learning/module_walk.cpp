@@ -25,6 +25,19 @@ TEST_F(ModuleWalk, SearchAndGoal) {
     shot("goal_settings");
 }
 
+TEST_F(ModuleWalk, Resources) {
+    app.signIn().scrollTo("Übungsblätter");
+    shot("resources");
+    app.tap("Der Anhalteweg");
+    shot("resource_sections");
+    app.tap("Die Faustformeln");
+    shot("resource_table");
+    app.press(Qt::Key_Escape).tap("Bei Regen und Schnee");
+    shot("resource_text");
+    app.tap("Eine Bremsung").waitFor("0:01 /");
+    shot("resource_video");
+}
+
 TEST_F(ModuleWalk, AllPassed) {
     for (const char* model : {"0/exam_models/0/done_since", "0/exam_models/1/done_since"})
         backend.set("GET v2/student/question/catalogs", model, "2025-03-01");

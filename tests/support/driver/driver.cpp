@@ -5,6 +5,7 @@
 #include "ui/tree/accessible_tree.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
 #include <QTest>
@@ -15,6 +16,8 @@ namespace {
 constexpr Milliseconds kFrame = 16ms;
 /// An animation that is longer than this is a countdown rather than a transition.
 constexpr Milliseconds kLongestSettling = 3s;
+/// In real time.
+constexpr Milliseconds kLongestAnswer = 3s;
 
 RootWidget& rootIn(QWidget& window) {
     for (QWidget* widget : window.findChildren<QWidget*>() + QList{&window})
@@ -79,7 +82,16 @@ Driver& Driver::advance(Milliseconds duration) {
 }
 
 Driver& Driver::waitUntil(const std::function<bool()>& condition, const QString& what) {
-    if (!test::waitUntil([&] { return settle(), condition(); }))
+    QDeadlineTimer patience(kLongestAnswer);
+    const auto isMet = [&] {
+        // On a slow machine, a spinner would else drive the clock past the requests' time-outs.
+        if (awaitsAnswers() && !patience.hasExpired() && (pump(), !condition()))
+            return false;
+        settle();
+        patience.setRemainingTime(kLongestAnswer);
+        return condition();
+    };
+    if (!test::waitUntil(isMet))
         fail("Waited in vain for " + what);
     return *this;
 }

@@ -24,6 +24,7 @@ class Driver {
 public:
     /// `window` is a RootWidget or holds one.
     Driver(QWidget& window, ManualClock& clock);
+    virtual ~Driver() = default;
 
     Driver& tap(const QString& name, int nth = 0);
     Driver& longPress(const QString& name, int nth = 0);
@@ -70,6 +71,10 @@ public:
     Driver& saveScreenshot(const QString& path);
 
     RootWidget& root() const { return m_root; }
+
+protected:
+    /// While this holds, waiting leaves the clock alone.
+    virtual bool awaitsAnswers() const { return false; }
 
 private:
     void pump();

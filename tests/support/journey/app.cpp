@@ -31,6 +31,7 @@ App::App(ManualClock& clock, StandIn& backend, FakePlatform& platform)
       m_bundledAssets(assetDirectory()) {
     settings = {{"BASE_URL", backend.url()},
                 {"TILE_URL", backend.url() + "tiles/"},
+                {"PARTNER_APP_URL", backend.url() + "partner"},
                 {"CLOUD_IDENTITY_URL", backend.url() + "cloud/"},
                 {"CLOUD_TOKEN_URL", backend.url() + "cloud/"},
                 {"GOOGLE_AUTH_URL", backend.url() + "cloud/google"},
@@ -90,7 +91,7 @@ App& App::start() {
 
 App& App::signIn(const QString& account) {
     if (!AppNavigator::isAttached())
-        start();
+        start().waitForAnswers();
     api().signIn(m_backend.token(account));
     AppNavigator::clearAllAndNavigateNamed(NavigationRoute::fetcher);
     const auto isHome = [] {
@@ -101,11 +102,13 @@ App& App::signIn(const QString& account) {
     return waitForAnswers();
 }
 
+bool App::awaitsAnswers() const {
+    return AppNavigator::isAttached() &&
+           api().backend().http().pendingRequests() > m_backend.server().heldAnswers();
+}
+
 App& App::waitForAnswers() {
-    const auto allAnswered = [this] {
-        return api().backend().http().pendingRequests() <= m_backend.server().heldAnswers();
-    };
-    waitUntil(allAnswered, "the backend's answers").settle();
+    waitUntil([this] { return !awaitsAnswers(); }, "the backend's answers").settle();
     return *this;
 }
 

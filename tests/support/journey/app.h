@@ -18,7 +18,7 @@ struct AppWindow {
 class App : private AppWindow, public Driver {
 public:
     App(ManualClock& clock, StandIn& backend, FakePlatform& platform);
-    ~App();
+    ~App() override;
 
     Flavor edition = Flavor::quarn;
     /// The lines of the ".env" file, which lead to the stand-in. Without any there is no file.
@@ -55,6 +55,7 @@ public:
     ApiProvider& api() const { return stores().api(); }
 
 private:
+    bool awaitsAnswers() const override;
     void assembleAssets();
     void skipFirstRunHints();
 

@@ -7,7 +7,6 @@
 #include "app/provider/api_provider.h"
 #include "app/screens/homepage/learning_tab/grade_cards.h"
 #include "app/screens/homepage/learning_tab/topics_card.h"
-#include "app/screens/shared/pending_screen.h"
 #include "app/widgets/home/celebration.h"
 #include "app/widgets/home/exam_model_radial_gauge.h"
 #include "app/widgets/page/error_screen.h"
@@ -15,6 +14,7 @@
 #include "app/widgets/records/exam_model_info.h"
 #include "app/widgets/records/record_colors.h"
 #include "ui/kit.h"
+#include "app/screens/homepage/learning_tab/resources/learning_resource_card.h"
 
 namespace quarn {
 namespace {
@@ -52,7 +52,7 @@ Element ExamModelScreen::build(Context& context) const {
         {.spacing = 16},
         GradeCards{calculator.getExamModelQuestions(*examModel)},
         TopicsCard{{examModel}},
-        when(false && !resources.isEmpty(), PendingScreen{"LearningResourcesCard"}),
+        when(!resources.isEmpty(), LearningResourcesCard{resources}),
     };
     return Celebration{
         .active = examModel->doneSince.has_value(),

@@ -74,13 +74,16 @@ Element GradeCards::build(Context& context) const {
     return SimpleCard{.title = intl("Fortschritt"), .child = Column{{.spacing = 4}, entries}};
 }
 
+QString LearningAlgoTime::daysText(const ApiProvider& api) {
+    if (!api.student())
+        return {};
+    const auto& compartments = api.student()->drivingSchool->learningAlgorithm->compartments;
+    const auto days = compartments.isEmpty() ? std::nullopt : compartments.back()->forgettingDays;
+    return days ? QString::number(*days) : QString();
+}
+
 Element LearningAlgoTime::build(Context& context) const {
-    QString days;
-    if (const Ref<V2Student>& student = context.watch<ApiProvider>().student()) {
-        const auto& compartments = student->drivingSchool->learningAlgorithm->compartments;
-        if (!compartments.isEmpty() && compartments.back()->forgettingDays)
-            days = QString::number(*compartments.back()->forgettingDays);
-    }
+    const QString days = daysText(context.watch<ApiProvider>());
     return Box{
         .width = kInfinite,
         .height = 30,

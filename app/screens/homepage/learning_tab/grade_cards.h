@@ -6,6 +6,8 @@
 
 namespace quarn {
 
+class ApiProvider;
+
 /// The card "Fortschritt": how a list of questions is spread over the school's compartments.
 struct GradeCards {
     List<V2Question> questions;
@@ -15,6 +17,9 @@ struct GradeCards {
 
 /// For help articles: the days after which a question falls out of the last compartment.
 struct LearningAlgoTime {
+    /// Empty if there is no such number.
+    static QString daysText(const ApiProvider& api);
+
     Element build(Context& context) const;
 };
 

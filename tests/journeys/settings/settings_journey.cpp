@@ -1,0 +1,110 @@
+#include "app/models/records/profile.h"
+#include "app/navigator/app_navigator.h"
+#include "app/platform/opener.h"
+#include "app/platform/position_source.h"
+#include "app/provider/api_provider.h"
+#include "app/provider/theme.h"
+#include "tests/support/journey/journey.h"
+#include "ui/theme/theme.h"
+
+#include <QUrlQuery>
+
+namespace quarn {
+namespace {
+
+using namespace testing;
+
+class SettingsJourney : public test::Journey {
+protected:
+    test::Driver& openSettings() { return app.signIn().tap("Einstellungen"); }
+    const Theme& theme() { return AppNavigator::context().theme(); }
+
+    test::Driver& askForDeletion() {
+        return openSettings().tap("Lena Moser").tap("Account löschen");
+    }
+};
+
+TEST_F(SettingsJourney, KeepsTheLookOverARestart) {
+    backend.set("GET v2/student", "driving_school/white_label/light_color_scheme/primary", "#1565C0");
+    openSettings().tap("Design");
+    const QColor schoolColor = theme().colors.primary;
+    app.tap("Originales Design der App");
+    EXPECT_NE(theme().colors.primary, schoolColor);
+    app.tap(localized(AppThemeMode::dark)).tap("Für Leseschwäche");
+    const QColor chosenColor = theme().colors.primary;
+
+    app.restart().waitFor("Einstellungen");
+    EXPECT_TRUE(theme().isDark());
+    EXPECT_EQ(theme().colors.primary, chosenColor);
+    EXPECT_EQ(app.stores().get<FontPreferenceNotifier>().value(), AppFont::dyslexic);
+}
+
+TEST_F(SettingsJourney, ChangesTheLanguageOfTextsAndQuestions) {
+    openSettings().tap("Sprache");
+    backend.forgetRequests();
+    app.tap("English").waitFor("Language");
+    EXPECT_EQ(backend.await("PATCH v2/student/language").json("language_id"), "en");
+
+    app.waitForAnswers().restart().waitFor("Settings");
+}
+
+TEST_F(SettingsJourney, LeavesTheCataloguePageOnlyOnceTheBackendAgrees) {
+    const QString change = "PATCH v2/student/question/{id}/catalog";
+    openSettings().tap("Prüfungsfragen");
+    EXPECT_EQ(app.control("Aktuelle Prüfungsfragen").checked, true);
+    app.tap("Frühere Prüfungsfragen").waitFor("Abmelden");
+    app.restart().tap("Einstellungen");
+    EXPECT_EQ(app.tap("Prüfungsfragen").control("Frühere Prüfungsfragen").checked, true);
+
+    backend.fail(change, 400);
+    app.tap("Aktuelle Prüfungsfragen").waitFor("Ungültige Eingabe").tap("Weiter");
+    EXPECT_TRUE(app.sees("Frühere Prüfungsfragen"));
+    EXPECT_THAT(backend.applied(change), SizeIs(1));
+}
+
+TEST_F(SettingsJourney, DeletesTheAccountOnlyAfterTheWordAndTheWarning) {
+    askForDeletion().type("lösch");
+    EXPECT_FALSE(app.control("Bestätigen").enabled);
+    app.type("en").tap("Bestätigen").waitFor("Achtung Konto löschen!");
+    EXPECT_THAT(backend.received("DELETE user"), IsEmpty());
+
+    app.tap("Weiter").waitUntil([&] { return !app.api().student(); });
+    EXPECT_THAT(backend.applied("DELETE user"), SizeIs(1));
+}
+
+TEST_F(SettingsJourney, TellsOfADeletionThatFailed) {
+    backend.fail("DELETE user", 400);
+    askForDeletion().type("löschen").tap("Bestätigen").tap("Weiter").waitFor("Ungültige Eingabe");
+}
+
+TEST_F(SettingsJourney, SignsOutForGoodThoughTheBackendHangs) {
+    platform.push.deviceToken = "device";
+    openSettings();
+    backend.hold("*fcm-token");
+    app.tap("Abmelden").tap("Bestätigen", 1).advance(6s).waitUntil([&] { return !app.api().student(); });
+
+    backend.heal();
+    app.restart().waitFor("Ticket");
+    EXPECT_FALSE(app.api().student());
+}
+
+TEST_F(SettingsJourney, OffersStaffNothingOfALearner) {
+    app.signInAsStaff().tap("Einstellungen").waitFor("Abmelden");
+    EXPECT_TRUE(app.sees("Design"));
+    for (const char* entry : {"Sprache", "Feedback", "Prüfungsfragen", "Kontakt zu Quarn"})
+        EXPECT_FALSE(app.sees(entry)) << entry;
+}
+
+TEST_F(SettingsJourney, PreparesAMailToTheMakers) {
+    openSettings().tap("Kontakt zu Quarn");
+    ASSERT_THAT(platform.opener.opened, SizeIs(1));
+    const QUrlQuery mail{QUrl(platform.opener.opened[0])};
+    EXPECT_THAT(mail.queryItemValue("body", QUrl::FullyDecoded).toStdString(),
+                AllOf(HasSubstr("Lena Moser"), HasSubstr("Lernmodule B, GW")));
+
+    platform.opener.succeeds = false;
+    app.tap("Kontakt zu Quarn").waitFor("Mail kopiert");
+}
+
+} // namespace
+} // namespace quarn

@@ -1,0 +1,27 @@
+#include "tests/support/journey/journey.h"
+
+#include <QWebEngineView>
+
+/// The web engine frees little of what it takes before the process ends.
+extern "C" int __lsan_is_turned_off() { // NOLINT
+    return 1;
+}
+
+namespace quarn {
+namespace {
+
+using WebViewJourney = test::Journey;
+
+TEST_F(WebViewJourney, ShowsThePartnerAppInsideTheWindow) {
+    // Its sandbox refuses to start for root, as whom build machines often run.
+    qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--no-sandbox --disable-gpu");
+    app.edition = Flavor::orrish;
+    app.signIn().waitUntil([&] {
+        const auto* const view = app.root().findChild<QWebEngineView*>();
+        return view && view->isVisible() && view->title() == "Partner";
+    });
+    EXPECT_TRUE(platform.opener.opened.isEmpty());
+}
+
+} // namespace
+} // namespace quarn
