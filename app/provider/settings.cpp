@@ -20,7 +20,8 @@ QString Setting::value() const {
 }
 
 bool Setting::isSet() const {
-    return qEnvironmentVariableIsSet(QByteArray("QUARN_").append(key).constData()) || loadedValues().contains(key);
+    return qEnvironmentVariableIsSet(QByteArray("QUARN_").append(key).constData()) ||
+           loadedValues().contains(key);
 }
 
 void Settings::load() {

@@ -43,9 +43,12 @@ Theme chosenTheme(Stores& stores, Brightness brightness) {
 
 Theme themeOf(Stores& stores, Brightness brightness, bool useWhiteLabel) {
     const Ref<V2ColorScheme> brand = brandColors(stores, brightness, useWhiteLabel);
-    const ColorScheme colors = brand ? V2MaterialBridge::toMaterial(*brand, brightness) : ColorScheme::standard(brightness);
-    const bool isOled = brightness == Brightness::dark && stores.get<ThemePreferenceNotifier>().value() == AppThemeMode::darkOled;
-    return {.colors = isOled ? colors.toOled() : colors, .font = fontOf(stores.get<FontPreferenceNotifier>().value())};
+    const ColorScheme colors = brand ? V2MaterialBridge::toMaterial(*brand, brightness)
+                                     : ColorScheme::standard(brightness);
+    const bool isOled = brightness == Brightness::dark &&
+                        stores.get<ThemePreferenceNotifier>().value() == AppThemeMode::darkOled;
+    return {.colors = isOled ? colors.toOled() : colors,
+            .font = fontOf(stores.get<FontPreferenceNotifier>().value())};
 }
 
 Theme lightTheme(Stores& stores) {

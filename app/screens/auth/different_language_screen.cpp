@@ -2,9 +2,9 @@
 
 #include "app/navigator/app_navigator.h"
 #include "app/screens/auth/auth_background.h"
+#include "app/screens/homepage/settings_tab/language_settings.h"
 #include "intl_extractor/intl.h"
 #include "ui/kit.h"
-#include "app/screens/homepage/settings_tab/language_settings.h"
 
 namespace quarn {
 

@@ -8,6 +8,7 @@
 #include "app/screens/auth/handoff_card.h"
 #include "app/screens/auth/ticket_code.h"
 #include "app/screens/auth/ticket_form.h"
+#include "app/screens/help/help_screen.h"
 #include "app/widgets/dialogs/native_dialog.h"
 #include "app/widgets/dialogs/small_dialogs.h"
 #include "core/format.h"
@@ -17,7 +18,6 @@
 #include "ui/controls/list_tile.h"
 #include "ui/controls/text_controller.h"
 #include "ui/kit.h"
-#include "app/screens/help/help_screen.h"
 
 namespace quarn {
 namespace {

@@ -6,11 +6,11 @@
 #include "app/platform/platform.h"
 #include "app/provider/api_provider.h"
 #include "app/provider/flavors.h"
+#include "app/screens/homepage/settings_tab/catalog_settings.h"
 #include "app/widgets/dialogs/banner_dialog.h"
 #include "core/preferences/preference.h"
 #include "intl_extractor/intl.h"
 #include "ui/kit.h"
-#include "app/screens/homepage/settings_tab/catalog_settings.h"
 
 namespace quarn {
 namespace {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "app/models/json/json_value.h"
-#include "ui/tree/context.h"
 #include "core/task.h"
+#include "ui/tree/context.h"
 
 #include <exception>
 

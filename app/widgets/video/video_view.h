@@ -5,8 +5,6 @@
 
 namespace quarn {
 
-
-
 /// A player's picture, with its controls beneath.
 struct VideoView {
     QPointer<VideoPlayer> player;

@@ -10,6 +10,7 @@
 #include "app/widgets/pictures/qr_code.h"
 #include "intl_extractor/intl_localizations.h"
 #include "tests/support/journey/journey.h"
+#include "tests/support/profile.h"
 #include "ui/basic/text.h"
 #include "ui/navigation/navigator.h"
 
@@ -135,7 +136,9 @@ TEST_F(ShellJourney, AsksForTheCatalogueOnceForEachSetOfVersions) {
                        QJsonObject{{"id", 2}, {"valid_from", secondStart}}});
     };
     const auto isAskedAfterStart = [this] {
-        app.quit().signIn().advance(700ms).settle();
+        app.quit();
+        test::Profile::current().secrets.clear();
+        app.signIn().advance(700ms).settle();
         return AppNavigator::navigator().canPop();
     };
     app.showsFirstRunHints = true;

@@ -25,7 +25,8 @@ protected:
 };
 
 TEST_F(SettingsJourney, KeepsTheLookOverARestart) {
-    backend.set("GET v2/student", "driving_school/white_label/light_color_scheme/primary", "#1565C0");
+    backend.set("GET v2/student", "driving_school/white_label/light_color_scheme/primary",
+                "#1565C0");
     openSettings().tap("Design");
     const QColor schoolColor = theme().colors.primary;
     app.tap("Originales Design der App");
@@ -81,7 +82,9 @@ TEST_F(SettingsJourney, SignsOutForGoodThoughTheBackendHangs) {
     platform.push.deviceToken = "device";
     openSettings();
     backend.hold("*fcm-token");
-    app.tap("Abmelden").tap("Bestätigen", 1).advance(6s).waitUntil([&] { return !app.api().student(); });
+    app.tap("Abmelden").tap("Bestätigen").advance(6s).waitUntil([&] {
+        return !app.api().student();
+    });
 
     backend.heal();
     app.restart().waitFor("Ticket");

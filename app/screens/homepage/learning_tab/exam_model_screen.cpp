@@ -6,6 +6,7 @@
 #include "app/models/records/profile.h"
 #include "app/provider/api_provider.h"
 #include "app/screens/homepage/learning_tab/grade_cards.h"
+#include "app/screens/homepage/learning_tab/resources/learning_resource_card.h"
 #include "app/screens/homepage/learning_tab/topics_card.h"
 #include "app/widgets/home/celebration.h"
 #include "app/widgets/home/exam_model_radial_gauge.h"
@@ -14,7 +15,6 @@
 #include "app/widgets/records/exam_model_info.h"
 #include "app/widgets/records/record_colors.h"
 #include "ui/kit.h"
-#include "app/screens/homepage/learning_tab/resources/learning_resource_card.h"
 
 namespace quarn {
 namespace {

@@ -3,6 +3,8 @@
 #include "app/learning/question_calculator.h"
 #include "app/navigator/app_navigator.h"
 #include "app/provider/api_provider.h"
+#include "app/screens/homepage/drivingschool_tab/contact/driving_school_info_screen.h"
+#include "app/screens/homepage/learning_tab/resources/learning_resource_card.h"
 #include "app/widgets/dialogs/banner_dialog.h"
 #include "app/widgets/dynamic_whitelabel_app_bar.h"
 #include "app/widgets/home/celebration.h"
@@ -10,8 +12,6 @@
 #include "app/widgets/page/simple_app_bar.h"
 #include "intl_extractor/intl.h"
 #include "ui/kit.h"
-#include "app/screens/homepage/learning_tab/resources/learning_resource_card.h"
-#include "app/screens/homepage/drivingschool_tab/contact/driving_school_info_screen.h"
 
 namespace quarn {
 namespace {
@@ -43,9 +43,8 @@ Element nothingUnlocked(Context& context) {
                      "deine Fahrschule, damit wir sie dir rasch aktivieren können."),
         .image = "assets/banner/banner_28_update_required.svg",
         .button =
-            BannerDialogButton{
-                intl("Kontakt zur Fahrschule"),
-                [&context] { context.navigator().push(DrivingSchoolInfoScreen{}); }},
+            BannerDialogButton{intl("Kontakt zur Fahrschule"),
+                               [&context] { context.navigator().push(DrivingSchoolInfoScreen{}); }},
         .secondaryButton = reloadButton(),
     };
 }

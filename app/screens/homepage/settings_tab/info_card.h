@@ -1,8 +1,8 @@
 #pragma once
 
-#include <QColor>
-
 #include "ui/tree/component.h"
+
+#include <QColor>
 
 namespace quarn {
 

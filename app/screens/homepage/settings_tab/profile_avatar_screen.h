@@ -4,7 +4,8 @@
 
 namespace quarn {
 
-/// The destination "Einstellungen". Staff, who have no learner record, get the entries that need none.
+/// The destination "Einstellungen". Staff, who have no learner record, get the entries that need
+/// none.
 struct ProfileAvatarScreen {
     Element build(Context& context) const;
 };
