@@ -1,6 +1,7 @@
 #include "host/launch.h"
 #include "host/system.h"
 #include "host/windows/console.h"
+#include "host/windows/end_process.h"
 #include "host/windows/hand_off.h"
 #include "host/windows/kiosk.h"
 #include "host/windows/main_window.h"
@@ -86,5 +87,5 @@ ExitCode run(const Project& project) {
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     using namespace quarn::host;
-    return run(Project::bundled(entryArguments(GetCommandLineW())));
+    endProcess(run(Project::bundled(entryArguments(GetCommandLineW()))));
 }

@@ -7,6 +7,10 @@
 
 #include <gmock/gmock.h>
 
+#ifdef _WIN32
+#include "host/windows/end_process.h"
+#endif
+
 namespace {
 
 /// Gives every test an empty profile, so that none touches the user's own or sees another's.
@@ -29,9 +33,7 @@ class GermanAtStart : public testing::EmptyTestEventListener {
     }
 };
 
-} // namespace
-
-int main(int argc, char** argv) {
+int runTests(int argc, char** argv) {
     testing::InitGoogleMock(&argc, argv);
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("LC_ALL", "C.UTF-8"); // The whole application asks the system for its language.
@@ -40,4 +42,14 @@ int main(int argc, char** argv) {
     testing::UnitTest::GetInstance()->listeners().Append(new FreshProfile);
     testing::UnitTest::GetInstance()->listeners().Append(new GermanAtStart);
     return RUN_ALL_TESTS();
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const int exitCode = runTests(argc, argv);
+#ifdef _WIN32
+    quarn::host::endProcess(exitCode);
+#endif
+    return exitCode;
 }
