@@ -39,6 +39,9 @@ Signopad::~Signopad() {
 }
 
 void Signopad::connect() {
+    // A picture that is still on its way would be taken for the next signer's.
+    if (m_phase == Phase::confirming || m_phase == Phase::awaitingImage)
+        closePad();
     // The next signer may begin while the last one's pad is being closed.
     if (m_phase == Phase::closing)
         end({});

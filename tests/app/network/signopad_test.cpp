@@ -134,5 +134,23 @@ TEST_F(SignopadTest, LetsTheNextSignerBeginRightAfterACancel) {
                                         "CLOSE_PAD", "OPEN_PAD", "SIGNATURE_START"));
 }
 
+TEST_F(SignopadTest, NeverGivesTheNextSignerAPictureThatWasStillOnItsWay) {
+    server.control("pad/plug");
+    startSigning();
+    server.control("pad/sign");
+    pad().confirmSignature();
+    awaitCommand("SIGNATURE_CONFIRM");
+    pad().cancelSignature();
+    startSigning();
+    clock.advance(100ms);
+    pad().retrySignature();
+    awaitCommand("SIGNATURE_RETRY");
+
+    EXPECT_EQ(pad().signatureImage(), std::nullopt);
+    EXPECT_THAT(commands(),
+                ElementsAre("OPEN_PAD", "SIGNATURE_START", "SIGNATURE_CONFIRM", "CLOSE_PAD",
+                            "OPEN_PAD", "SIGNATURE_START", "SIGNATURE_RETRY"));
+}
+
 } // namespace
 } // namespace quarn::test
