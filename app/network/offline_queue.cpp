@@ -51,7 +51,7 @@ Task<HttpResponse> OfflineQueue::intercept(HttpRequest request, Next next) {
     if (request.isWrite() && request.offline != Offline::never && !m_session.account().isEmpty()) {
         response = co_await sendRecorded(record(request), request, next);
     } else {
-        if (request.isWrite())
+        if (request.isWrite() && request.headers.value(header::requestId).isEmpty())
             request.headers[header::requestId] = newRequestId();
         response = co_await next(std::move(request));
     }

@@ -147,9 +147,11 @@ public:
     // The logbook. A signature is the bytes of a picture.
     using Signature = std::optional<QByteArray>;
     Task<Ref<V2Logbook>> getV2StudentLogbook();
+    /// Calls that share a `requestId` create one drive, and all get the first answer.
     Task<Ref<V2LogbookEntry>> postV2StudentLogbookEntryWithSignatures(V2LogbookEntryPut put,
                                                                       Signature companion,
-                                                                      Signature student);
+                                                                      Signature student,
+                                                                      QByteArray requestId = {});
     Task<Ref<V2LogbookEntry>> patchV2StudentLogbookEntryWithSignatures(QString id,
                                                                        V2LogbookEntryPut put,
                                                                        Signature companion,

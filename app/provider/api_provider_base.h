@@ -85,7 +85,8 @@ public:
 
     // The logbook. `ApiProvider` builds the forms.
     Task<Ref<V2Logbook>> getV2StudentLogbook();
-    Task<Ref<V2LogbookEntry>> postV2StudentLogbookEntry(const MultipartBody& form);
+    Task<Ref<V2LogbookEntry>> postV2StudentLogbookEntry(const MultipartBody& form,
+                                                        const QByteArray& requestId = {});
     Task<Ref<V2LogbookEntry>> patchV2StudentLogbookEntry(const QString& id,
                                                          const MultipartBody& form);
     Task<> deleteV2StudentLogbookEntry(const QString& id);

@@ -63,9 +63,9 @@ Task<Ref<V2Logbook>> ApiProvider::getV2StudentLogbook() {
 
 Task<Ref<V2LogbookEntry>>
 ApiProvider::postV2StudentLogbookEntryWithSignatures(V2LogbookEntryPut put, Signature companion,
-                                                     Signature student) {
+                                                     Signature student, QByteArray requestId) {
     co_return co_await fetchLogbookEntry(
-        postV2StudentLogbookEntry(entryForm(put, companion, student)));
+        postV2StudentLogbookEntry(entryForm(put, companion, student), requestId));
 }
 
 Task<Ref<V2LogbookEntry>>

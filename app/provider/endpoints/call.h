@@ -29,6 +29,11 @@ public:
         m_request.headers[header::contentType] = body.contentType();
         return offline(Offline::never);
     }
+    /// For a form that is sent again. Left empty, the request gets a new id.
+    Call& requestId(const QByteArray& id) {
+        m_request.headers[header::requestId] = id;
+        return *this;
+    }
     Call& file(const QByteArray& name, const MultipartFile& file) {
         return form(MultipartBody().addFile(name, file));
     }

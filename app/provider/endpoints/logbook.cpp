@@ -8,8 +8,9 @@ Task<Ref<V2Logbook>> ApiProviderBase::getV2StudentLogbook() {
     return Call(parser(), "GET", "v2/student/logbook");
 }
 
-Task<Ref<V2LogbookEntry>> ApiProviderBase::postV2StudentLogbookEntry(const MultipartBody& form) {
-    return Call(parser(), "POST", "v2/student/logbook/entry").form(form);
+Task<Ref<V2LogbookEntry>> ApiProviderBase::postV2StudentLogbookEntry(const MultipartBody& form,
+                                                                     const QByteArray& requestId) {
+    return Call(parser(), "POST", "v2/student/logbook/entry").form(form).requestId(requestId);
 }
 
 Task<Ref<V2LogbookEntry>> ApiProviderBase::patchV2StudentLogbookEntry(const QString& id,

@@ -84,6 +84,34 @@ TEST_F(DriveJourney, ADriveCanBeTypedInWithoutAPositionSourceAndReachesTheMilest
                                     "mailto:office@sonnberg.example.org?subject=Fahrtenbuch"))));
 }
 
+class UnansweredDriveJourney : public DriveJourney {
+protected:
+    void saveTenKilometersAndLoseTheAnswer() {
+        openNewDrive().enter("Distanz", "10").enter("Strecke", "Linz").press(Qt::Key_Return);
+        backend.loseReply(kCreate);
+        completeConditionsAndSign().tap("Erstellen").waitForAnswers().press(Qt::Key_Escape);
+        backend.heal();
+        ASSERT_THAT(backend.applied(kCreate), SizeIs(1));
+    }
+};
+
+TEST_F(UnansweredDriveJourney, SavingAgainCreatesNoSecondDrive) {
+    saveTenKilometersAndLoseTheAnswer();
+    app.tap("Erstellen").waitFor("646 km von 1000 km");
+    EXPECT_THAT(backend.applied(kCreate), SizeIs(1));
+    EXPECT_THAT(backend.received(kUpdate), IsEmpty());
+}
+
+TEST_F(UnansweredDriveJourney, WhatWasChangedMeanwhileReachesTheSameDrive) {
+    saveTenKilometersAndLoseTheAnswer();
+    backend.fail(kUpdate, 404);
+    app.enter("Distanz", "12").tap("Erstellen").waitForAnswers().press(Qt::Key_Escape);
+    backend.heal();
+    app.tap("Erstellen").waitFor("648 km von 1000 km");
+    EXPECT_THAT(backend.applied(kCreate), SizeIs(1));
+    EXPECT_THAT(backend.applied(kUpdate), SizeIs(1));
+}
+
 TEST_F(DriveJourney, TheRouteIsEditedLikeAText) {
     openLogbook().tap(kLatestDrive).enter("Strecke", "Graz").press(Qt::Key_Return);
     app.tap("Löschen", 3).tap("Strecke").press(Qt::Key_Left).press(Qt::Key_Backspace);

@@ -4,6 +4,7 @@
 #include "app/navigator/store_access.h"
 #include "app/provider/api_provider.h"
 #include "app/provider/logbook_tracking_provider.h"
+#include "app/screens/homepage/logbook_tab/drive/drive_creation.h"
 #include "app/screens/homepage/logbook_tab/drive/drive_dialogs.h"
 #include "app/screens/homepage/logbook_tab/drive/drive_draft.h"
 #include "app/screens/homepage/logbook_tab/drive/drive_fields.h"
@@ -115,8 +116,8 @@ class DriveFormState : public State<DriveForm> {
     Task<> create() {
         const V2LogbookEntryPut put = m_draft->toPut(
             toDataPoints(storeOf<LogbookTrackingProvider>(*this).result().waypoints));
-        co_await api().postV2StudentLogbookEntryWithSignatures(
-            put, m_draft->companionSignature.drawn, m_draft->studentSignature.drawn);
+        co_await m_creation.save(api(), put, m_draft->companionSignature.drawn,
+                                 m_draft->studentSignature.drawn);
         popScreen();
         const double total =
             api().logbook() ? LogbookCalcs::distanceInCurrentLogbook(*api().logbook()) : 0;
@@ -152,6 +153,7 @@ class DriveFormState : public State<DriveForm> {
     }
 
     std::optional<DriveDraft> m_draft;
+    DriveCreation m_creation;
     FormController m_form;
     bool m_tripLocked = false;
     Timer m_lockBanner;
