@@ -53,7 +53,7 @@ class HomePageState : public State<HomePageScreen> {
 
     void openPushMessage(const ParsedRemoteMessage& message) {
         if (message.type == ParsedRemoteMessageTopic::learnReminder)
-            storeOf<HomePageProvider>(*this).select("goal");
+            select("goal");
         else if (message.type == ParsedRemoteMessageTopic::chat)
             launch(openChat());
     }
@@ -63,6 +63,8 @@ class HomePageState : public State<HomePageScreen> {
         if (chats.isEmpty())
             co_return;
         if (!navigator().canPop()) {
+            if (storeOf<DesktopNavigatorProvider>(*this).refusesToLeave())
+                co_return;
             storeOf<DrivingSchoolTargetTabProvider>(*this).set("messages");
             storeOf<HomePageProvider>(*this).select("education");
         } else if (!std::exchange(m_showsChatPage, true)) {

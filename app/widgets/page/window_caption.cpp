@@ -1,5 +1,7 @@
 #include "app/widgets/page/window_caption.h"
 
+#include "app/navigator/desktop_navigator.h"
+#include "app/navigator/store_access.h"
 #include "app/platform/platform.h"
 #include "app/provider/exam.h"
 #include "intl_extractor/intl.h"
@@ -67,6 +69,12 @@ void toggleMaximized(WindowFrame& frame) {
         frame.maximize();
 }
 
+/// A form with unsaved work, such as a running recording, asks its question first.
+void closeWindow(const Context& context, WindowFrame& frame) {
+    if (!context.maybeOf<Stores>() || !storeOf<DesktopNavigatorProvider>(context).refusesToLeave())
+        frame.close();
+}
+
 } // namespace
 
 Element WindowButtons::build(Context& context) const {
@@ -80,7 +88,8 @@ Element WindowButtons::build(Context& context) const {
         captionButton(isMaximized ? Glyph::restore : Glyph::maximize,
                       isMaximized ? intl("Wiederherstellen") : intl("Maximieren"), ink,
                       [&frame] { toggleMaximized(frame); }),
-        captionButton(Glyph::close, intl("Schließen"), ink, [&frame] { frame.close(); })};
+        captionButton(Glyph::close, intl("Schließen"), ink,
+                      [&context, &frame] { closeWindow(context, frame); })};
 }
 
 Element WindowDragArea::build(Context& context) const {

@@ -89,7 +89,8 @@ protected:
     void saveTenKilometersAndLoseTheAnswer() {
         openNewDrive().enter("Distanz", "10").enter("Strecke", "Linz").press(Qt::Key_Return);
         backend.loseReply(kCreate);
-        completeConditionsAndSign().tap("Erstellen").waitForAnswers().press(Qt::Key_Escape);
+        completeConditionsAndSign().tap("Erstellen");
+        app.waitForAnswers().press(Qt::Key_Escape);
         backend.heal();
         ASSERT_THAT(backend.applied(kCreate), SizeIs(1));
     }
@@ -105,7 +106,8 @@ TEST_F(UnansweredDriveJourney, SavingAgainCreatesNoSecondDrive) {
 TEST_F(UnansweredDriveJourney, WhatWasChangedMeanwhileReachesTheSameDrive) {
     saveTenKilometersAndLoseTheAnswer();
     backend.fail(kUpdate, 404);
-    app.enter("Distanz", "12").tap("Erstellen").waitForAnswers().press(Qt::Key_Escape);
+    app.enter("Distanz", "12").tap("Erstellen");
+    app.waitForAnswers().press(Qt::Key_Escape);
     backend.heal();
     app.tap("Erstellen").waitFor("648 km von 1000 km");
     EXPECT_THAT(backend.applied(kCreate), SizeIs(1));
@@ -175,6 +177,18 @@ TEST_F(DriveJourney, ARecordingIsNotLostThroughTheDrawer) {
     app.waitFor("Möchtest du diese Fahrt speichern?").tap("Abbrechen").waitFor("Stoppen");
     app.press(Qt::Key_Escape).tap("Verwerfen").tap("Neue Fahrt").waitFor("Aufzeichnung starten");
     EXPECT_THAT(backend.received(kCreate), IsEmpty());
+}
+
+TEST_F(DriveJourney, ARecordingIsNotLostThroughANotificationOrTheWindowsCloseButton) {
+    openNewDrive().tap("Aufzeichnung starten");
+    for (const char* type : {"learn_reminder", "chat"}) {
+        platform.push.onMessage(PushMessaging::Arrival::opened, {{"type", type}});
+        app.waitFor("Möchtest du diese Fahrt speichern?").tap("Abbrechen").waitFor("Stoppen");
+    }
+    app.tap("Schließen").waitFor("Möchtest du diese Fahrt speichern?").tap("Verwerfen");
+    EXPECT_FALSE(platform.windowFrame.closed);
+    app.waitFor("Neue Fahrt").tap("Schließen");
+    EXPECT_TRUE(platform.windowFrame.closed);
 }
 
 TEST_F(DriveJourney, DeletesADriveAfterAsking) {
