@@ -47,6 +47,17 @@ TEST_F(SchoolPagesJourney, EveryLinkOfTheContactCardOpens) {
     app.tap("Website besuchen").waitFor("Konnte https://sonnberg.example.org nicht öffnen.");
 }
 
+TEST_F(SchoolPagesJourney, TheContactCardsBackArrowHasTheSchoolsColor) {
+    backend.set("GET v2/student", "driving_school/color", "#c00000");
+    app.signIn().open(DrivingSchoolInfoScreen{});
+    const QPoint shaft = app.rectOf("Zurück").center().toPoint();
+    const QImage arrow = app.screenshot().copy(QRect(shaft - QPoint(0, 3), QSize(1, 7)));
+    int redness = 0;
+    for (int y = 0; y < arrow.height(); ++y)
+        redness = std::max(redness, qRed(arrow.pixel(0, y)) - qBlue(arrow.pixel(0, y)));
+    EXPECT_GT(redness, 150);
+}
+
 TEST_F(SchoolPagesJourney, TheContactButtonLeadsToTheMakersOpeningHours) {
     app.signIn().open(Scaffold{.floatingButton = ContactButton{}});
     app.tap("Kontakt").tap("Entwickler der App").waitFor("Öffnungszeiten - geöffnet");

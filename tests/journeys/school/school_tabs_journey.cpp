@@ -169,6 +169,19 @@ TEST_F(SchoolJourney, ALongChatOpensAtItsOldestUnreadMessageAndBuildsLittleElse)
     EXPECT_LT(app.count("Nr."), 60);
 }
 
+TEST_F(SchoolJourney, AChatThatComesToTheFrontLoadsItsHistory) {
+    openSchool().tap("Nachrichten");
+    app.waitForAnswers();
+    backend.set("GET v2/chats", "0/receiver/id", "sender-huber");
+    backend.reply(
+        "GET v2/chat/history/sender-huber",
+        QJsonArray{
+            QJsonObject{{"id", "2"}, {"type", "message"}, {"message", "Servus"}},
+            QJsonObject{{"id", "1"}, {"type", "image"}, {"image", QJsonObject{{"url", ""}}}}});
+    app.press(Qt::Key_F5).waitFor("Servus");
+    EXPECT_FALSE(app.sees("Vergrößern")) << "a picture without an address has nothing to open";
+}
+
 TEST_F(SchoolJourney, TheChatOpensPicturesAndOnlyFilesFromTheWeb) {
     backend.set(kHistory, "0/file",
                 QJsonObject{{"name", "falle.exe"}, {"url", "file:///etc/passwd"}});

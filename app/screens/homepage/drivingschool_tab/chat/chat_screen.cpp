@@ -123,7 +123,9 @@ class ChatScreenState : public State<ChatScreen> {
         case MessageType::message:
         case MessageType::file: return onItsSide(index, bubble(index));
         case MessageType::image:
-            return message->image ? onItsSide(index, picture(index)) : Element();
+            // One without an address is not in the gallery, and would open another in its place.
+            return when(message->image && !message->image->url.isEmpty(),
+                        [&] { return onItsSide(index, picture(index)); });
         default: return SystemChatBubble{message};
         }
     }

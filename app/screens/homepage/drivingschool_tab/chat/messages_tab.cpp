@@ -1,5 +1,6 @@
 #include "app/screens/homepage/drivingschool_tab/chat/messages_tab.h"
 
+#include "app/models/records/chat.h"
 #include "app/screens/homepage/drivingschool_tab/chat/chat_screen.h"
 #include "app/screens/homepage/drivingschool_tab/contact/contact_buttons.h"
 #include "app/screens/homepage/drivingschool_tab/missing_data.h"
@@ -19,7 +20,9 @@ Element StudentMessagesTab::build(Context& context) const {
     if (api.chats().isEmpty())
         return Center{
             EmptyView{Icons::message, "Hier bekommst du Nachrichten von deiner Fahrschule"}};
-    return ChatScreen{api.chats().front()};
+    // A reload may bring another chat to the front, which needs its own history.
+    const Ref<V2Chat> chat = api.chats().front();
+    return keyed(chat->receiver->id, ChatScreen{chat});
 }
 
 Element ChatPage::build(Context& context) const {

@@ -150,9 +150,12 @@ Element DrivingSchoolInfoScreen::build(Context& context) const {
 
     const Sections page{context, card, brandOn(context.theme(), card.brandColor)};
     const Text title{.text = card.displayName, .style = {.color = page.brand}, .maxLines = 1};
+    // The bar draws its back arrow in the primary colour.
+    Theme branded = context.theme();
+    branded.colors.primary = page.brand;
+    const SimpleAppBar bar{.title = page.linked(card.website, title), .scrolledUnderElevation = 0};
     return Scaffold{
-        .appBar =
-            SimpleAppBar{.title = page.linked(card.website, title), .scrolledUnderElevation = 0},
+        .appBar = Themed{branded, bar},
         .body =
             ScrollView{.padding = {0, 8, 0, 16},
                        .child = MaxWidth{Column{page.logo(), page.openingHours(), page.contacts(),

@@ -7,6 +7,8 @@
 #include "app/widgets/dialogs/error_dialog.h"
 #include "app/widgets/page/base_wave_screen.h"
 #include "core/clock.h"
+#include "core/log.h"
+#include "core/version.h"
 #include "intl_extractor/intl.h"
 #include "ui/controls/simple_blocks.h"
 #include "ui/controls/simple_button.h"
@@ -96,6 +98,7 @@ class FeedbackScreenState : public State<FeedbackScreen> {
     }
 
     void submit() {
+        logDebug("Sending feedback on version " + applicationVersion());
         ApiProvider& api = of<ApiProvider>();
         launch(&api, sendFeedback(api, {.rating = m_rating,
                                         .userNote = m_note.text(),
