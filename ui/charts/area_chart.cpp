@@ -29,7 +29,7 @@ public:
             for (const double value : series.values)
                 maximum = std::max(maximum, value);
         }
-        m_step = axisStep(maximum);
+        m_step = std::max(axisStep(maximum), chart.smallestStep);
         m_steps = std::max(1, qCeil(maximum / m_step));
     }
 
@@ -70,8 +70,9 @@ private:
         for (qsizetype day = 0; day < m_days; day += (m_days + labels - 1) / labels) {
             const QRectF place(xOf(plot, day) - kDateLabelWidth / 2, plot.bottom() + 6,
                                kDateLabelWidth, 20);
-            painter.drawText(place, Qt::AlignHCenter,
-                             QLocale().toString(m_chart.firstDay.addDays(day), u"d. MMM"));
+            painter.drawText(
+                place, Qt::AlignHCenter,
+                QLocale(QLocale::German).toString(m_chart.firstDay.addDays(day), u"d. MMM"));
         }
     }
 
@@ -83,7 +84,7 @@ private:
             line = {{plot.left(), line[0].y()}, {plot.right(), line[0].y()}};
 
         QLinearGradient fill(plot.topLeft(), plot.bottomLeft());
-        fill.setColorAt(0, withOpacity(series.color, series.fades ? 0.45 : 1));
+        fill.setColorAt(0, withOpacity(series.color, series.fades ? 0.3 : 1));
         fill.setColorAt(1, withOpacity(series.color, series.fades ? 0.1 : 1));
         painter.setPen(Qt::NoPen);
         painter.setBrush(fill);

@@ -23,6 +23,8 @@ struct AreaChart {
     std::vector<AreaSeries> series;
     /// Follows each number of the vertical axis.
     QString unit;
+    /// Between two lines of that axis: 1 for what is counted.
+    double smallestStep = 0;
     /// For screen readers.
     QString name;
 

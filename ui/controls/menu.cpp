@@ -5,6 +5,7 @@
 #include "ui/basic/effects.h"
 #include "ui/basic/text.h"
 #include "ui/controls/buttons.h"
+#include "ui/controls/toggles.h"
 #include "ui/input/pressable.h"
 #include "ui/layout/flex.h"
 #include "ui/layout/sizing.h"
@@ -53,6 +54,7 @@ class MenuPanelState : public State<MenuPanel> {
         const QColor ink = !item.enabled   ? theme().disabledColor()
                            : item.selected ? colors().onSecondaryContainer
                                            : colors().onSurface;
+        const auto checked = item.isChecked ? std::optional(item.isChecked()) : std::nullopt;
         const Element face =
             Box{.color = item.selected ? colors().secondaryContainer : QColor(),
                 .radii = 8,
@@ -61,22 +63,33 @@ class MenuPanelState : public State<MenuPanel> {
                                 .iconColor = item.enabled ? colors().onSurfaceVariant : ink,
                                 .iconSize = 20,
                                 .child = Row{{.spacing = 12},
+                                             when(checked.has_value(),
+                                                  CheckboxMark{checked == true, item.enabled}),
                                              item.icon,
                                              Expanded{item.label},
                                              when(item.selected, Icon{Icons::check})}}};
-        const Callback onTap = item.onTap ? item.onTap : [] {};
         return Elements{
             when(item.dividerAbove, Divider{.space = 9}),
-            Pressable{.onTap = !item.enabled    ? nullptr
-                               : item.keepsOpen ? onTap
-                                                : closingFirst(onTap),
+            Pressable{.onTap = item.enabled ? actionOf(item) : nullptr,
                       .onLongPress = item.enabled ? closingFirst(item.onLongPress) : nullptr,
                       .radii = 8,
                       .focus = &m_focus[index],
-                      .accessibility = {.role = Role::menuItem, .selected = item.selected},
+                      .accessibility = {.role = Role::menuItem,
+                                        .checked = checked,
+                                        .selected = item.selected},
                       .onKey = [this, index](const QKeyEvent& key) { return move(index, key); },
                       .child = Constrained{.minHeight = props().menu.dense ? 36.0 : 48.0,
                                            .child = face}}};
+    }
+
+    Callback actionOf(const MenuItem& item) {
+        const Callback action = item.onTap ? item.onTap : [] {};
+        if (!item.isChecked)
+            return closingFirst(action);
+        return [this, action] {
+            action();
+            rebuild();
+        };
     }
 
     Callback closingFirst(const Callback& action) const {

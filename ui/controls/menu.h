@@ -16,8 +16,9 @@ struct MenuItem {
     /// Marks the current choice, with which the keyboard starts.
     bool selected = false;
     bool dividerAbove = false;
-    /// For one of several switches: the menu stays open after a choice.
-    bool keepsOpen = false;
+    /// Makes the line one of several check boxes: the menu stays open after a choice, and asks
+    /// again.
+    std::function<bool()> isChecked;
 };
 
 struct Menu {

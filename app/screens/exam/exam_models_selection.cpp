@@ -1,5 +1,6 @@
 #include "app/screens/exam/exam_models_selection.h"
 
+#include "app/models/records/catalog.h"
 #include "app/models/records/exam_computer.h"
 #include "app/models/records/languages.h"
 #include "app/models/records/profile.h"
@@ -51,15 +52,16 @@ Element introduction(const QString& heading, const QString& text) {
 class ExamModelsSelectionState : public State<ExamModelsSelection> {
     void init() override {
         const Ref<V2Student>& student = of<ApiProvider>().student();
-        if (props().preselect) {
-            m_selected =
-                preselectedModules(props().examModels, student ? student->goal->examModelSettings
-                                                               : List<V2GoalExamModelSetting>());
-        }
+        if (!props().preselect)
+            return;
+        const auto goal =
+            student ? student->goal->examModelSettings : List<V2GoalExamModelSetting>();
+        for (const auto& model : preselectedModules(props().examModels, goal))
+            m_selectedIds.append(model->id);
     }
 
     Element build() override {
-        const qsizetype count = m_selected.size();
+        const qsizetype count = selected().size();
         const Callback start = [this] {
             passGate(*this, &V2ExamComputer::passwordPromptOnManualExam, [this] { startExam(); });
         };
@@ -103,8 +105,8 @@ class ExamModelsSelectionState : public State<ExamModelsSelection> {
 
     Element modules(const QColor& color) {
         return examModelSelection(each(props().examModels, [&](const Ref<V2ExamModel>& model) {
-            return ExamModelSelectionCard{model, std::ranges::count(m_selected, model) > 0,
-                                          [this, model] { toggle(model); }, color};
+            return ExamModelSelectionCard{model, m_selectedIds.contains(model->id),
+                                          [this, id = model->id] { toggle(id); }, color};
         }));
     }
 
@@ -120,21 +122,30 @@ class ExamModelsSelectionState : public State<ExamModelsSelection> {
         return Column{separated(each(watch<ApiProvider>().languages(), row), Divider{1})};
     }
 
-    void toggle(const Ref<V2ExamModel>& model) {
-        if (m_selected.removeIf([&](const auto& it) { return it == model; }) == 0)
-            m_selected.append(model);
+    void toggle(qint64 id) {
+        if (!m_selectedIds.removeOne(id))
+            m_selectedIds.append(id);
         rebuild();
+    }
+
+    List<V2ExamModel> selected() const {
+        List<V2ExamModel> modules;
+        for (const qint64 id : m_selectedIds)
+            modules.appendAll(
+                props().examModels.where([id](const auto& it) { return it->id == id; }));
+        return modules;
     }
 
     void startExam() {
         if (!Exam::activated)
-            return startMockExam(*this, m_selected);
+            return startMockExam(*this, selected());
         IntlLocalizations::setLocale(m_languageId);
-        openExam(officialExam(of<ApiProvider>(), m_selected));
+        openExam(officialExam(of<ApiProvider>(), selected()));
     }
 
-    /// In the order of choosing, which is the order of the exam's parts.
-    List<V2ExamModel> m_selected;
+    /// In the order of choosing, which is the order of the exam's parts. Ids, since a reload of the
+    /// catalogues replaces the records.
+    QList<qint64> m_selectedIds;
     QString m_languageId = "de";
 };
 

@@ -91,6 +91,12 @@ TEST_F(MockExamJourney, IsNotPassedByOneRightAnswerWhenTheTimeRunsOut) {
     app.advance(31min).waitFor("Zeit ausgelaufen").tap("Weiter").waitFor("Nicht bestanden");
 }
 
+TEST_F(MockExamJourney, KeepsTheChosenModulesWhenTheCataloguesAreReloaded) {
+    app.signIn().tap("Prüfung").waitFor("2 Module ausgewählt");
+    launch(app.api().getV2StudentQuestionCatalogs());
+    app.waitForAnswers().tap("Auto", 1).waitFor("1 Modul ausgewählt");
+}
+
 TEST_F(MockExamJourney, WarnsANewcomerAndObeysTheSchoolsMinimum) {
     app.signIn(stand_in::account::newcomer).tap("Prüfung", 1).waitFor("kaum welche geübt");
     app.tap("Trotzdem prüfen").tap("Prüfung im Lernmodus");

@@ -1,4 +1,5 @@
 #include "app/screens/homepage/goal_tab/goal_facts.h"
+#include "app/screens/homepage/goal_tab/goal_tab.h"
 #include "app/screens/homepage/goal_tab/learn_recommended_card.h"
 #include "app/screens/homepage/goal_tab/study_statistics.h"
 #include "app/screens/homepage/learning_tab/topic_card.h"
@@ -10,18 +11,33 @@ namespace {
 
 using testing::ElementsAre;
 
-TEST(QuestionQuery, FiltersSortsAndSearches) {
-    // Question 3 is the additional question of 1; 4 has no German text.
-    const List<V2Question> all{question(3, 1), question(2, 2), question(1, 3, 3), question(4, 1)};
-    for (const auto& asked : all) {
-        asked->number = asked->id == 2 ? 11 : 110 + asked->id;
-        asked->questionContents.append(
-            V2QuestionContent{.languageID = asked->id == 4 ? "en" : "de",
-                              .question = asked->id == 2 ? "Überholen" : "Halt"});
+class QuestionListingTest : public testing::Test {
+protected:
+    QuestionListingTest() {
+        for (const auto& asked : all) {
+            asked->number = asked->id == 2 ? 11 : 110 + asked->id;
+            asked->questionContents.append(
+                V2QuestionContent{.languageID = asked->id == 4 ? "en" : "de",
+                                  .question = asked->id == 2 ? "Überholen" : "Halt"});
+        }
+        all[1]->savedAt = onDay(0);
+        calculator =
+            calculatorFor({examModel(1, {topic(1, all)})}, {answer(2, onDay(0))}, onDay(0));
     }
-    const auto calculator =
-        calculatorFor({examModel(1, {topic(1, all)})}, {answer(2, onDay(0))}, onDay(0));
 
+    std::vector<qint64> list(const List<V2Question>& questions, const QuestionQuery& query,
+                             const QString& language = "de") {
+        listing.update(questions, query, calculator, language);
+        return idsOf(listing.listed());
+    }
+
+    /// Question 3 is the additional question of 1; 2 is marked and answered; 4 has no German text.
+    const List<V2Question> all{question(3, 1), question(2, 2), question(1, 3, 3), question(4, 1)};
+    QuestionCalculator calculator;
+    QuestionListing listing;
+};
+
+TEST_F(QuestionListingTest, FiltersSortsAndSearches) {
     using enum QuestionSort;
     const std::pair<QuestionQuery, std::vector<qint64>> cases[] = {
         {{.sort = progressAsc}, {1, 3, 2}},
@@ -30,15 +46,33 @@ TEST(QuestionQuery, FiltersSortsAndSearches) {
         {{.sort = defaultSort}, {2, 1, 3}},
         {{.sort = defaultSort, .isRun = true}, {3, 2, 1}},
         {{.excluded = {QuestionFilter::difficultyHard}}, {3, 2}},
+        {{.excluded = {QuestionFilter::savedQuestions}}, {1, 3}},
+        {{.excluded = {QuestionFilter::notSavedQuestions}}, {2}},
         {{.text = "überHOLEN"}, {2}},
         {{.text = "zusatzfrage"}, {3}},
         {{.text = "11", .sort = questionNrDesc}, {2, 3, 1}},
     };
     for (const auto& it : cases)
-        EXPECT_EQ(idsOf(it.first.apply(all, calculator, "de")), it.second)
-            << "case " << &it - cases;
-    EXPECT_THAT(idsOf(QuestionQuery{.isRun = true}.apply({all[1], all[1]}, calculator, "de")),
-                ElementsAre(2, 2));
+        EXPECT_EQ(list(all, it.first), it.second) << "case " << &it - cases;
+}
+
+TEST_F(QuestionListingTest, KeepsARepeatedQuestionInOrderAndKnowsEachOnesPage) {
+    const List<V2Question> run{all[0], all[1], makeRef(*all[0]), all[2]};
+    EXPECT_THAT(list(run, {.isRun = true}), ElementsAre(1, 3, 3, 2));
+    for (qsizetype index = 0; const qsizetype page : {3, 0, 2, 1})
+        EXPECT_EQ(listing.placeOf(index++), page);
+}
+
+TEST_F(QuestionListingTest, HoldsItsOrderUntilItIsAskedSomethingNew) {
+    const QuestionQuery best{.sort = QuestionSort::progressDesc};
+    EXPECT_THAT(list(all, best), ElementsAre(2, 1, 3));
+    calculator.addAnswer(answer(2, onDay(0, QTime(13, 0)), false), onDay(0, QTime(14, 0)));
+    calculator.addAnswer(answer(1, onDay(0, QTime(13, 0))), onDay(0, QTime(14, 0)));
+    EXPECT_THAT(list(all, best), ElementsAre(2, 1, 3));
+    EXPECT_THAT(list(all, {.text = "l", .sort = best.sort}), ElementsAre(1, 3, 2));
+
+    EXPECT_THAT(list({all[1], all[0]}, {.text = "halt"}), ElementsAre(3));
+    EXPECT_THAT(list(all, {.text = "halt"}, "en"), ElementsAre(4));
 }
 
 TEST(StudyStatistics, AddsUpLocalDaysAcrossAClockChange) {
@@ -59,6 +93,9 @@ TEST(StudyStatistics, AddsUpLocalDaysAcrossAClockChange) {
 TEST(LearningTexts, AndDefaultsFollowTheirRules) {
     EXPECT_EQ(TopicCard::generateTitle("GW-3 Verhalten im Ver-kehr GW", "GW"),
               "Verhalten im Ver-kehr");
+    EXPECT_EQ(getEmojiForProgress(4), "😴");
+    EXPECT_EQ(getEmojiForProgress(5), "😣");
+    EXPECT_EQ(getEmojiForProgress(100), "🚀");
     EXPECT_EQ(sharePercentText(0.57), "57%");
     EXPECT_EQ(sharePercentText(0.875), "87%");
     EXPECT_EQ(LearnRecommendedCard::defaultCount(29), 10);

@@ -23,8 +23,11 @@ class DailyStudiedHoursState : public State<DailyStudiedHours> {
 
         const bool showsTime = m_option == StudyOption::learnedTime;
         const QString summary = showsTime ? timeSummary() : answerSummary();
-        const AreaChart chart{m_statistics.firstDay, showsTime ? timeSeries() : answerSeries(),
-                              showsTime ? "h" : "", intl("Statistik")};
+        const AreaChart chart{.firstDay = m_statistics.firstDay,
+                              .series = showsTime ? timeSeries() : answerSeries(),
+                              .unit = showsTime ? "h" : "",
+                              .smallestStep = showsTime ? 0.01 : 1,
+                              .name = intl("Statistik")};
         return SimpleCard{
             .title = intl("Statistik"),
             .child =

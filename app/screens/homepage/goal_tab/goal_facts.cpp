@@ -36,13 +36,17 @@ QString sharePercentText(double share) {
     return QString::number(std::floor(share * 100 + 1e-9)) + '%';
 }
 
-V2StudentGoalPatch patchOf(const V2Goal& goal) {
+QStringList selectedWeekdays(const V2Goal& goal) {
     QStringList weekdays;
     for (const auto& weekday : goal.notificationWeekdays) {
         if (weekday->selected && !weekdays.contains(weekday->weekday))
             weekdays.append(weekday->weekday);
     }
-    return {goal.percentage, goal.targetDate, weekdays, studiedExamModelIds(goal)};
+    return weekdays;
+}
+
+V2StudentGoalPatch patchOf(const V2Goal& goal) {
+    return {goal.percentage, goal.targetDate, selectedWeekdays(goal), studiedExamModelIds(goal)};
 }
 
 } // namespace quarn

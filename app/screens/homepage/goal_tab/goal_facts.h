@@ -2,7 +2,7 @@
 
 #include "app/models/records/fwd.h"
 
-#include <QList>
+#include <QStringList>
 
 // What the goal's pages say about it.
 namespace quarn {
@@ -11,6 +11,9 @@ class ApiProvider;
 
 /// Each once, in the goal's order.
 QList<qint64> studiedExamModelIds(const V2Goal& goal);
+
+/// The keys of the days with a reminder, likewise.
+QStringList selectedWeekdays(const V2Goal& goal);
 
 /// The local day, written out in the current language.
 QString targetDateText(const V2Goal& goal);

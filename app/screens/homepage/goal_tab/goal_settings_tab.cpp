@@ -28,6 +28,8 @@ namespace {
 constexpr SeenDialogPreference kHintSeen("dialog_goal_settings");
 constexpr double kDefaultLowestShare = 0.9;
 constexpr double kChipSpacing = 4;
+/// With less, the calendar would not fit into its column.
+constexpr double kTwoColumnsFrom = 720;
 
 /// Sends the goal one request at a time, and once more if it has changed meanwhile. As a store it
 /// outlives the page, so the last change is sent too.
@@ -93,14 +95,18 @@ class GoalSettingsTabState : public State<GoalSettingsTab> {
         if (!watch<ApiProvider>().student())
             return ErrorScreen{"student is null"};
         const auto column = [](const Elements& cards) { return Column{{.spacing = 16}, cards}; };
-        const Element cards =
-            isALittleWiderScreen()
-                ? Element(Row{{.spacing = 16, .cross = Cross::start},
-                              Expanded{column({summary(), date()})},
-                              Expanded{column({share(), modules(), reminders()})}})
-                : Element(column({summary(), share(), date(), modules(), reminders()}));
-        return Scaffold{.appBar = SimpleAppBar{.title = Text{intl("Lernziel festlegen")}},
-                        .body = ScrollView{.padding = 16, .child = MaxWidth{cards, 1024}}};
+        const auto cards = [column, summary = summary(), share = share(), date = date(),
+                            modules = modules(),
+                            reminders = reminders()](const Constraints& room) -> Element {
+            if (room.maxWidth < kTwoColumnsFrom)
+                return column({summary, share, date, modules, reminders});
+            return Row{{.spacing = 16, .cross = Cross::start},
+                       Expanded{column({summary, date})},
+                       Expanded{column({share, modules, reminders})}};
+        };
+        return Scaffold{
+            .appBar = SimpleAppBar{.title = Text{intl("Lernziel festlegen")}},
+            .body = ScrollView{.padding = 16, .child = MaxWidth{LayoutBuilder{cards}, 1024}}};
     }
 
     Element summary() {
@@ -175,22 +181,30 @@ class GoalSettingsTabState : public State<GoalSettingsTab> {
     }
 
     Element reminders() {
-        const auto chips =
-            [this, weekdays = goal().notificationWeekdays](const Constraints& room) -> Element {
+        const auto chips = [this, weekdays = goal().notificationWeekdays,
+                            selected =
+                                selectedWeekdays(goal())](const Constraints& room) -> Element {
             const auto count = double(weekdays.size());
             const double size =
                 std::clamp((room.maxWidth - (count - 1) * kChipSpacing) / count, 30.0, 40.0);
-            return Row{{.spacing = kChipSpacing}, each(weekdays, [&](const auto& day) {
-                           return WeekdayChip{day->designation, day->selected, size, [this, day] {
-                                                  change(day->selected, !day->selected);
-                                              }};
-                       })};
+            const auto chip = [&](const Ref<V2Weekday>& day) {
+                return WeekdayChip{day->designation, selected.contains(day->weekday), size,
+                                   [this, weekday = day->weekday] { toggleWeekday(weekday); }};
+            };
+            return Row{{.spacing = kChipSpacing}, each(weekdays, chip)};
         };
         return card(
             intl("Benachrichtigungen"),
             intl("Bestimme, wann du an das Lernen erinnert werden möchtest. 📅 Falls du nicht "
                  "genug lernst, bekommst du an den festgelegten Wochentagen eine Erinnerung."),
             LayoutBuilder{chips});
+    }
+
+    void toggleWeekday(const QString& weekday) {
+        const auto day = goal().notificationWeekdays.firstWhere(
+            [&](const auto& it) { return it->weekday == weekday; });
+        if (day)
+            change(day->selected, !selectedWeekdays(goal()).contains(weekday));
     }
 
     void setStudying(qint64 examModelId, bool studying) {

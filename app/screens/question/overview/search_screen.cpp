@@ -43,7 +43,9 @@ class SearchScreenState : public State<SearchScreen> {
         const ApiProvider& api = watch<ApiProvider>();
         if (!api.language())
             return ErrorScreen{"language is null"};
-        updateList(api);
+        const auto& result = props().result;
+        m_listing.update(result ? result->questions : props().questions, m_query,
+                         api.questionCalculator(), api.language()->id);
 
         const Callback leaveExam = [this] { navigator().popToFirst(); };
         return Scaffold{
@@ -52,40 +54,23 @@ class SearchScreenState : public State<SearchScreen> {
                                    .centerTitle = true,
                                    .onClose = Exam::activated ? leaveExam : nullptr},
             .body = SimplePageTransitionSwitcher{keyed(int(m_query.sort), list())},
-            .floatingButton = props().floatingButton ? props().floatingButton(m_listed) : Element(),
+            .floatingButton = props().floatingButton ? props().floatingButton(listed()) : Element(),
         };
     }
 
-    const List<V2Question>& base() const {
-        return props().result ? props().result->questions : props().questions;
-    }
-
-    void updateList(const ApiProvider& api) {
-        const auto inputs = std::tuple(m_query, api.language()->id);
-        if (m_listedFor == inputs && m_listedFrom == base())
-            return;
-        m_listedFor = inputs;
-        m_listedFrom = base().copy();
-        m_listed = m_query.apply(base(), api.questionCalculator(), api.language()->id);
-    }
+    const List<V2Question>& listed() const { return m_listing.listed(); }
 
     /// By page and not by id, so that a question that was drawn twice shows each outcome.
     std::optional<Answer> answerAt(int index) const {
         if (!props().result)
             return std::nullopt;
-        const Ref<V2Question>& question = m_listed[index];
-        qsizetype earlier = std::count(m_listed.begin(), m_listed.begin() + index, question);
-        for (qsizetype page = 0; page < base().size(); ++page) {
-            if (base()[page] == question && earlier-- == 0)
-                return props().result->answers.value(page);
-        }
-        return std::nullopt;
+        return props().result->answers.value(m_listing.placeOf(index));
     }
 
     Element list() {
         constexpr double roomForTheButton = 88;
         return LazyList{
-            .count = int(m_listed.size()) + 1,
+            .count = int(listed().size()) + 1,
             .builder = [this](int row) { return row == 0 ? head() : card(row - 1); },
             .padding = {16, 0, 16, roomForTheButton},
             .spacing = 4,
@@ -94,13 +79,13 @@ class SearchScreenState : public State<SearchScreen> {
     }
 
     Element head() {
-        const qsizetype count = m_listed.size();
+        const qsizetype count = listed().size();
         return Padding{
             {0, 8, 0, 12},
             Column{
                 {.spacing = 16},
                 props().header,
-                when(props().showGradeCards, GradeCards{m_listed}),
+                when(props().showGradeCards, GradeCards{listed()}),
                 SearchBar{.hint = i18nPlural("{amount} Fragen durchsuchen...", {{"amount", count}},
                                              count),
                           .onChanged = [this](const QString& text) { refine(m_query.text, text); },
@@ -110,13 +95,13 @@ class SearchScreenState : public State<SearchScreen> {
 
     Element card(int index) {
         // The list that is fading out may still ask for rows of its own length.
-        if (index >= m_listed.size())
+        if (index >= listed().size())
             return {};
-        const qint64 id = m_listed[index]->id;
+        const qint64 id = listed()[index]->id;
         return keyed(id, QuestionOverviewCard{
-                             .question = m_listed[index],
+                             .question = listed()[index],
                              .answer = answerAt(index),
-                             .radii = blockRadii(index, m_listed.size()),
+                             .radii = blockRadii(index, listed().size()),
                              .heroTag = props().tagPrefix +
                                         (props().result ? "question_result_" : "question_image_") +
                                         QString::number(index),
@@ -138,7 +123,7 @@ class SearchScreenState : public State<SearchScreen> {
             IconButton{.icon = Icons::unfoldMore,
                        .tooltip = intl("Aufklappen"),
                        .onTap = [this] { expandAll(); },
-                       .enabled = !std::ranges::all_of(m_listed, isExpanded)},
+                       .enabled = !std::ranges::all_of(listed(), isExpanded)},
             IconButton{.icon = Icons::unfoldLess,
                        .tooltip = intl("Zuklappen"),
                        .onTap = [this] { setState(m_expanded, QSet<qint64>()); },
@@ -156,17 +141,11 @@ class SearchScreenState : public State<SearchScreen> {
         const auto toggle = [this, filter] {
             if (m_query.excluded.erase(filter) == 0)
                 m_query.excluded.insert(filter);
-            m_filtersChanged.notifyListeners();
             rebuild();
         };
-        const auto box = [this, filter]() -> Element {
-            const bool isShown = !m_query.excluded.contains(filter);
-            return Icon{isShown ? Icons::checkBox : Icons::checkBoxOutlineBlank, colors().primary};
-        };
-        return {.label = label,
-                .icon = Watch{m_filtersChanged, box},
-                .onTap = toggle,
-                .keepsOpen = true};
+        return {.label = label, .onTap = toggle, .isChecked = [this, filter] {
+                    return !m_query.excluded.contains(filter);
+                }};
     }
 
     std::vector<MenuItem> sortItems() {
@@ -182,23 +161,21 @@ class SearchScreenState : public State<SearchScreen> {
 
     template <class T>
     void refine(T& partOfQuery, const T& value) {
-        m_expanded.clear();
+        if (partOfQuery != value)
+            m_expanded.clear();
         setState(partOfQuery, value);
     }
 
     void expandAll() {
-        for (const auto& question : m_listed)
+        for (const auto& question : listed())
             m_expanded.insert(question->id);
         rebuild();
     }
 
     QuestionQuery m_query;
     TextController m_text;
-    Notifier m_filtersChanged;
+    QuestionListing m_listing;
     QSet<qint64> m_expanded;
-    List<V2Question> m_listed;
-    List<V2Question> m_listedFrom;
-    std::tuple<QuestionQuery, QString> m_listedFor;
 };
 
 } // namespace
