@@ -47,15 +47,15 @@ TEST_F(SchoolPagesJourney, EveryLinkOfTheContactCardOpens) {
     app.tap("Website besuchen").waitFor("Konnte https://sonnberg.example.org nicht öffnen.");
 }
 
-TEST_F(SchoolPagesJourney, TheContactCardsBackArrowHasTheSchoolsColor) {
-    backend.set("GET v2/student", "driving_school/color", "#c00000");
+TEST_F(SchoolPagesJourney, TheContactCardsBackArrowHasTheBrandsColor) {
+    backend.set("GET v2/student", "driving_school/color", "#0000c0");
     app.signIn().open(DrivingSchoolInfoScreen{});
     const QPoint shaft = app.rectOf("Zurück").center().toPoint();
     const QImage arrow = app.screenshot().copy(QRect(shaft - QPoint(0, 3), QSize(1, 7)));
-    int redness = 0;
+    int blueness = 0;
     for (int y = 0; y < arrow.height(); ++y)
-        redness = std::max(redness, qRed(arrow.pixel(0, y)) - qBlue(arrow.pixel(0, y)));
-    EXPECT_GT(redness, 150);
+        blueness = std::max(blueness, qBlue(arrow.pixel(0, y)) - qGreen(arrow.pixel(0, y)));
+    EXPECT_GT(blueness, 150);
 }
 
 TEST_F(SchoolPagesJourney, TheContactButtonLeadsToTheMakersOpeningHours) {
