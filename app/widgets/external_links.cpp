@@ -53,7 +53,7 @@ QString moduleList(const ApiProvider& api) {
         }
     }
     modules.sort();
-    return modules.isEmpty() ? "N/A" : modules.join(", ");
+    return modules.join(", ");
 }
 
 QString getContactMailBody(const ApiProvider& api, const std::optional<QString>& reason) {
@@ -65,9 +65,11 @@ QString getContactMailBody(const ApiProvider& api, const std::optional<QString>&
             .arg(student ? student->drivingSchool->name : "", reason.value_or("Mein Anliegen:\n"));
     if (!student)
         return letter;
+    const QString modules = moduleList(api);
     return letter + QString("%1 %2\n\nQuarn Ticket %3\nLernmodule %4")
                         .arg(student->firstname, student->surname,
-                             student->ticket ? student->ticket->code : "", moduleList(api));
+                             student->ticket ? student->ticket->code : "",
+                             modules.isEmpty() ? "N/A" : modules);
 }
 
 } // namespace quarn

@@ -2,6 +2,7 @@
 
 #include "core/files.h"
 
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
 
@@ -33,9 +34,9 @@ struct ToJson {
 
 PreferenceValues readPreferenceFile(const QString& path) {
     const auto bytes = readFile(path);
-    if (!bytes)
+    if (!bytes && !QFileInfo(path).isFile())
         return {};
-    const QJsonDocument document = QJsonDocument::fromJson(*bytes);
+    const QJsonDocument document = QJsonDocument::fromJson(bytes.value_or(QByteArray()));
     if (!document.isObject()) {
         setAsideDamagedFile(path);
         return {};

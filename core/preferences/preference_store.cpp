@@ -83,15 +83,14 @@ Task<bool> PreferenceStore::store(QString key) {
 Task<bool> PreferenceStore::storeSecret(QString key) {
     const auto* const text = std::get_if<QString>(find(key));
     if (!m_secretsAnswer) {
-        // A keyring that is unlocked later must still forget whoever has signed out meanwhile.
-        if (!text)
-            launch(this, [removal = m_secrets->remove(key)]() -> Task<> {
-                try {
-                    co_await removal;
-                } catch (const std::exception&) {
-                    logDebug("The protected store is still away");
-                }
-            });
+        // A keyring that is unlocked later must still forget whoever was signed in before.
+        launch(this, [removal = m_secrets->remove(key)]() -> Task<> {
+            try {
+                co_await removal;
+            } catch (const std::exception&) {
+                logDebug("The protected store is still away");
+            }
+        });
         co_return false;
     }
     try {

@@ -61,7 +61,18 @@ ExitCode runAsKiosk(const Project& project) {
     return code;
 }
 
+/// A launch just before this one may not have opened its window yet.
+void waitForEarlierLaunch() {
+    // The handle stays open until the process ends.
+    CreateMutexW(nullptr, FALSE, L"Local\\" QUARN_APP_USER_MODEL_ID);
+    if (GetLastError() != ERROR_ALREADY_EXISTS)
+        return;
+    for (int tries = 0; tries < 100 && !findRunningInstance(); ++tries)
+        Sleep(50);
+}
+
 ExitCode run(const Project& project) {
+    waitForEarlierLaunch();
     if (const HWND instance = findRunningInstance()) {
         if (const std::string link = findLink(project.arguments); !link.empty())
             sendLink(instance, link);

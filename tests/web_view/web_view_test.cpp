@@ -7,6 +7,11 @@ extern "C" int __lsan_is_turned_off() { // NOLINT
     return 1;
 }
 
+/// It also deletes objects of its own through a smaller type.
+extern "C" const char* __asan_default_options() { // NOLINT
+    return "new_delete_type_mismatch=0";
+}
+
 namespace quarn {
 namespace {
 

@@ -7,6 +7,12 @@
 namespace quarn {
 namespace {
 
+/// A bare focus stop, such as a slider's, is announced as the control right around it.
+Node& describedAs(Node& node) {
+    Node* const parent = node.parentNode();
+    return !node.accessibility() && parent && parent->accessibility() ? *parent : node;
+}
+
 QAccessible::Role qtRole(Role role) {
     switch (role) {
     case Role::button: return QAccessible::Button;
@@ -143,7 +149,7 @@ public:
 
     QAccessibleInterface* focusChild() const override {
         Node* node = m_root.focus().focused();
-        return node ? QAccessible::queryAccessibleInterface(objectOf(*node)) : nullptr;
+        return node ? QAccessible::queryAccessibleInterface(objectOf(describedAs(*node))) : nullptr;
     }
 
 private:
@@ -194,7 +200,7 @@ void installAccessibleTree() {
 }
 
 void announceFocus(Node& node) {
-    announce(node, QAccessible::Focus);
+    announce(describedAs(node), QAccessible::Focus);
 }
 
 void announceAlert(Node& node) {

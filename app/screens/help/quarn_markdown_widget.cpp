@@ -46,7 +46,8 @@ Element notice(const QString& text) {
 Element articleLink(const QUrl& link, Context& context) {
     const QString id = QString(link.host() + link.path()).remove(".md");
     const HelpArticle* const article = storeOf<HelpStore>(context).findArticle(id);
-    const bool isSignedIn = bool(context.watch<ApiProvider>().student());
+    const ApiProvider& api = context.watch<ApiProvider>();
+    const bool isSignedIn = api.student() || api.isEmployee();
     if (!article)
         return notice(intl("Verlinkter Artikel nicht gefunden"));
     if (isSignedIn && !article->views.contains(HelpArticleViewType::signedIn))

@@ -41,6 +41,12 @@ TEST(MarkdownSource, DropsNotesAndFillsKnownPlaceholders) {
     EXPECT_EQ(text.trimmed(), "3 Tage, %other%, 5 %");
 }
 
+TEST(MarkdownSource, ListsFootnotesAndLeavesCodeAlone) {
+    EXPECT_EQ(prepareMarkdown("Tempo[^a]\n[^a]: StVO", {}), "Tempo\\[1\\]\n\n\n---\n\n1. StVO");
+    const QString code = "`<quarn-widget>grade_card</quarn-widget>`";
+    EXPECT_EQ(prepareMarkdown(code, {}), code);
+}
+
 TEST(MarkdownSource, SplitsAtFirstLevelHeadingsOnly) {
     const auto sections = splitByHeadings("Vorwort\n# Eins\na\n## Darunter\nb\n# Zwei\nc");
     ASSERT_THAT(sections, SizeIs(3));

@@ -91,6 +91,23 @@ TEST_F(SettingsJourney, SignsOutForGoodThoughTheBackendHangs) {
     EXPECT_FALSE(app.api().student());
 }
 
+TEST_F(SettingsJourney, ShowsTheNextPersonNothingOfTheLast) {
+    app.signIn().waitFor("51%").tap("Einstellungen").tap("Abmelden").tap("Bestätigen");
+    app.waitFor("Willkommen!");
+    backend.forgetRequests();
+
+    // Whatever has not arrived for him yet must not be filled with hers.
+    backend.hold("GET v2/student/education");
+    app.signIn(stand_in::account::newcomer).waitFor("Nie beantwortet");
+    EXPECT_FALSE(app.sees("51%"));
+    EXPECT_FALSE(app.api().education());
+    app.tap("Einstellungen").waitFor("Jonas Berger");
+    EXPECT_FALSE(app.sees("Lena"));
+    for (const stand_in::Request& request : backend.received())
+        EXPECT_NE(request.account, stand_in::account::learner);
+    EXPECT_THAT(backend.received("GET v2/student"), Not(IsEmpty()));
+}
+
 TEST_F(SettingsJourney, OffersStaffNothingOfALearner) {
     app.signInAsStaff().tap("Einstellungen").waitFor("Abmelden");
     EXPECT_TRUE(app.sees("Design"));
