@@ -84,8 +84,11 @@ NodePtr Shortcuts::createNode() const {
 
 bool isKey(const QKeyEvent& event, QKeyCombination key) {
     const auto plain = [](int code) { return code == Qt::Key_Enter ? Qt::Key_Return : code; };
+    // A key of the number pad counts as the main one, unless the pad is asked for.
+    const Qt::KeyboardModifiers wanted = key.keyboardModifiers();
+    const Qt::KeyboardModifiers held = event.modifiers();
     return plain(event.key()) == plain(key.key()) &&
-           (event.modifiers() & ~Qt::KeypadModifier) == key.keyboardModifiers();
+           (held == wanted || (held & ~Qt::KeypadModifier) == wanted);
 }
 
 } // namespace quarn

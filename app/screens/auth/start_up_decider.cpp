@@ -103,12 +103,13 @@ Task<StartUpDecider::Decision> StartUpDecider::startExamComputer() {
 Task<> StartUpDecider::loadUser() {
     try {
         co_await m_api.getUser();
-    } catch (const HttpFailure& failure) {
-        // Without a network, or with an expired ticket, the learner's profile will tell more.
-        if (failure.status() == 401)
+    } catch (const std::exception& failure) {
+        // Whatever else is wrong, the learner's profile will tell more.
+        const auto* const http = dynamic_cast<const HttpFailure*>(&failure);
+        if (http && http->status() == 401)
             m_api.signOut();
-        else if (failure.response() && failure.status() != 410)
-            throw;
+        else
+            logWarning("Could not load the user", failure);
     }
 }
 

@@ -117,15 +117,14 @@ class QuestionScreenState : public State<QuestionScreen> {
     }
 
     Task<> backToHomePressed() {
-        if (Exam::activated)
-            co_await abortExam();
-        else
-            navigateToExamResult(false);
+        if (!Exam::activated)
+            co_return navigateToExamResult(false);
+        if (!m_aborting)
+            m_abort = abortExam();
+        co_await *m_abort;
     }
 
     Task<> abortExam() {
-        if (m_aborting)
-            co_return;
         setState(m_aborting, true);
         try {
             co_await m_session->abort();
@@ -183,6 +182,7 @@ class QuestionScreenState : public State<QuestionScreen> {
     std::optional<ExamCountdown> m_countdown;
     Observable<double> m_pagePosition;
     bool m_aborting = false;
+    std::optional<Task<>> m_abort;
     bool m_ended = false;
 };
 

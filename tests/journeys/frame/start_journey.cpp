@@ -39,6 +39,7 @@ TEST_F(StartJourney, OnlyABuildBelowTheMinimumIsSentToTheUpdate) {
 
 TEST_F(StartJourney, NeitherTheSettingsNorTheBackgroundLoadsHoldUpTheShell) {
     backend.fail("GET app/settings", 500);
+    backend.fail("GET user", 500);
     backend.fail("GET v2/student/backhold/nationalities", 500);
     backend.hold("GET v2/student/education");
     app.signIn().waitFor("Einstellungen");

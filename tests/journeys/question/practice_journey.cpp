@@ -24,6 +24,16 @@ protected:
     QString answerText(int page, int position) { return content(page).answers[position]->text; }
 };
 
+TEST_F(PracticeJourney, TakesTheNumberPadAlsoWithoutNumLock) {
+    practise();
+    for (const Qt::Key key : {Qt::Key_End, Qt::Key_Down, Qt::Key_PageDown, Qt::Key_Left}) {
+        app.press(Qt::KeypadModifier | key);
+        EXPECT_TRUE(app.sees("Überprüfen")) << key;
+        app.press(Qt::KeypadModifier | key);
+        EXPECT_TRUE(app.sees("Überspringen")) << key;
+    }
+}
+
 TEST_F(PracticeJourney, RunsByKeyboardAlone) {
     practise();
     const auto session = backend.await(kSession);

@@ -22,6 +22,8 @@ namespace quarn {
 namespace {
 
 constexpr int kAnswerKeys = 4;
+constexpr Qt::Key kPadWithoutNumLock[kAnswerKeys] = {Qt::Key_End, Qt::Key_Down, Qt::Key_PageDown,
+                                                     Qt::Key_Left};
 
 std::vector<Shortcut> keyMap(QuestionRun& run) {
     const auto forward = [&run] {
@@ -33,9 +35,11 @@ std::vector<Shortcut> keyMap(QuestionRun& run) {
                                {Qt::Key_Space, [&run] { run.revealClicked(); }},
                                {Qt::Key_Return, [&run] { run.revealClicked(); }}};
     for (int position = 0; position < kAnswerKeys; ++position) {
+        const auto choose = [&run, position] { run.clickedAnswer(position); };
         for (const Qt::Key first : {Qt::Key_1, Qt::Key_A})
-            keys.push_back(
-                {Qt::Key(first + position), [&run, position] { run.clickedAnswer(position); }});
+            keys.push_back({Qt::Key(first + position), choose});
+        // In front, so that the pad's 4 does not turn the page.
+        keys.insert(keys.begin(), {Qt::KeypadModifier | kPadWithoutNumLock[position], choose});
     }
     return keys;
 }

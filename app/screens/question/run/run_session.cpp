@@ -8,6 +8,7 @@
 #include "app/provider/exam.h"
 #include "app/screens/question/run/question_run.h"
 #include "app/widgets/dialogs/error_dialog.h"
+#include "core/log.h"
 
 #include <set>
 
@@ -131,7 +132,12 @@ void RunSession::patchLearningSession() {
 Task<> RunSession::abort() {
     co_await m_creation;
     co_await m_api.deleteV2ExamComputerCurrentLearningSession();
-    co_await m_api.getV2ExamComputerOpenLearningSessions();
+    try {
+        co_await m_api.getV2ExamComputerOpenLearningSessions();
+    } catch (const std::exception& failure) {
+        // The exam is gone all the same, and must not go on.
+        logWarning("Could not reload the scheduled exams", failure);
+    }
 }
 
 } // namespace quarn

@@ -16,6 +16,7 @@
 #include "ui/controls/buttons.h"
 #include "ui/kit.h"
 
+#include <QFile>
 #include <QUrl>
 
 namespace quarn {
@@ -35,6 +36,8 @@ Task<> replacePicture(ApiProvider& api, QString studentId, Ref<entity::Student> 
     } catch (const std::exception& failure) {
         DialogExtension::handle(failure);
     }
+    // It is the picker's own copy, which must not outlast a visit to a public PC.
+    QFile::remove(path);
 }
 
 QString modulesText(const ApiProvider& api, const entity::Student& student) {
