@@ -46,6 +46,7 @@ typedef struct QuarnWindowFrame {
     void (*close)(void* context);
     void (*startDrag)(void* context);
     void (*startResize)(void* context, int edges);
+    void (*setFullScreen)(void* context, int enabled);
 } QuarnWindowFrame;
 
 /* On Windows the host owns the top-level window and the message loop; the view is a child. */

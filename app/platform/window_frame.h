@@ -22,6 +22,8 @@ public:
     virtual void maximize() = 0;
     virtual void restore() = 0;
     virtual void minimize() = 0;
+    /// Covers the whole monitor, or goes back to the place and state that it had before.
+    virtual void setFullScreen(bool enabled) = 0;
     /// Ends the program in good order, with exit code 0. `QCoreApplication::quit` does not, because
     /// on Windows the message loop is the host's.
     virtual void close() = 0;

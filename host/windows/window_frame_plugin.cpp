@@ -7,12 +7,16 @@
 namespace quarn::host {
 namespace {
 
-/// The monitor without its taskbar.
-RECT workArea(HMONITOR monitor) {
+MONITORINFO infoOf(HMONITOR monitor) {
     MONITORINFO info{};
     info.cbSize = sizeof info;
     GetMonitorInfoW(monitor, &info);
-    return info.rcWork;
+    return info;
+}
+
+/// The monitor without its taskbar.
+RECT workArea(HMONITOR monitor) {
+    return infoOf(monitor).rcWork;
 }
 
 HMONITOR monitorOf(HWND window) {
@@ -57,7 +61,8 @@ QuarnWindowFrame WindowFramePlugin::table() {
             .minimize = unlessLocked<&Self::minimize>,
             .close = close,
             .startDrag = unlessLocked<&Self::startDrag>,
-            .startResize = unlessLocked<&Self::startResize>};
+            .startResize = unlessLocked<&Self::startResize>,
+            .setFullScreen = unlessLocked<&Self::setFullScreen>};
 }
 
 void WindowFramePlugin::attach(HWND window) {
@@ -116,6 +121,26 @@ void WindowFramePlugin::show() {
 void WindowFramePlugin::startResize(int edges) {
     if (const WPARAM edge = sizingEdge(edges))
         followMouse(SC_SIZE | edge);
+}
+
+void WindowFramePlugin::setFullScreen(int enabled) {
+    if (bool(enabled) == m_beforeFullScreen.has_value())
+        return;
+    constexpr LONG_PTR frame = WS_CAPTION | WS_THICKFRAME;
+    const LONG_PTR style = GetWindowLongPtrW(m_window, GWL_STYLE);
+    if (!enabled) {
+        SetWindowLongPtrW(m_window, GWL_STYLE, style | frame);
+        SetWindowPlacement(m_window, &*m_beforeFullScreen);
+        m_beforeFullScreen.reset();
+        return;
+    }
+    m_beforeFullScreen.emplace().length = sizeof(WINDOWPLACEMENT);
+    GetWindowPlacement(m_window, &*m_beforeFullScreen);
+    // The taskbar gives way to a window without a frame that covers its monitor.
+    const RECT all = infoOf(monitorOf(m_window)).rcMonitor;
+    SetWindowLongPtrW(m_window, GWL_STYLE, style & ~(frame | WS_MAXIMIZE));
+    SetWindowPos(m_window, HWND_TOP, all.left, all.top, all.right - all.left, all.bottom - all.top,
+                 SWP_FRAMECHANGED);
 }
 
 void WindowFramePlugin::followMouse(WPARAM command) {

@@ -41,6 +41,7 @@ private:
     void minimize() { ShowWindow(m_window, SW_MINIMIZE); }
     void startDrag() { followMouse(SC_MOVE | HTCAPTION); }
     void startResize(int edges);
+    void setFullScreen(int enabled);
 
     void followMouse(WPARAM command);
     UINT dpi() const;
@@ -49,6 +50,7 @@ private:
     unsigned m_flags = OwnFrame | HiddenAtStart;
     bool m_locked = false;
     SIZE m_minimumSize{};
+    std::optional<WINDOWPLACEMENT> m_beforeFullScreen;
 };
 
 } // namespace quarn::host

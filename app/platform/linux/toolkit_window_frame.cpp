@@ -55,6 +55,10 @@ void ToolkitWindowFrame::minimize() {
     requestState(m_window.windowState() | Qt::WindowMinimized);
 }
 
+void ToolkitWindowFrame::setFullScreen(bool enabled) {
+    requestState(m_window.windowState().setFlag(Qt::WindowFullScreen, enabled));
+}
+
 void ToolkitWindowFrame::close() {
     // Queued, so that the caller finishes first, as it does on Windows.
     QMetaObject::invokeMethod(this, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);

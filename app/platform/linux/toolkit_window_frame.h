@@ -23,6 +23,7 @@ public:
     void maximize() override;
     void restore() override;
     void minimize() override;
+    void setFullScreen(bool enabled) override;
     void close() override;
     void startDrag() override;
     void startResize(Qt::Edges edges) override;

@@ -23,6 +23,7 @@ public:
     void maximize() override { call(m_table.maximize); }
     void restore() override { call(m_table.restore); }
     void minimize() override { call(m_table.minimize); }
+    void setFullScreen(bool enabled) override { call(m_table.setFullScreen, int(enabled)); }
     void close() override { call(m_table.close); }
     void startDrag() override { call(m_table.startDrag); }
     void startResize(Qt::Edges edges) override {

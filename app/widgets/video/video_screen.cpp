@@ -9,6 +9,8 @@
 #include "core/paths.h"
 #include "ui/kit.h"
 
+#include <QScopeGuard>
+
 namespace quarn {
 namespace {
 
@@ -43,13 +45,12 @@ class VideoScreenState : public State<VideoScreen> {
 
     Task<> showFullScreen() {
         WindowFrame& window = of<Platform>().windowFrame;
-        const bool wasMaximized = window.state().value() == WindowState::maximized;
-        window.maximize();
+        window.setFullScreen(true);
+        // Also if this page is closed meanwhile, as by a sign-out.
+        const auto leave = qScopeGuard([&window] { window.setFullScreen(false); });
         Navigator& root = rootNavigator();
         co_await root.push(FadePageRoute(
             Scaffold{.body = view(true, [&root] { root.pop(); }), .color = Colors::black}));
-        if (!wasMaximized)
-            window.restore();
     }
 
     std::optional<VideoPlayer> m_player;

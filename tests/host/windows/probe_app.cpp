@@ -69,6 +69,8 @@ void obey(QuarnEngine*, const char* text) {
         frame.setMinimumSize(frame.context, 400, 350);
         frame.setSize(frame.context, 800, 600);
         frame.center(frame.context);
+    } else if (link == "do://full-screen" || link == "do://leave-full-screen") {
+        frame.setFullScreen(frame.context, link == "do://full-screen");
     } else if (link == "do://maximize") {
         frame.maximize(frame.context);
     } else if (link == "do://close") {

@@ -81,7 +81,14 @@ TEST_F(Program, LetsTheApplicationPlaceMaximizeAndCloseTheWindow) {
     SetWindowPos(window, nullptr, 0, 0, 100, 100, SWP_NOZORDER);
     EXPECT_EQ(boundsOf(window), (Bounds{0, 0, 400, 350}));
 
+    tell("do://full-screen");
+    EXPECT_EQ(boundsOf(viewOf(window)), (Bounds{0, 0, screenWidth, screenHeight}));
+    tell("do://leave-full-screen");
+    EXPECT_EQ(boundsOf(window), (Bounds{0, 0, 400, 350}));
+
     tell("do://maximize");
+    tell("do://full-screen");
+    tell("do://leave-full-screen");
     EXPECT_EQ(boundsOf(viewOf(window)), (Bounds{0, 0, screenWidth, screenHeight}));
     EXPECT_EQ(Launch().exitCode(), 0u);
     EXPECT_TRUE(IsZoomed(window));

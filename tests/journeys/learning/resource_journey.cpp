@@ -47,6 +47,11 @@ TEST_F(ResourceJourney, OpensAFileOnlyFromTheWeb) {
 
 TEST_F(ResourceJourney, PlaysAndPausesAVideo) {
     app.signIn().tap("Richtig bremsen").waitFor("0:01 / 0:06").tap("Pause").waitFor("Abspielen");
+
+    app.tap("Vollbild");
+    EXPECT_TRUE(platform.windowFrame.fullScreen);
+    app.press(Qt::Key_Escape).waitFor("Richtig bremsen");
+    EXPECT_FALSE(platform.windowFrame.fullScreen);
 }
 
 TEST_F(ResourceJourney, SaysSoIfAVideoCannotBePlayed) {

@@ -16,6 +16,7 @@ public:
     void maximize() override { setState(WindowState::maximized); }
     void restore() override { setState(WindowState::normal); }
     void minimize() override { setState(WindowState::minimized); }
+    void setFullScreen(bool enabled) override { fullScreen = enabled; }
     void close() override { closed = true; }
     void startDrag() override { ++drags; }
     void startResize(Qt::Edges edges) override { resizes.append(edges); }
@@ -24,6 +25,7 @@ public:
     QSize size;
     bool centered = false;
     bool shown = false;
+    bool fullScreen = false;
     bool closed = false;
     int drags = 0;
     QList<Qt::Edges> resizes;
