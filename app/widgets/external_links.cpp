@@ -13,6 +13,13 @@
 #include <QUrl>
 
 namespace quarn {
+namespace {
+
+void showCannotOpen(Context& context, const QString& address) {
+    showQuarnSnackbar(context, QString("Konnte %1 nicht öffnen.").arg(address));
+}
+
+} // namespace
 
 void launchExternalUrl(Context& context, const QString& link) {
     static const QRegularExpression scheme("^(tel:|mailto:|https?://)");
@@ -22,7 +29,7 @@ void launchExternalUrl(Context& context, const QString& link) {
     if (context.of<Platform>().opener.openLink(address))
         return;
     logWarning("Could not launch " + address.section('?', 0, 0));
-    showQuarnSnackbar(context, QString("Konnte %1 nicht öffnen.").arg(address));
+    showCannotOpen(context, address);
 }
 
 void openWebAddress(Context& context, const QString& address) {
@@ -30,7 +37,7 @@ void openWebAddress(Context& context, const QString& address) {
     if (scheme == "http" || scheme == "https")
         launchExternalUrl(context, address);
     else
-        showQuarnSnackbar(context, QString("Konnte %1 nicht öffnen.").arg(address));
+        showCannotOpen(context, address);
 }
 
 QString whatsAppLink(const QString& phoneNumber) {
