@@ -83,10 +83,12 @@ Element CatalogSettingsContent::build(Context& context) const {
     if (withChoice.isEmpty())
         return Text{.text = intl("Keine Katalogeinstellungen verfügbar."),
                     .align = TextAlign::center};
-    return Column{{.spacing = 8}, each(withChoice, [&](const auto& catalog) {
-                      return Column{Text{catalog->designation, {.weight = QFont::DemiBold}},
-                                    versionTiles(context, *catalog)};
-                  })};
+    return Column{
+        {.spacing = 8}, each(withChoice, [&](const auto& catalog) {
+            return Column{
+                Padding{{16, 8, 16, 0}, Text{catalog->designation, {.weight = QFont::DemiBold}}},
+                versionTiles(context, *catalog)};
+        })};
 }
 
 Element CatalogSettingsTab::build(Context&) const {
