@@ -41,8 +41,11 @@ QString safeFileName(const QString& name, const QString& fallback) {
     constexpr qsizetype longest = 120;
 
     // The end is kept, because it holds the extension.
-    const QString safe =
-        QString(name).remove(folders).replace(forbidden, "_").right(longest).remove(edges);
+    QString safe = QString(name).remove(folders).replace(forbidden, "_").right(longest);
+    // The cut may halve a character, and no pattern matches a text with half of one.
+    if (!safe.isEmpty() && safe.front().isLowSurrogate())
+        safe.remove(0, 1);
+    safe.remove(edges);
     if (safe.isEmpty())
         return fallback;
     return device.match(safe).hasMatch() ? '_' + safe : safe;
