@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/models/codec.h"
+#include "app/models/json/json_document.h"
 #include "app/network/http_message.h"
 #include "core/notifier.h"
 #include "core/task.h"
@@ -18,6 +19,9 @@ public:
     /// `T` is a `Ref` or a `List` of a record.
     template <class T>
     Task<T> fetch(HttpRequest request) {
+        request.isReadable = [](QByteArrayView body) {
+            return (isList<T> && body.isEmpty()) || JsonDocument::isValid(body);
+        };
         const QByteArray body = co_await bodyOf(std::move(request));
         if (body.size() <= kLargestInlineBody)
             co_return parser<T>(body);
@@ -35,13 +39,16 @@ public:
     template <class T>
     static T parser(const QByteArray& body) {
         using Record = typename T::Record;
-        if constexpr (std::same_as<T, List<Record>>)
+        if constexpr (isList<T>)
             return body.isEmpty() ? T() : decodeList<Record>(body);
         else
             return decodeRecord<Record>(body);
     }
 
 private:
+    template <class T>
+    static constexpr bool isList = std::same_as<T, List<typename T::Record>>;
+
     /// Larger bodies take long enough to drop a frame, and are decoded on a worker.
     static constexpr qsizetype kLargestInlineBody = 1 << 20;
 

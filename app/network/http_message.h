@@ -6,6 +6,7 @@
 #include <QMap>
 
 #include <exception>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -44,6 +45,9 @@ struct HttpRequest {
     /// Set by an interceptor that could not do its part. The request then fails in place of being
     /// sent, so that the cache and the queue treat it like any other outage.
     std::exception_ptr obstacle = {};
+    /// Set where the answer is decoded: the response cache keeps only a body that passes, so that
+    /// a broken answer cannot replace a good one.
+    std::function<bool(QByteArrayView body)> isReadable = {};
 
     bool isWrite() const { return method != "GET"; }
 };

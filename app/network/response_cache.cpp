@@ -58,7 +58,8 @@ Task<HttpResponse> ResponseCache::read(HttpRequest request, Next next) {
         request.path.encoded() == kHistoryPath ? uploadsSinceHistory().size() : 0;
     try {
         const HttpResponse response = co_await next(request);
-        if (generation == m_session.generation()) {
+        const bool readable = !request.isReadable || request.isReadable(response.body);
+        if (generation == m_session.generation() && readable) {
             if (request.path.encoded() == kProfilePath)
                 m_session.setTicketCode(ticketCodeIn(response.body));
             keep({key, response.body});

@@ -91,4 +91,13 @@ JsonDocument::JsonDocument(QByteArrayView text, std::string_view subject)
 
 JsonDocument::~JsonDocument() = default;
 
+bool JsonDocument::isValid(QByteArrayView text) {
+    try {
+        JsonDocument{text};
+        return true;
+    } catch (const DecodeError&) {
+        return false;
+    }
+}
+
 } // namespace quarn

@@ -70,6 +70,9 @@ public:
     explicit JsonDocument(QByteArrayView text, std::string_view subject = "JSON");
     ~JsonDocument();
 
+    /// Whether `text` is valid JSON, without converting it to anything.
+    static bool isValid(QByteArrayView text);
+
     const JsonView& root() const { return m_root; }
 
 private:

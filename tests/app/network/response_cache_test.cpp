@@ -126,6 +126,24 @@ TEST_F(ResponseCacheTest, AnswersOnlyWhenTheBackendDoesNot) {
     EXPECT_EQ(await(echo("a")), "ade");
 }
 
+TEST_F(ResponseCacheTest, KeepsAGoodAnswerOverABrokenOne) {
+    signIn();
+    const QString name = await(api->getV2Student())->firstname;
+    ASSERT_FALSE(name.isEmpty());
+    await(echo("a"));
+
+    for (const QByteArray& broken :
+         {QByteArray("<html>Wartung</html>"), QByteArray("{\"id\": 1,")}) {
+        server.inject("GET v2/student",
+                      {.response = Response::bytes(broken, "application/json"), .times = 1});
+        EXPECT_THROW(await(api->getV2Student()), DecodeError) << broken.constData();
+    }
+    server.goOffline();
+
+    EXPECT_EQ(await(api->getV2Student())->firstname, name);
+    EXPECT_EQ(await(echo("a")), "ade") << "what is not decoded is kept as it came";
+}
+
 TEST_F(ResponseCacheTest, KeepsQueriesLanguagesAndAccountsApart) {
     signIn();
     for (const char* language : {"de", "en"}) {
