@@ -161,8 +161,10 @@ public:
     Task<Ref<V2LogbookCar>> postV2StudentLogbookCar(V2LogbookCarPut put);
     Task<Ref<V2LogbookCar>> patchV2StudentLogbookCar(QString id, V2LogbookCarPut put);
     Task<> deleteV2StudentLogbookCar(QString id);
+    /// Calls that share a `requestId` create one companion, and all get the first answer.
     Task<Ref<V2LogbookCompanion>>
-    postV2StudentLogbookCompanionWithSignatures(V2LogbookCompanionPut put, Signature application);
+    postV2StudentLogbookCompanionWithSignatures(V2LogbookCompanionPut put, Signature application,
+                                                QByteArray requestId = {});
     Task<Ref<V2LogbookCompanion>>
     patchV2StudentLogbookCompanionWithSignatures(QString id, V2LogbookCompanionPut put,
                                                  Signature application);

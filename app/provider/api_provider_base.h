@@ -94,7 +94,8 @@ public:
     Task<Ref<V2LogbookCar>> postV2StudentLogbookCar(const V2LogbookCarPut& put);
     Task<Ref<V2LogbookCar>> patchV2StudentLogbookCar(const QString& id, const V2LogbookCarPut& put);
     Task<> deleteV2StudentLogbookCar(const QString& id);
-    Task<Ref<V2LogbookCompanion>> postV2StudentLogbookCompanion(const MultipartBody& form);
+    Task<Ref<V2LogbookCompanion>> postV2StudentLogbookCompanion(const MultipartBody& form,
+                                                                const QByteArray& requestId = {});
     Task<Ref<V2LogbookCompanion>> patchV2StudentLogbookCompanion(const QString& id,
                                                                  const MultipartBody& form);
     Task<Ref<V2LogbookCompanion>> deleteV2StudentLogbookCompanion(const QString& id);

@@ -113,11 +113,10 @@ Task<> ApiProvider::deleteV2StudentLogbookCar(QString id) {
     notifyListeners();
 }
 
-Task<Ref<V2LogbookCompanion>>
-ApiProvider::postV2StudentLogbookCompanionWithSignatures(V2LogbookCompanionPut put,
-                                                         Signature application) {
+Task<Ref<V2LogbookCompanion>> ApiProvider::postV2StudentLogbookCompanionWithSignatures(
+    V2LogbookCompanionPut put, Signature application, QByteArray requestId) {
     co_return co_await fetchLogbookCompanion(
-        postV2StudentLogbookCompanion(companionForm(put, application)));
+        postV2StudentLogbookCompanion(companionForm(put, application), requestId));
 }
 
 Task<Ref<V2LogbookCompanion>>

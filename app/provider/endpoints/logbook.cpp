@@ -41,8 +41,9 @@ Task<> ApiProviderBase::deleteV2StudentLogbookCar(const QString& id) {
 }
 
 Task<Ref<V2LogbookCompanion>>
-ApiProviderBase::postV2StudentLogbookCompanion(const MultipartBody& form) {
-    return Call(parser(), "POST", "v2/student/logbook/companion").form(form);
+ApiProviderBase::postV2StudentLogbookCompanion(const MultipartBody& form,
+                                               const QByteArray& requestId) {
+    return Call(parser(), "POST", "v2/student/logbook/companion").form(form).requestId(requestId);
 }
 
 Task<Ref<V2LogbookCompanion>>

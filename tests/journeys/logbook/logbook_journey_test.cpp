@@ -73,6 +73,22 @@ TEST_F(LogbookJourney, TheFirstStepsLeadToAFilledInForm) {
     EXPECT_EQ(app.control("Begleiter").value, "Jonas Alt");
 }
 
+TEST_F(LogbookJourney, ANewCompanionSavedAgainAfterALostAnswerIsCreatedOnce) {
+    constexpr char kCreate[] = "POST v2/student/logbook/companion";
+    openLogbook(stand_in::account::newcomer).tap("3. Erste Fahrt aufzeichnen").tap("Begleiter");
+    app.tap("Neu").enter("Vorname*", "Jonas").enter("Nachname*", "Alt");
+    backend.loseReply(kCreate);
+    app.tap("Bestätigen");
+    app.waitForAnswers().press(Qt::Key_Escape);
+    backend.heal();
+    ASSERT_THAT(backend.applied(kCreate), testing::SizeIs(1));
+
+    app.enter("Nachname*", "Altmann").tap("Bestätigen").waitFor("Unterschrift Bewerber");
+    EXPECT_THAT(backend.applied(kCreate), testing::SizeIs(1));
+    EXPECT_EQ(backend.await("PATCH v2/student/logbook/companion/{id}").json("surname"), "Altmann");
+    EXPECT_EQ(app.control("Begleiter").value, "Jonas Altmann");
+}
+
 TEST_F(LogbookJourney, ARenameKeepsTheCompanionsOtherData) {
     const QJsonObject before =
         backend.ask("GET v2/student/logbook").json("companions/0").toObject();

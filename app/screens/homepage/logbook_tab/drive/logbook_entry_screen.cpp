@@ -1,10 +1,10 @@
 #include "app/screens/homepage/logbook_tab/drive/logbook_entry_screen.h"
 
+#include "app/models/codec.h"
 #include "app/models/extensions/logbook.h"
 #include "app/navigator/store_access.h"
 #include "app/provider/api_provider.h"
 #include "app/provider/logbook_tracking_provider.h"
-#include "app/screens/homepage/logbook_tab/drive/drive_creation.h"
 #include "app/screens/homepage/logbook_tab/drive/drive_dialogs.h"
 #include "app/screens/homepage/logbook_tab/drive/drive_draft.h"
 #include "app/screens/homepage/logbook_tab/drive/drive_fields.h"
@@ -12,6 +12,7 @@
 #include "app/screens/homepage/logbook_tab/leave_guard.h"
 #include "app/screens/homepage/logbook_tab/manage/persist_frames.h"
 #include "app/screens/homepage/logbook_tab/map/map_screen.h"
+#include "app/screens/homepage/logbook_tab/record_creation.h"
 #include "app/widgets/dialogs/native_dialog.h"
 #include "app/widgets/page/error_screen.h"
 #include "app/widgets/page/simple_app_bar.h"
@@ -116,8 +117,17 @@ class DriveFormState : public State<DriveForm> {
     Task<> create() {
         const V2LogbookEntryPut put = m_draft->toPut(
             toDataPoints(storeOf<LogbookTrackingProvider>(*this).result().waypoints));
-        co_await m_creation.save(api(), put, m_draft->companionSignature.drawn,
-                                 m_draft->studentSignature.drawn);
+        const ApiProvider::Signature companion = m_draft->companionSignature.drawn;
+        const ApiProvider::Signature student = m_draft->studentSignature.drawn;
+        co_await m_creation.save(
+            encodeJson(put) + companion.value_or("") + student.value_or(""),
+            [&](QByteArray requestId) {
+                return api().postV2StudentLogbookEntryWithSignatures(put, companion, student,
+                                                                     requestId);
+            },
+            [&](QString id) {
+                return api().patchV2StudentLogbookEntryWithSignatures(id, put, companion, student);
+            });
         popScreen();
         const double total =
             api().logbook() ? LogbookCalcs::distanceInCurrentLogbook(*api().logbook()) : 0;
@@ -153,7 +163,7 @@ class DriveFormState : public State<DriveForm> {
     }
 
     std::optional<DriveDraft> m_draft;
-    DriveCreation m_creation;
+    RecordCreation<V2LogbookEntry> m_creation;
     FormController m_form;
     bool m_tripLocked = false;
     Timer m_lockBanner;

@@ -15,15 +15,16 @@ class CompanionDialogState : public State<CompanionPersistDialog> {
     void init() override { m_put = unchangedCompanion(props().companion); }
 
     Element build() override {
-        return PersistDialog{
-            .title =
-                props().companion ? intl("Begleiter bearbeiten") : intl("Begleiter hinzufügen"),
-            .save =
-                [this] {
-                    return handOver(saveCompanion(of<ApiProvider>(), props().companion, m_put),
-                                    props().onSaved);
-                },
-            .fields = [this](const Callback& save) { return fields(save); }};
+        return PersistDialog{.title = props().companion ? intl("Begleiter bearbeiten")
+                                                        : intl("Begleiter hinzufügen"),
+                             .save =
+                                 [this] {
+                                     return handOver(saveCompanion(of<ApiProvider>(),
+                                                                   props().companion, m_creation,
+                                                                   m_put),
+                                                     props().onSaved);
+                                 },
+                             .fields = [this](const Callback& save) { return fields(save); }};
     }
 
     Element fields(const Callback& save) {
@@ -48,6 +49,7 @@ class CompanionDialogState : public State<CompanionPersistDialog> {
     }
 
     V2LogbookCompanionPut m_put;
+    RecordCreation<V2LogbookCompanion> m_creation;
     FocusHandle m_surnameFocus;
 };
 

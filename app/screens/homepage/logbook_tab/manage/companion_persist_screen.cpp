@@ -46,7 +46,10 @@ class CompanionScreenState : public State<CompanionPersistScreen> {
             .changed = m_changed,
             .usedByDrives = companion() && logbook && std::ranges::any_of(logbook->entries, names),
             .save =
-                [this] { return handOver(saveCompanion(api(), companion(), m_put, m_signature)); },
+                [this] {
+                    return handOver(
+                        saveCompanion(api(), companion(), m_creation, m_put, m_signature));
+                },
             .remove = [this] { return api().deleteV2StudentLogbookCompanion(companion()->id); },
             .fields = [this](const Callback&) { return fields(); }};
     }
@@ -154,6 +157,7 @@ class CompanionScreenState : public State<CompanionPersistScreen> {
 
     V2LogbookCompanionPut m_put;
     std::optional<QByteArray> m_signature;
+    RecordCreation<V2LogbookCompanion> m_creation;
     bool m_changed = false;
 };
 

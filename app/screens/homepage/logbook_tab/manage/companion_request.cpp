@@ -13,11 +13,20 @@ V2LogbookCompanionPut unchangedCompanion(const Ref<V2LogbookCompanion>& companio
 
 Task<Ref<V2LogbookCompanion>> saveCompanion(ApiProvider& api,
                                             const Ref<V2LogbookCompanion>& companion,
+                                            RecordCreation<V2LogbookCompanion>& creation,
                                             const V2LogbookCompanionPut& put,
                                             const std::optional<QByteArray>& signature) {
-    return companion
-               ? api.patchV2StudentLogbookCompanionWithSignatures(companion->id, put, signature)
-               : api.postV2StudentLogbookCompanionWithSignatures(put, signature);
+    const auto change = [&api, put, signature](QString id) {
+        return api.patchV2StudentLogbookCompanionWithSignatures(id, put, signature);
+    };
+    if (companion)
+        return change(companion->id);
+    return creation.save(
+        encodeJson(put) + signature.value_or(""),
+        [&api, put, signature](QByteArray requestId) {
+            return api.postV2StudentLogbookCompanionWithSignatures(put, signature, requestId);
+        },
+        change);
 }
 
 } // namespace quarn

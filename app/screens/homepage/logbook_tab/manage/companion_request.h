@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/models/records/logbook.h"
+#include "app/screens/homepage/logbook_tab/record_creation.h"
 #include "core/task.h"
 
 namespace quarn {
@@ -10,9 +11,11 @@ class ApiProvider;
 /// A body that changes nothing about the companion; for none, an empty one.
 V2LogbookCompanionPut unchangedCompanion(const Ref<V2LogbookCompanion>& companion);
 
-/// Changes `companion` or, for none, adds one.
+/// Changes `companion` or, for none, adds one through `creation`, which the form keeps across its
+/// tries.
 Task<Ref<V2LogbookCompanion>> saveCompanion(ApiProvider& api,
                                             const Ref<V2LogbookCompanion>& companion,
+                                            RecordCreation<V2LogbookCompanion>& creation,
                                             const V2LogbookCompanionPut& put,
                                             const std::optional<QByteArray>& signature = {});
 
