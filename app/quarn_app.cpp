@@ -1,6 +1,7 @@
 #include "app/quarn_app.h"
 
 #include "app/navigator/app_navigator.h"
+#include "app/navigator/desktop_navigator.h"
 #include "app/platform/platform.h"
 #include "app/provider/firebase_auth_provider.h"
 #include "app/provider/flavors.h"
@@ -65,6 +66,10 @@ QuarnApp::QuarnApp(RootWidget& root, Platform& platform)
     if (PublicLearning::isActive())
         m_inactivity.emplace([this] { onIdle(); });
     followTheme();
+    // A form with unsaved work, such as a running recording, asks its question first.
+    platform.windowFrame.refusesToClose = [app = QPointer(this)] {
+        return app && app->m_stores.get<DesktopNavigatorProvider>().refusesToLeave();
+    };
     m_navigator.push(RouteGenerator::generateRoute(routeName(NavigationRoute::fetcher), {}));
 }
 

@@ -4,6 +4,8 @@
 
 #include <QSize>
 
+#include <functional>
+
 namespace quarn {
 
 enum class WindowState { normal, maximized, minimized };
@@ -34,6 +36,11 @@ public:
     virtual void startResize(Qt::Edges edges) = 0;
 
     const Observable<WindowState>& state() const { return m_state; }
+
+    /// Asked before the window closes at the user's word: the caption's button, Alt+F4, the
+    /// taskbar. True keeps it open, and whoever refuses tells the user why. `close` itself does not
+    /// ask.
+    std::function<bool()> refusesToClose = [] { return false; };
 
 protected:
     void setState(WindowState state) { m_state.set(state); }

@@ -75,6 +75,10 @@ void ToolkitWindowFrame::startResize(Qt::Edges edges) {
 }
 
 bool ToolkitWindowFrame::eventFilter(QObject*, QEvent* event) {
+    if (event->type() == QEvent::Close && refusesToClose()) {
+        event->ignore();
+        return true;
+    }
     if (event->type() == QEvent::WindowStateChange) {
         setState(m_window.isMinimized()   ? WindowState::minimized
                  : m_window.isMaximized() ? WindowState::maximized

@@ -24,7 +24,12 @@ public:
     void restore() override { call(m_table.restore); }
     void minimize() override { call(m_table.minimize); }
     void setFullScreen(bool enabled) override { call(m_table.setFullScreen, int(enabled)); }
-    void close() override { call(m_table.close); }
+    void close() override {
+        m_closing = true;
+        call(m_table.close);
+    }
+    /// Whether the window closes because `close` said so, which asks nobody.
+    bool isClosing() const { return m_closing; }
     void startDrag() override { call(m_table.startDrag); }
     void startResize(Qt::Edges edges) override {
         call(m_table.startResize, (edges & Qt::LeftEdge ? QuarnEdgeLeft : 0) |
@@ -40,6 +45,7 @@ private:
     }
 
     QuarnWindowFrame m_table;
+    bool m_closing = false;
 };
 
 } // namespace quarn

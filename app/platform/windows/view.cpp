@@ -42,6 +42,19 @@ void noteSettings(QuarnEngine* engine) {
     engine->post([engine] { engine->darkMode().set(win32::appsUseDarkTheme().value_or(false)); });
 }
 
+/// Alt+F4 and the taskbar: the window closes only once the application agrees.
+bool askBeforeClosing(QuarnEngine* engine, intptr_t* result) {
+    const HostWindowFrame* frame = frameOf(engine);
+    if (!frame || frame->isClosing())
+        return false;
+    engine->post([engine] {
+        if (HostWindowFrame* frame = frameOf(engine); frame && !frame->refusesToClose())
+            frame->close();
+    });
+    *result = 0;
+    return true;
+}
+
 bool handleTopLevelMessage(QuarnEngine* engine, unsigned message, uintptr_t wParam, intptr_t,
                            intptr_t* result) {
     switch (message) {
@@ -49,6 +62,7 @@ bool handleTopLevelMessage(QuarnEngine* engine, unsigned message, uintptr_t wPar
     case WM_SETTINGCHANGE:
     case WM_DWMCOLORIZATIONCOLORCHANGED: noteSettings(engine); return false;
     case WM_ERASEBKGND: *result = TRUE; return true; // the view covers it all
+    case WM_CLOSE: return askBeforeClosing(engine, result);
     default: return false;
     }
 }

@@ -1,7 +1,5 @@
 #include "app/widgets/page/window_caption.h"
 
-#include "app/navigator/desktop_navigator.h"
-#include "app/navigator/store_access.h"
 #include "app/platform/platform.h"
 #include "app/provider/exam.h"
 #include "intl_extractor/intl.h"
@@ -69,9 +67,8 @@ void toggleMaximized(WindowFrame& frame) {
         frame.maximize();
 }
 
-/// A form with unsaved work, such as a running recording, asks its question first.
-void closeWindow(const Context& context, WindowFrame& frame) {
-    if (!context.maybeOf<Stores>() || !storeOf<DesktopNavigatorProvider>(context).refusesToLeave())
+void closeWindow(WindowFrame& frame) {
+    if (!frame.refusesToClose())
         frame.close();
 }
 
@@ -88,8 +85,7 @@ Element WindowButtons::build(Context& context) const {
         captionButton(isMaximized ? Glyph::restore : Glyph::maximize,
                       isMaximized ? intl("Wiederherstellen") : intl("Maximieren"), ink,
                       [&frame] { toggleMaximized(frame); }),
-        captionButton(Glyph::close, intl("Schließen"), ink,
-                      [&context, &frame] { closeWindow(context, frame); })};
+        captionButton(Glyph::close, intl("Schließen"), ink, [&frame] { closeWindow(frame); })};
 }
 
 Element WindowDragArea::build(Context& context) const {

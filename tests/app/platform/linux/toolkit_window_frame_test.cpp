@@ -1,0 +1,30 @@
+#include "app/platform/linux/toolkit_window_frame.h"
+
+#include <gtest/gtest.h>
+
+#include <QWidget>
+
+namespace quarn {
+namespace {
+
+TEST(ToolkitWindowFrame, TheWindowManagerClosesTheWindowOnlyWhenTheApplicationAgrees) {
+    QWidget window;
+    ToolkitWindowFrame frame(window);
+    window.show();
+    int asked = 0;
+    bool refuses = true;
+    frame.refusesToClose = [&] {
+        ++asked;
+        return refuses;
+    };
+
+    EXPECT_FALSE(window.close());
+    EXPECT_TRUE(window.isVisible());
+    refuses = false;
+    EXPECT_TRUE(window.close());
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_EQ(asked, 2);
+}
+
+} // namespace
+} // namespace quarn
