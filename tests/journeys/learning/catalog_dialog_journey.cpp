@@ -22,8 +22,9 @@ TEST_F(CatalogDialogJourney, ClosesOnlyOnceTheBackendHasTakenTheChoice) {
     EXPECT_TRUE(app.sees("Fertig"));
     backend.heal();
     app.waitUntilGone("Fertig");
-    EXPECT_EQ(app.tap("Einstellungen").tap("Prüfungsfragen").control("Frühere Prüfungsfragen").checked,
-              true);
+    EXPECT_EQ(
+        app.tap("Einstellungen").tap("Prüfungsfragen").control("Frühere Prüfungsfragen").checked,
+        true);
 }
 
 TEST_F(CatalogDialogJourney, MayBeClosedWhileTheChoiceIsOnItsWay) {
