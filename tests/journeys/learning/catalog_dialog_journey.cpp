@@ -33,8 +33,8 @@ TEST_F(CatalogDialogJourney, MayBeClosedWhileTheChoiceIsOnItsWay) {
     backend.await(kChoose);
     app.tap("Fertig").waitUntilGone("Fertig");
     backend.heal();
-    app.waitForAnswers().tap("Einstellungen").tap("Prüfungsfragen");
-    EXPECT_EQ(app.control("Frühere Prüfungsfragen").checked, true);
+    app.waitForAnswers().restart().advance(700ms).tap("Einstellungen").tap("Prüfungsfragen");
+    EXPECT_EQ(app.control("Frühere Prüfungsfragen").checked, true) << "as the backend keeps it";
 }
 
 } // namespace
