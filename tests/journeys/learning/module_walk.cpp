@@ -38,6 +38,11 @@ TEST_F(ModuleWalk, Resources) {
     shot("resource_video");
 }
 
+TEST_F(ModuleWalk, ResourceFiles) {
+    app.signIn().scrollTo("Übungsblätter").tap("Übungsblätter").waitFor("Vorrang.pdf");
+    shot("resource_files");
+}
+
 TEST_F(ModuleWalk, AllPassed) {
     for (const char* model : {"0/exam_models/0/done_since", "0/exam_models/1/done_since"})
         backend.set("GET v2/student/question/catalogs", model, "2025-03-01");

@@ -67,12 +67,13 @@ Element LearningResourceCard::build(Context& context) const {
                 .padding = 8,
                 .child =
                     Row{
-                        {.spacing = 8},
                         Icon{AppResourceLocalizationStyle::icon(*resource), ink},
+                        Gap{4},
                         Expanded{Text{.text = resource->displayName,
                                       .style = TextStyle::bodyBold.withColor(ink),
                                       .maxLines = 1,
                                       .shrinkToFit = true}},
+                        Gap{8},
                         Icon{resource->viewed ? Icons::checkCircle : Icons::radioButtonUnchecked,
                              ink},
                     }},

@@ -105,16 +105,17 @@ class LearningResourceScreenState : public State<LearningResourceScreen> {
     }
 
     Element files(const List<V2File>& files) {
-        return Column{
-            {.spacing = 8}, each(files, [this](const Ref<V2File>& file) {
-                return Card{
-                    .radii = 8,
-                    .child = ListTile{.leading = QuarnEmoji{"📄", 32},
-                                      .title = file->name,
-                                      .subtitle = formatBytes(file->size, 0),
-                                      .onTap = [this, file] { openWebAddress(*this, file->url); },
-                                      .radii = 8}};
-            })};
+        const TextStyle sizeStyle{.color = withOpacity(colors().onSurface, 0.54), .size = 10};
+        const auto tile = [this, sizeStyle](const Ref<V2File>& file) {
+            return Card{.radii = 8,
+                        .child =
+                            ListTile{.leading = QuarnEmoji{"📄", 32},
+                                     .title = file->name,
+                                     .subtitle = Text{formatBytes(file->size, 0), sizeStyle},
+                                     .onTap = [this, file] { openWebAddress(*this, file->url); },
+                                     .radii = 8}};
+        };
+        return Column{{.spacing = 8}, each(files, tile)};
     }
 
     Element markdown(const V2LearningResourceMarkdownContent& text) {
