@@ -203,6 +203,21 @@ TEST_F(PracticeJourney, KeepsItsOptionsForTheNextStart) {
     EXPECT_FALSE(app.stores().get<QuestionScreenAnimationNotifier>().value());
 }
 
+TEST_F(PracticeJourney, WarnsOfAQuestionThatHasRisenAsFarAsItMayForNow) {
+    app.signIn(stand_in::account::newcomer);
+    for (const bool risenTwice : {false, true}) {
+        openRun(QuestionScreenMode::quarn, 1);
+        EXPECT_FALSE(app.sees("Info"));
+        answer(0, true);
+        app.press(Qt::Key_Return).press(Qt::Key_Left);
+        ASSERT_TRUE(shows(0));
+        EXPECT_EQ(app.sees("Info"), risenTwice);
+        app.press(Qt::Key_Escape).tap("Beenden").waitFor("Resultat");
+    }
+    openRun(QuestionScreenMode::quarn, 1);
+    app.tap("Info").waitFor("innerhalb von 3 Tagen nur zwei Fächer");
+}
+
 TEST_F(PracticeJourney, ThePanelOfAnUprightWindowSlidesOverThePicture) {
     practise();
     app.resize(600, 900);

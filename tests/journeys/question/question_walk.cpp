@@ -21,6 +21,8 @@ TEST_F(QuestionWalk, Practice) {
     shot("read_aloud_menu");
     app.press(Qt::Key_Escape).press(Qt::Key_Escape);
     shot("exit_dialog");
+    app.tap(intl("Beenden")).waitFor(intl("Resultat"));
+    shot("result");
 }
 
 TEST_F(QuestionWalk, AidsAndLayouts) {

@@ -104,9 +104,14 @@ class QuestionResultScreenState : public State<QuestionResultScreen> {
         const bool wentWell = m_result.answeredPercent >= 90 &&
                               props().data.questions.size() > 20 &&
                               api().questionCalculator().questionAnswersAmount() > 500;
-        if (wentWell && api().isFeatureEnabled(Features::appFeedbackDialog) &&
-            co_await api().shouldShowFeedbackDialog())
-            AppNavigator::pushNamed(NavigationRoute::feedback);
+        if (!wentWell)
+            co_return;
+        if (api().isFeatureEnabled(Features::appFeedbackDialog)) {
+            if (co_await api().shouldShowFeedbackDialog())
+                AppNavigator::pushNamed(NavigationRoute::feedback);
+        } else if (api().isReviewDialogEnabled()) {
+            api().showReviewDialog();
+        }
     }
 
     ApiProvider& api() const { return of<ApiProvider>(); }
