@@ -4,6 +4,9 @@
 #include "ui/pictures/photo_view.h"
 #include "ui/pictures/picture_loader.h"
 #include "ui/pictures/simple_network_image.h"
+#include "ui/pictures/square_cropper.h"
+
+#include <QAccessible>
 
 #include <gtest/gtest.h>
 
@@ -56,6 +59,32 @@ TEST_F(Pictures, AFailureShowsTheErrorIconOnlyOverABlurHash) {
     EXPECT_EQ(colorAt(5, 5), kGrey);
     EXPECT_GT(colorAt(50, 47).red(), 200);
     EXPECT_EQ(colorAt(50, 147), Qt::white);
+}
+
+TEST_F(Pictures, TheCroppersSquareIsNamedForScreenReadersAndMovedByArrowKeys) {
+    QImage image(400, 200, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    Observable<QRectF> square(SquareCropper::initialSquare(image.size()));
+    stage.show(Watch{square, [&] {
+                         return SquareCropper{.image = image,
+                                              .square = square.value(),
+                                              .onChanged = [&](QRectF now) { square.set(now); }};
+                     }});
+    const auto focused = [&] {
+        return QAccessible::queryAccessibleInterface(&stage.root())->focusChild();
+    };
+    stage.waitFor("Bildausschnitt").settle();
+    ASSERT_TRUE(focused());
+    EXPECT_EQ(focused()->text(QAccessible::Name), "Bildausschnitt");
+    EXPECT_EQ(focused()->role(), QAccessible::Graphic);
+
+    stage.press(Qt::Key_Left);
+    EXPECT_EQ(square.value(), QRectF(90, 0, 200, 200));
+    stage.press(Qt::Key_Tab);
+    EXPECT_EQ(focused()->text(QAccessible::Name), "Vergrößern");
+    stage.press(Qt::Key_Tab).press(Qt::Key_Right);
+    EXPECT_EQ(focused()->text(QAccessible::Name), "Bildausschnitt");
+    EXPECT_EQ(square.value(), QRectF(100, 0, 200, 200));
 }
 
 TEST_F(Pictures, AnotherAddressNeverShowsThePictureBefore) {
