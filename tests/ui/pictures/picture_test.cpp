@@ -1,6 +1,7 @@
 #include "tests/support/driver/stage.h"
 #include "tests/support/picture_server.h"
 #include "ui/kit.h"
+#include "ui/pictures/image_cache.h"
 #include "ui/pictures/photo_view.h"
 #include "ui/pictures/picture_loader.h"
 #include "ui/pictures/simple_network_image.h"
@@ -59,6 +60,35 @@ TEST_F(Pictures, AFailureShowsTheErrorIconOnlyOverABlurHash) {
     EXPECT_EQ(colorAt(5, 5), kGrey);
     EXPECT_GT(colorAt(50, 47).red(), 200);
     EXPECT_EQ(colorAt(50, 147), Qt::white);
+}
+
+TEST_F(Pictures, ThoseThatFailedToDownloadTryAgainWhenTheConnectionIsBack) {
+    server.files["/broken"] = "no picture";
+    show(Row{{.cross = Cross::start},
+             SimpleNetworkImage{
+                 .url = server.url("/late"), .blurHash = kGreyHash, .width = 100, .height = 100},
+             SimpleNetworkImage{.url = server.url("/red"), .width = 100, .height = 100},
+             Picture{.source = PictureSource::memory("no picture"),
+                     .width = 100,
+                     .height = 100,
+                     .error = Box{.color = Qt::black}}});
+    waitForPictures();
+    EXPECT_GT(colorAt(50, 50).red(), 200);
+    EXPECT_EQ(colorAt(250, 50), Qt::black);
+
+    server.files["/late"] = plainPng({400, 200}, Qt::green);
+    stage.advance(10s);
+    EXPECT_EQ(server.requests.count("/late"), 1);
+    ImageCacheManager::instance().connectionRestored();
+    stage.waitUntil([&] { return colorAt(50, 50) == Qt::green; }, "the picture after all");
+    EXPECT_EQ(colorAt(250, 50), Qt::black);
+    EXPECT_EQ(server.requests.count("/late"), 2);
+    EXPECT_EQ(server.requests.count("/red"), 1);
+
+    // Once there, it is not fetched again.
+    ImageCacheManager::instance().connectionRestored();
+    waitForPictures();
+    EXPECT_EQ(server.requests.count("/late"), 2);
 }
 
 TEST_F(Pictures, TheCroppersSquareIsNamedForScreenReadersAndMovedByArrowKeys) {
