@@ -140,7 +140,10 @@ class CalendarPickerState : public State<CalendarPicker> {
 
     void moveCursor(QDate day) {
         setState(m_cursor, inRange(day));
-        afterLayout([this] { m_focus.requestFocus(); });
+        afterLayout([this] {
+            m_focus.requestFocus();
+            m_focus.ensureVisible();
+        });
     }
 
     Element years() {
