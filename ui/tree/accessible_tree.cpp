@@ -46,7 +46,9 @@ bool isContainer(Role role) {
     return role >= Role::dialog;
 }
 
-class AccessibleNode : public QAccessibleObject, public QAccessibleActionInterface {
+class AccessibleNode : public QAccessibleObject,
+                       public QAccessibleActionInterface,
+                       public QAccessibleValueInterface {
 public:
     using QAccessibleObject::QAccessibleObject;
 
@@ -91,14 +93,20 @@ public:
     }
 
     void* interface_cast(QAccessible::InterfaceType type) override {
-        return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this)
-                                                    : nullptr;
+        if (type == QAccessible::ActionInterface)
+            return static_cast<QAccessibleActionInterface*>(this);
+        if (type == QAccessible::ValueInterface && info().range)
+            return static_cast<QAccessibleValueInterface*>(this);
+        return nullptr;
     }
 
     QStringList actionNames() const override {
+        const Accessibility own = info();
         QStringList names;
-        if (isControl(info().role))
+        if (isControl(own.role))
             names << pressAction();
+        if (own.range && own.enabled)
+            names << increaseAction() << decreaseAction();
         if (node().isFocusable())
             names << setFocusAction();
         return names;
@@ -107,15 +115,35 @@ public:
     void doAction(const QString& name) override {
         if (!node().isReachable() || node().isInputBlocked())
             return;
+        const auto range = info().range;
         if (name == pressAction())
             node().activate();
+        else if (range && (name == increaseAction() || name == decreaseAction()))
+            setCurrentValue(range->value + (name == increaseAction() ? 1 : -1) * range->step);
         else if (name == setFocusAction() && node().isFocusable())
             node().requestFocus();
+    }
+
+    QVariant currentValue() const override { return rangeOr(&AccessibleRange::value); }
+    QVariant maximumValue() const override { return rangeOr(&AccessibleRange::max); }
+    QVariant minimumValue() const override { return rangeOr(&AccessibleRange::min); }
+    QVariant minimumStepSize() const override { return rangeOr(&AccessibleRange::step); }
+
+    void setCurrentValue(const QVariant& value) override {
+        const Accessibility own = info();
+        if (!own.range || !own.enabled || !node().isReachable() || node().isInputBlocked())
+            return;
+        node().setAccessibleValue(std::clamp(value.toDouble(), own.range->min, own.range->max));
     }
 
     QStringList keyBindingsForAction(const QString&) const override { return {}; }
 
 private:
+    QVariant rangeOr(double AccessibleRange::* part) const {
+        const auto range = info().range;
+        return range ? QVariant((*range).*part) : QVariant();
+    }
+
     Node& node() const { return *static_cast<Node*>(object()); }
     Accessibility info() const {
         return node().accessibility().value_or(Accessibility{Role::group});
@@ -213,6 +241,15 @@ void announceState(Node& node) {
     QAccessible::State changed;
     changed.checked = true;
     QAccessibleStateChangeEvent event(&node, changed);
+    QAccessible::updateAccessibility(&event);
+}
+
+void announceValue(Node& node) {
+    const auto info = node.accessibility();
+    if (!QAccessible::isActive() || !info)
+        return;
+    QAccessibleValueChangeEvent event(&node, info->range ? QVariant(info->range->value)
+                                                         : QVariant(info->value));
     QAccessible::updateAccessibility(&event);
 }
 
