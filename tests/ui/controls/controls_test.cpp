@@ -211,5 +211,32 @@ TEST(PageDots, ShrinkAtTheEdgesBeyondWhichMorePagesLie) {
     }
 }
 
+TEST(TabBar, GivesItsScrollBarRoomBelowTheLineOfTheChosenTab) {
+    std::vector<Tab> tabs;
+    for (int index = 0; index < 12; ++index)
+        tabs.push_back({.label = QString("Kapitel %1").arg(index)});
+    Anchor bar;
+    Stage stage(
+        Column{Anchored{&bar, TabBar{.tabs = tabs, .onChanged = [](int) {}, .scrollable = true}}},
+        {400, 300});
+    const int x = int(stage.rectOf("Kapitel 0").center().x());
+    const int top = int(bar->rectInWindow().top());
+    // Above the divider, the thumb rests 4 px thick and 2 px from the edge.
+    const int thumb = int(bar->rectInWindow().bottom()) - 1 - 4;
+    const QColor primary = stage.root().theme().colors.primary;
+    const QColor surface = stage.screenshot().pixelColor(x, top + 1);
+
+    for (const bool hovered : {false, true}) {
+        if (hovered)
+            stage.pointerMove({double(x), double(thumb)}).settle();
+        const QImage shot = stage.screenshot();
+        int lineRows = 0;
+        for (int y = top; y < thumb; ++y)
+            lineRows += shot.pixelColor(x, y) == primary;
+        EXPECT_EQ(lineRows, 3) << hovered;
+        EXPECT_NE(shot.pixelColor(x, thumb), surface) << hovered;
+    }
+}
+
 } // namespace
 } // namespace quarn
