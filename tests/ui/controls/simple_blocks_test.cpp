@@ -47,12 +47,12 @@ TEST(SimpleTonalButton, RoundsTheOuterCornersOfAStackMore) {
     const struct {
         SimpleTonalButtonType type;
         bool roundTop, roundBottom;
-    } cases[]{{upper, true, false}, {middle, false, false}, {lower, false, true},
-              {single, true, true}};
+    } cases[]{
+        {upper, true, false}, {middle, false, false}, {lower, false, true}, {single, true, true}};
     for (const auto& [type, roundTop, roundBottom] : cases) {
         Anchor place;
-        Stage stage(Padding{
-            40, Column{Anchored{&place, SimpleTonalButton{.label = "Los", .type = type}}}});
+        Stage stage(
+            Padding{40, Column{Anchored{&place, SimpleTonalButton{.label = "Los", .type = type}}}});
         const QRect area = place->rectInWindow().toRect();
         const QImage shot = stage.screenshot();
         const QColor ground = shot.pixelColor(10, 10);
@@ -68,11 +68,10 @@ TEST(Loadable, KeepsTapsKeysAndTheWheelFromItsChildOnlyWhileLoading) {
     int taps = 0;
     ScrollController scroll;
     const auto page = [&](bool loading) {
-        return Loadable{
-            loading, ScrollView{.controller = &scroll,
-                                .child = Column{FilledButton{.label = "Senden",
-                                                             .onTap = [&] { ++taps; }},
-                                                SizedBox{.height = 2000}}}};
+        return Loadable{loading, ScrollView{.controller = &scroll,
+                                            .child = Column{FilledButton{.label = "Senden",
+                                                                         .onTap = [&] { ++taps; }},
+                                                            SizedBox{.height = 2000}}}};
     };
     Stage stage(page(true));
     stage.tapAt(stage.rectOf("Senden").center()).press(Qt::Key_Tab).press(Qt::Key_Space);
@@ -91,8 +90,8 @@ TEST(Loadable, KeepsTapsKeysAndTheWheelFromItsChildOnlyWhileLoading) {
 TEST(SimpleCard, StartsWithItsHeadlineOrElseWithThePaddedChild) {
     for (const QString& title : {QString(), QString("Fahrstunden")}) {
         Anchor card;
-        Stage stage(Padding{20, Column{Anchored{
-                                    &card, SimpleCard{.title = title, .child = Text{"Inhalt"}}}}});
+        Stage stage(Padding{
+            20, Column{Anchored{&card, SimpleCard{.title = title, .child = Text{"Inhalt"}}}}});
         const QPointF corner = card->rectInWindow().topLeft();
         const QRectF first = stage.rectOf(title.isEmpty() ? "Inhalt" : title);
         EXPECT_EQ(first.left() - corner.x(), 16) << title.toStdString();
