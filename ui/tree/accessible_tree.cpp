@@ -13,6 +13,16 @@ Node& describedAs(Node& node) {
     return !node.accessibility() && parent && parent->accessibility() ? *parent : node;
 }
 
+/// What takes the focus for a node: itself, or the bare focus stop right inside it.
+Node* focusStopOf(Node& node) {
+    if (node.isFocusable())
+        return &node;
+    for (const NodePtr& child : node.childNodes())
+        if (!child->accessibility() && child->isFocusable())
+            return child.get();
+    return nullptr;
+}
+
 QAccessible::Role qtRole(Role role) {
     switch (role) {
     case Role::button: return QAccessible::Button;
@@ -80,8 +90,9 @@ public:
         state.disabled = !own.enabled;
         state.invisible = !node().isReachable();
         state.offscreen = !node().rectInWindow().intersects(node().root().rect());
-        state.focusable = node().isFocusable();
-        state.focused = node().hasFocus();
+        const Node* stop = focusStopOf(node());
+        state.focusable = stop != nullptr;
+        state.focused = stop && stop->hasFocus();
         state.checkable = own.checked.has_value();
         state.checked = own.checked == true;
         state.selectable = own.selected.has_value();
@@ -107,7 +118,7 @@ public:
             names << pressAction();
         if (own.range && own.enabled)
             names << increaseAction() << decreaseAction();
-        if (node().isFocusable())
+        if (focusStopOf(node()))
             names << setFocusAction();
         return names;
     }
@@ -120,8 +131,8 @@ public:
             node().activate();
         else if (range && (name == increaseAction() || name == decreaseAction()))
             setCurrentValue(range->value + (name == increaseAction() ? 1 : -1) * range->step);
-        else if (name == setFocusAction() && node().isFocusable())
-            node().requestFocus();
+        else if (Node* stop = focusStopOf(node()); stop && name == setFocusAction())
+            stop->requestFocus();
     }
 
     QVariant currentValue() const override { return rangeOr(&AccessibleRange::value); }

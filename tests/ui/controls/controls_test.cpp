@@ -109,10 +109,13 @@ TEST(Slider, TellsScreenReadersItsRangeAndTakesAValueFromThem) {
     EXPECT_EQ(reader()->valueInterface()->maximumValue(), 10.0);
     EXPECT_EQ(reader()->valueInterface()->minimumStepSize(), 1.0);
 
+    EXPECT_TRUE(reader()->state().focusable);
+    EXPECT_FALSE(reader()->state().focused);
     stage.press(Qt::Key_Tab);
     EXPECT_EQ(
         QAccessible::queryAccessibleInterface(&stage.root())->focusChild()->text(QAccessible::Name),
         "Lautstärke");
+    EXPECT_TRUE(reader()->state().focused);
     stage.press(Qt::Key_Right);
     // A store's notification rebuilds it without a change, which is no news.
     value.notifyListeners();

@@ -107,6 +107,7 @@ TEST_F(Pictures, TheCroppersSquareIsNamedForScreenReadersAndMovedByArrowKeys) {
     ASSERT_TRUE(focused());
     EXPECT_EQ(focused()->text(QAccessible::Name), "Bildausschnitt");
     EXPECT_EQ(focused()->role(), QAccessible::Graphic);
+    EXPECT_TRUE(focused()->state().focused);
 
     stage.press(Qt::Key_Left);
     EXPECT_EQ(square.value(), QRectF(90, 0, 200, 200));
