@@ -41,11 +41,13 @@ TEST(DatePicker, ScrollsTheDayThatTheKeysMoveToIntoViewInASmallWindow) {
                stage.root().rect().contains(day->rectInWindow().toRect());
     };
     stage.waitFor("Montag, 2. März 2026");
+    EXPECT_FALSE(stage.root().focus().showsFocus());
     for (int week = 0; week < 4; ++week) {
         stage.press(Qt::Key_Down);
         EXPECT_TRUE(isWhollyShown()) << stage.focusedName().toStdString();
     }
     EXPECT_EQ(stage.focusedName(), "Montag, 30. März 2026");
+    EXPECT_TRUE(stage.root().focus().showsFocus());
     for (int week = 0; week < 4; ++week)
         stage.press(Qt::Key_Up);
     EXPECT_TRUE(isWhollyShown());
