@@ -63,6 +63,10 @@ QuarnApp::QuarnApp(RootWidget& root, Platform& platform)
     m_stores.get<NotificationsService>().init();
     m_links.emplace(platform.deepLinks, m_api, m_navigator);
     m_api.signedOut().listen(this, [this] { onSignedOut(); });
+    m_connectivity.listen(this, [this] {
+        if (m_connectivity.isConnected())
+            ImageCacheManager::instance().connectionRestored();
+    });
     if (PublicLearning::isActive())
         m_inactivity.emplace([this] { onIdle(); });
     followTheme();

@@ -102,8 +102,20 @@ class SemanticsNode : public NodeOf<Semantics> {
             afterLayout([this] { announceAlert(*this); });
     }
 
+    void replaced(const Element& previous) override {
+        const auto& before = static_cast<const Semantics*>(previous.description())->accessibility;
+        const Accessibility& now = props().accessibility;
+        if (before.value != now.value || before.range != now.range)
+            announceValue(*this);
+    }
+
     void update() override { setChild(props().child); }
     std::optional<Accessibility> accessibility() const override { return props().accessibility; }
+
+    void setAccessibleValue(double value) override {
+        if (const auto onValueSet = props().onValueSet)
+            onValueSet(value);
+    }
 };
 
 } // namespace

@@ -64,6 +64,8 @@ struct IgnorePointer {
 struct Semantics {
     Accessibility accessibility;
     Element child;
+    /// A screen reader sets the number of a node with a range.
+    std::function<void(double)> onValueSet;
 
     NodePtr createNode() const;
 };

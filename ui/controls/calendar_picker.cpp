@@ -9,6 +9,7 @@
 #include "ui/layout/wrap.h"
 #include "ui/scroll/scroll_view.h"
 #include "ui/theme/icons.h"
+#include "ui/tree/root_widget.h"
 
 #include <QLocale>
 
@@ -134,13 +135,18 @@ class CalendarPickerState : public State<CalendarPicker> {
                 .addMonths(step(Qt::Key_PageUp, Qt::Key_PageDown));
         if (target == m_cursor)
             return false;
+        // The day in reach of the keys is known only by its ring.
+        root().focus().setShowsFocus(true);
         moveCursor(target);
         return true;
     }
 
     void moveCursor(QDate day) {
         setState(m_cursor, inRange(day));
-        afterLayout([this] { m_focus.requestFocus(); });
+        afterLayout([this] {
+            m_focus.requestFocus();
+            m_focus.ensureVisible();
+        });
     }
 
     Element years() {

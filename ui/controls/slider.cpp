@@ -30,13 +30,18 @@ class SliderState : public State<Slider> {
             .role = Role::slider,
             .name = slider.name,
             .value = slider.label.isEmpty() ? QString::number(slider.value) : slider.label,
-            .enabled = enabled};
+            .enabled = enabled,
+            .range =
+                AccessibleRange{.value = std::max(slider.min, std::min(slider.value, slider.max)),
+                                .min = slider.min,
+                                .max = slider.max,
+                                .step = (slider.max - slider.min) * keyStep()}};
         if (!enabled)
             return Semantics{described, track};
 
         return Semantics{
-            described,
-            Focus{
+            .accessibility = described,
+            .child = Focus{
                 .focusable = true,
                 .focus = &m_focus,
                 .onFocusChange =
@@ -49,7 +54,16 @@ class SliderState : public State<Slider> {
                              .onDragEnd = [this](const PointerEvent&) { endDrag(); },
                              .onHover = [this](bool hovered) { engage(m_hovered, hovered); },
                              .cursor = Qt::PointingHandCursor,
-                             .child = track}}};
+                             .child = track}},
+            .onValueSet = [this](double value) {
+                report(shareOf(value));
+                reportEnd();
+            }};
+    }
+
+    /// As a share of the range.
+    double keyStep() const {
+        return 1.0 / (props().divisions > 0 ? props().divisions : stepsWhenContinuous);
     }
 
     void changed(const Slider&) override { m_reported = props().value; }
@@ -99,7 +113,7 @@ class SliderState : public State<Slider> {
     }
 
     bool moveByKey(const QKeyEvent& event) {
-        const double step = 1.0 / (props().divisions > 0 ? props().divisions : stepsWhenContinuous);
+        const double step = keyStep();
         if (isKey(event, Qt::Key_Left) || isKey(event, Qt::Key_Down))
             report(shareOf(m_reported) - step);
         else if (isKey(event, Qt::Key_Right) || isKey(event, Qt::Key_Up))

@@ -35,7 +35,9 @@ class TabBarState : public State<TabBar> {
             return props().scrollable ? tab(index) : Expanded{tab(index)};
         });
         const Element row = Row{tabs};
-        return Column{props().scrollable ? ScrollView{.axis = Axis::horizontal, .child = row} : row,
+        return Column{props().scrollable
+                          ? ScrollView{.axis = Axis::horizontal, .barBeside = true, .child = row}
+                          : row,
                       Divider{.space = 1}};
     }
 

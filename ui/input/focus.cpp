@@ -68,6 +68,11 @@ bool FocusHandle::hasFocus() const {
     return focused && m_node->contains(*focused);
 }
 
+void FocusHandle::ensureVisible() const {
+    if (m_node)
+        m_node->ensureVisible();
+}
+
 void FocusHandle::attach(Node& node) {
     m_node = &node;
     if (std::exchange(m_requested, false))

@@ -11,6 +11,8 @@ public:
     void requestFocus();
     void unfocus();
     bool hasFocus() const;
+    /// Scrolls the control into view, if it has been built.
+    void ensureVisible() const;
 
     /// For the control's node, on each update.
     void attach(Node& node);

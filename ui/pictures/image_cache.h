@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/notifier.h"
 #include "core/task.h"
 
 #include <QCache>
@@ -27,6 +28,11 @@ public:
     /// Forgets a picture that turned out to be damaged.
     void remove(const QString& url);
 
+    /// The computer is on a network again: the pictures that could not be fetched try once more.
+    void connectionRestored() { m_restored.notifyListeners(); }
+    /// Notifies at `connectionRestored`.
+    const Notifier& restored() const { return m_restored; }
+
     /// For a public PC: nothing more is written to disk, and nothing is fetched ahead.
     void switchToRamOnly() { m_ramOnly = true; }
     void setUserAgent(const QString& userAgent) { m_userAgent = userAgent; }
@@ -46,6 +52,7 @@ private:
     QCache<QString, QByteArray> m_inRam;
     QHash<QString, std::optional<Task<QByteArray>>> m_loading;
     QNetworkAccessManager* m_network = nullptr;
+    Notifier m_restored;
 };
 
 } // namespace quarn

@@ -1,6 +1,7 @@
 #include "ui/pictures/picture.h"
 
 #include "core/log.h"
+#include "ui/pictures/image_cache.h"
 #include "ui/pictures/picture_loader.h"
 #include "ui/tree/root_widget.h"
 
@@ -101,6 +102,7 @@ private:
     void startOver() {
         if (m_loading)
             m_loading->cancel();
+        stopWaitingForNetwork();
         m_source = props().source;
         const std::optional<LoadedPicture> known = PictureLoader::instance().peek(*m_source);
         m_info = known ? std::optional(known->info) : std::nullopt;
@@ -142,7 +144,28 @@ private:
             logDebug(QString::fromUtf8(failure.what()));
             m_failed = true;
             rebuild();
+            if (m_source->isNetwork())
+                waitForNetwork();
         }
+    }
+
+    /// A download may fail only because the computer was offline, or behind the sign-in page of
+    /// a public network.
+    void waitForNetwork() {
+        m_waitsForNetwork = true;
+        ImageCacheManager::instance().restored().listen(this, [this] {
+            stopWaitingForNetwork();
+            m_failed = false;
+            rebuild();
+            decodeIfNeeded();
+            if (!m_info && !(m_loading && m_loading->isPending()))
+                m_loading = load();
+        });
+    }
+
+    void stopWaitingForNetwork() {
+        if (std::exchange(m_waitsForNetwork, false))
+            ImageCacheManager::instance().restored().unlisten(this);
     }
 
     void show(const QImage& pixels) {
@@ -199,6 +222,7 @@ private:
     std::optional<ImageInfo> m_info;
     std::optional<Task<>> m_loading;
     bool m_failed = false;
+    bool m_waitsForNetwork = false;
     /// The pixels that the layout calls for, and those to decode: more while zoomed in.
     QSize m_laidOut, m_wanted;
     QImage m_pixels;

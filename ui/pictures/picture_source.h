@@ -25,6 +25,8 @@ public:
     Task<QByteArray> bytes() const;
     /// Lets the next attempt fetch the picture anew.
     void discard() const;
+    /// Whether it comes through the `ImageCacheManager`, so that another attempt may succeed.
+    bool isNetwork() const { return m_kind == Kind::network; }
 
     bool operator==(const PictureSource&) const = default;
 

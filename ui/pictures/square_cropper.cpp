@@ -2,6 +2,7 @@
 
 #include "intl_extractor/intl.h"
 #include "ui/basic/box.h"
+#include "ui/basic/effects.h"
 #include "ui/basic/text.h"
 #include "ui/controls/slider.h"
 #include "ui/input/focus.h"
@@ -105,19 +106,20 @@ Element SquareCropper::build(Context&) const {
                                         LayoutBuilder{[self = *this](const Constraints& room) {
                                             return stage(self, room.maxWidth / self.image.width());
                                         }}};
-    return Column{{.spacing = 8},
-                  Expanded{Center{Focus{
-                      .focusable = true, .autofocus = true, .onKey = onKey, .child = picture}}},
-                  Row{Icon{Icons::zoomOut},
-                      Expanded{Slider{.value = selection.zoom(),
-                                      .min = 1,
-                                      .max = kMaxZoom,
-                                      .name = intl("Vergrößern"),
-                                      .onChanged =
-                                          [selection, onChanged = onChanged](double zoom) {
-                                              onChanged(selection.zoomedTo(zoom));
-                                          }}},
-                      Icon{Icons::zoomIn}}};
+    return Column{
+        {.spacing = 8},
+        Expanded{Center{Semantics{
+            {.role = Role::image, .name = intl("Bildausschnitt")},
+            Focus{.focusable = true, .autofocus = true, .onKey = onKey, .child = picture}}}},
+        Row{Icon{Icons::zoomOut},
+            Expanded{
+                Slider{.value = selection.zoom(),
+                       .min = 1,
+                       .max = kMaxZoom,
+                       .name = intl("Vergrößern"),
+                       .onChanged = [selection, onChanged = onChanged](
+                                        double zoom) { onChanged(selection.zoomedTo(zoom)); }}},
+            Icon{Icons::zoomIn}}};
 }
 
 } // namespace quarn

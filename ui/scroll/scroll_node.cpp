@@ -233,6 +233,10 @@ void ScrollNode::hoverMoved(QPointF position) {
         m_barWidth.animateTo(wide);
 }
 
+double ScrollNode::barZone() {
+    return kBarZone;
+}
+
 bool ScrollNode::isOnBar(QPointF position) const {
     return m_showsBar && canScroll() && rect().contains(position) &&
            along(m_axis, position.transposed()) >= across(m_axis, size()) - kBarZone;

@@ -31,6 +31,8 @@ protected:
     virtual void paintContent(QPainter& painter) { paintChildren(painter); }
     bool hitTest(QPointF position, std::vector<Node*>& path) override;
     bool isOnBar(QPointF position) const;
+    /// How much of the viewport's edge the bar claims.
+    static double barZone();
 
 private:
     enum class Drag { none, possible, content, thumb };

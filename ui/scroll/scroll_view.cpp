@@ -23,7 +23,9 @@ class ScrollViewNode : public ScrollNode {
         const QSizeF content = firstChild()->layout(
             Constraints::between(sizeOn(axis(), least, across(axis(), constraints.smallest())),
                                  sizeOn(axis(), kInfinite, across(axis(), constraints.biggest()))));
-        const QSizeF size = constraints.constrain(content);
+        const bool overflows = std::isfinite(room) && along(axis(), content) - room >= 1;
+        const double bar = props().barBeside && props().showsBar && overflows ? barZone() : 0;
+        const QSizeF size = constraints.constrain(content + sizeOn(axis(), 0, bar));
         // A parent that only measures, without a bound, must not cost us the position.
         if (std::isfinite(room))
             setExtents(along(axis(), size), along(axis(), content));

@@ -15,6 +15,9 @@ struct ScrollView {
     /// Makes the child at least as long as the viewport, so that it can centre its content.
     bool fillsViewport = false;
     bool showsBar = true;
+    /// While the content overflows, the bar has room of its own beside it, rather than lying over
+    /// its edge.
+    bool barBeside = false;
     Element child;
 
     NodePtr createNode() const;

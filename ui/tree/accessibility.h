@@ -31,6 +31,17 @@ enum class Role {
     group,
 };
 
+/// The number that a slider stands at, and where it may go.
+struct AccessibleRange {
+    double value = 0;
+    double min = 0;
+    double max = 0;
+    /// What one press of an arrow key adds or takes away.
+    double step = 0;
+
+    bool operator==(const AccessibleRange&) const = default;
+};
+
 /// What screen readers, and tests, learn about a node.
 struct Accessibility {
     Role role = Role::button;
@@ -41,6 +52,8 @@ struct Accessibility {
     std::optional<bool> selected;
     std::optional<bool> expanded;
     bool enabled = true;
+    /// A node with a range can be set to a number by `Node::setAccessibleValue`.
+    std::optional<AccessibleRange> range;
 };
 
 } // namespace quarn

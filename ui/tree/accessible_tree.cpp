@@ -13,6 +13,16 @@ Node& describedAs(Node& node) {
     return !node.accessibility() && parent && parent->accessibility() ? *parent : node;
 }
 
+/// What takes the focus for a node: itself, or the bare focus stop right inside it.
+Node* focusStopOf(Node& node) {
+    if (node.isFocusable())
+        return &node;
+    for (const NodePtr& child : node.childNodes())
+        if (!child->accessibility() && child->isFocusable())
+            return child.get();
+    return nullptr;
+}
+
 QAccessible::Role qtRole(Role role) {
     switch (role) {
     case Role::button: return QAccessible::Button;
@@ -46,7 +56,9 @@ bool isContainer(Role role) {
     return role >= Role::dialog;
 }
 
-class AccessibleNode : public QAccessibleObject, public QAccessibleActionInterface {
+class AccessibleNode : public QAccessibleObject,
+                       public QAccessibleActionInterface,
+                       public QAccessibleValueInterface {
 public:
     using QAccessibleObject::QAccessibleObject;
 
@@ -78,8 +90,9 @@ public:
         state.disabled = !own.enabled;
         state.invisible = !node().isReachable();
         state.offscreen = !node().rectInWindow().intersects(node().root().rect());
-        state.focusable = node().isFocusable();
-        state.focused = node().hasFocus();
+        const Node* stop = focusStopOf(node());
+        state.focusable = stop != nullptr;
+        state.focused = stop && stop->hasFocus();
         state.checkable = own.checked.has_value();
         state.checked = own.checked == true;
         state.selectable = own.selected.has_value();
@@ -91,15 +104,21 @@ public:
     }
 
     void* interface_cast(QAccessible::InterfaceType type) override {
-        return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this)
-                                                    : nullptr;
+        if (type == QAccessible::ActionInterface)
+            return static_cast<QAccessibleActionInterface*>(this);
+        if (type == QAccessible::ValueInterface && info().range)
+            return static_cast<QAccessibleValueInterface*>(this);
+        return nullptr;
     }
 
     QStringList actionNames() const override {
+        const Accessibility own = info();
         QStringList names;
-        if (isControl(info().role))
+        if (isControl(own.role))
             names << pressAction();
-        if (node().isFocusable())
+        if (own.range && own.enabled)
+            names << increaseAction() << decreaseAction();
+        if (focusStopOf(node()))
             names << setFocusAction();
         return names;
     }
@@ -107,15 +126,35 @@ public:
     void doAction(const QString& name) override {
         if (!node().isReachable() || node().isInputBlocked())
             return;
+        const auto range = info().range;
         if (name == pressAction())
             node().activate();
-        else if (name == setFocusAction() && node().isFocusable())
-            node().requestFocus();
+        else if (range && (name == increaseAction() || name == decreaseAction()))
+            setCurrentValue(range->value + (name == increaseAction() ? 1 : -1) * range->step);
+        else if (Node* stop = focusStopOf(node()); stop && name == setFocusAction())
+            stop->requestFocus();
+    }
+
+    QVariant currentValue() const override { return rangeOr(&AccessibleRange::value); }
+    QVariant maximumValue() const override { return rangeOr(&AccessibleRange::max); }
+    QVariant minimumValue() const override { return rangeOr(&AccessibleRange::min); }
+    QVariant minimumStepSize() const override { return rangeOr(&AccessibleRange::step); }
+
+    void setCurrentValue(const QVariant& value) override {
+        const Accessibility own = info();
+        if (!own.range || !own.enabled || !node().isReachable() || node().isInputBlocked())
+            return;
+        node().setAccessibleValue(std::clamp(value.toDouble(), own.range->min, own.range->max));
     }
 
     QStringList keyBindingsForAction(const QString&) const override { return {}; }
 
 private:
+    QVariant rangeOr(double AccessibleRange::* part) const {
+        const auto range = info().range;
+        return range ? QVariant((*range).*part) : QVariant();
+    }
+
     Node& node() const { return *static_cast<Node*>(object()); }
     Accessibility info() const {
         return node().accessibility().value_or(Accessibility{Role::group});
@@ -213,6 +252,15 @@ void announceState(Node& node) {
     QAccessible::State changed;
     changed.checked = true;
     QAccessibleStateChangeEvent event(&node, changed);
+    QAccessible::updateAccessibility(&event);
+}
+
+void announceValue(Node& node) {
+    const auto info = node.accessibility();
+    if (!QAccessible::isActive() || !info)
+        return;
+    QAccessibleValueChangeEvent event(&node, info->range ? QVariant(info->range->value)
+                                                         : QVariant(info->value));
     QAccessible::updateAccessibility(&event);
 }
 

@@ -10,6 +10,8 @@ void installAccessibleTree();
 /// Tells screen readers that the focus has moved to `node`, or that its state has changed.
 void announceFocus(Node& node);
 void announceState(Node& node);
+/// Tells screen readers that the value of `node` has changed.
+void announceValue(Node& node);
 /// Has screen readers read out a node that has just appeared.
 void announceAlert(Node& node);
 

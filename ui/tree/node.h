@@ -108,6 +108,8 @@ public:
     virtual std::optional<Accessibility> accessibility() const { return {}; }
     /// What a screen reader's "press" does.
     virtual void activate() {}
+    /// What a screen reader's setting of a number does, for a node with a range.
+    virtual void setAccessibleValue(double /*value*/) {}
     /// Where to point at `part` of the node's accessible name.
     virtual QPointF pointOf(const QString& /*part*/) const { return rect().center(); }
     /// Scrolls, if this node can, to bring `area` into view. Returns by how much it will move.

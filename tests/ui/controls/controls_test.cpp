@@ -13,6 +13,8 @@
 #include "ui/controls/toggles.h"
 #include "ui/kit.h"
 
+#include <QAccessible>
+
 #include <gtest/gtest.h>
 
 namespace quarn {
@@ -80,6 +82,57 @@ TEST(Slider, SnapsToItsStepsAndReportsEachOnce) {
     stage.press(Qt::Key_Left).press(Qt::Key_Home).press(Qt::Key_Left);
     EXPECT_EQ(changes, std::vector<double>({30, 50, 40, 10}));
     EXPECT_EQ(ends.front(), 50);
+}
+
+TEST(Slider, TellsScreenReadersItsRangeAndTakesAValueFromThem) {
+    Observable<double> value(2);
+    std::vector<double> ends;
+    const auto slider = [&](bool enabled) {
+        return Watch{
+            value, [&, enabled] {
+                const std::function<void(double)> change = [&](double now) { value.set(now); };
+                return Column{Slider{.value = value.value(),
+                                     .max = 10,
+                                     .divisions = 10,
+                                     .name = "Lautstärke",
+                                     .onChanged = enabled ? change : nullptr,
+                                     .onChangeEnd = [&](double at) { ends.push_back(at); }}};
+            }};
+    };
+    Stage stage(slider(true));
+    const auto reader = [&stage] {
+        return QAccessible::queryAccessibleInterface(&stage.find("Lautstärke"));
+    };
+    ASSERT_TRUE(reader()->valueInterface());
+    EXPECT_EQ(reader()->role(), QAccessible::Slider);
+    EXPECT_EQ(reader()->valueInterface()->currentValue(), 2.0);
+    EXPECT_EQ(reader()->valueInterface()->maximumValue(), 10.0);
+    EXPECT_EQ(reader()->valueInterface()->minimumStepSize(), 1.0);
+
+    EXPECT_TRUE(reader()->state().focusable);
+    EXPECT_FALSE(reader()->state().focused);
+    stage.press(Qt::Key_Tab);
+    EXPECT_EQ(
+        QAccessible::queryAccessibleInterface(&stage.root())->focusChild()->text(QAccessible::Name),
+        "Lautstärke");
+    EXPECT_TRUE(reader()->state().focused);
+    stage.press(Qt::Key_Right);
+    // A store's notification rebuilds it without a change, which is no news.
+    value.notifyListeners();
+    stage.settle();
+    reader()->valueInterface()->setCurrentValue(7.0);
+    stage.settle();
+    reader()->actionInterface()->doAction(QAccessibleActionInterface::increaseAction());
+    stage.settle();
+    EXPECT_EQ(value.value(), 8);
+    EXPECT_EQ(ends, std::vector<double>({3, 7, 8}));
+    EXPECT_EQ(reader()->text(QAccessible::Value), "8");
+
+    stage.show(slider(false));
+    reader()->valueInterface()->setCurrentValue(1.0);
+    stage.settle();
+    EXPECT_EQ(value.value(), 8);
+    EXPECT_TRUE(reader()->state().disabled);
 }
 
 TEST(Dropdown, IsChosenFromByKeysThatSkipDisabledItems) {
@@ -158,6 +211,33 @@ TEST(PageDots, ShrinkAtTheEdgesBeyondWhichMorePagesLie) {
         ASSERT_EQ(effect.last() - first + 1, std::ssize(scales));
         for (int dot = first; dot <= effect.last(); ++dot)
             EXPECT_NEAR(effect.scaleOf(dot), scales[dot - first], 1e-9) << position << ' ' << dot;
+    }
+}
+
+TEST(TabBar, GivesItsScrollBarRoomBelowTheLineOfTheChosenTab) {
+    std::vector<Tab> tabs;
+    for (int index = 0; index < 12; ++index)
+        tabs.push_back({.label = QString("Kapitel %1").arg(index)});
+    Anchor bar;
+    Stage stage(
+        Column{Anchored{&bar, TabBar{.tabs = tabs, .onChanged = [](int) {}, .scrollable = true}}},
+        {400, 300});
+    const int x = int(stage.rectOf("Kapitel 0").center().x());
+    const int top = int(bar->rectInWindow().top());
+    // Above the divider, the thumb rests 4 px thick and 2 px from the edge.
+    const int thumb = int(bar->rectInWindow().bottom()) - 1 - 4;
+    const QColor primary = stage.root().theme().colors.primary;
+    const QColor surface = stage.screenshot().pixelColor(x, top + 1);
+
+    for (const bool hovered : {false, true}) {
+        if (hovered)
+            stage.pointerMove({double(x), double(thumb)}).settle();
+        const QImage shot = stage.screenshot();
+        int lineRows = 0;
+        for (int y = top; y < thumb; ++y)
+            lineRows += shot.pixelColor(x, y) == primary;
+        EXPECT_EQ(lineRows, 3) << hovered;
+        EXPECT_NE(shot.pixelColor(x, thumb), surface) << hovered;
     }
 }
 

@@ -32,6 +32,29 @@ TEST(DatePicker, MovesByKeysAcrossMonthsAndByTheListOfYears) {
     EXPECT_EQ(await(picked), QDate(2025, 3, 8));
 }
 
+TEST(DatePicker, ScrollsTheDayThatTheKeysMoveToIntoViewInASmallWindow) {
+    Stage stage(Text{"Page"}, {400, 350});
+    const auto picked = showDatePicker(stage.context(), {.initial = {2026, 3, 2}});
+    const auto isWhollyShown = [&stage] {
+        const Node* day = stage.root().focus().focused();
+        return day && day->visibleRectInWindow() == day->rectInWindow() &&
+               stage.root().rect().contains(day->rectInWindow().toRect());
+    };
+    stage.waitFor("Montag, 2. März 2026");
+    EXPECT_FALSE(stage.root().focus().showsFocus());
+    for (int week = 0; week < 4; ++week) {
+        stage.press(Qt::Key_Down);
+        EXPECT_TRUE(isWhollyShown()) << stage.focusedName().toStdString();
+    }
+    EXPECT_EQ(stage.focusedName(), "Montag, 30. März 2026");
+    EXPECT_TRUE(stage.root().focus().showsFocus());
+    for (int week = 0; week < 4; ++week)
+        stage.press(Qt::Key_Up);
+    EXPECT_TRUE(isWhollyShown());
+    stage.press(Qt::Key_Space).tap("OK");
+    EXPECT_EQ(await(picked), QDate(2026, 3, 2));
+}
+
 TEST(DatePicker, AcceptsOnlyATypedDayThatExistsInTheRange) {
     Stage stage(Text{"Page"});
     const auto picked =

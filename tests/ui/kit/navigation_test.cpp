@@ -127,6 +127,22 @@ TEST(Navigator, ARouteClosedBeforeItWasEverShownLeavesThePageUsable) {
     EXPECT_THAT(stage.tap("home0").texts(), ElementsAre("home1"));
 }
 
+TEST(Routes, FadeInAlongTheirCurveOrAreThereAtOnceAndCloseAsUsual) {
+    Stage stage(Box{.color = Colors::white});
+    stage.navigator.push(FadePageRoute(Box{.color = Colors::blue}, Curves::linear));
+    const QColor halfway = stage.advance(150ms).screenshot().pixelColor(400, 300);
+    EXPECT_NEAR(halfway.redF(), 0.5, 0.15);
+    EXPECT_EQ(stage.settle().screenshot().pixelColor(400, 300), Colors::blue);
+
+    stage.navigator.push(NoForwardAnimationMaterialPageRoute(Box{.color = Colors::red}));
+    EXPECT_EQ(stage.screenshot().pixelColor(400, 300), Colors::red);
+    stage.navigator.pop();
+    const QColor closing = stage.advance(150ms).screenshot().pixelColor(400, 300);
+    EXPECT_NE(closing, Colors::red);
+    EXPECT_NE(closing, Colors::blue);
+    EXPECT_EQ(stage.settle().screenshot().pixelColor(400, 300), Colors::blue);
+}
+
 TEST(Hero, FliesBetweenItsTwoPlaces) {
     const auto page = [](Alignment corner) {
         return Align{corner, Hero{"tag", Box{.width = 200, .height = 200, .color = Colors::red}}};

@@ -1,9 +1,13 @@
 #include "tests/support/driver/stage.h"
 #include "tests/support/picture_server.h"
 #include "ui/kit.h"
+#include "ui/pictures/image_cache.h"
 #include "ui/pictures/photo_view.h"
 #include "ui/pictures/picture_loader.h"
 #include "ui/pictures/simple_network_image.h"
+#include "ui/pictures/square_cropper.h"
+
+#include <QAccessible>
 
 #include <gtest/gtest.h>
 
@@ -56,6 +60,62 @@ TEST_F(Pictures, AFailureShowsTheErrorIconOnlyOverABlurHash) {
     EXPECT_EQ(colorAt(5, 5), kGrey);
     EXPECT_GT(colorAt(50, 47).red(), 200);
     EXPECT_EQ(colorAt(50, 147), Qt::white);
+}
+
+TEST_F(Pictures, ThoseThatFailedToDownloadTryAgainWhenTheConnectionIsBack) {
+    server.files["/broken"] = "no picture";
+    show(Row{{.cross = Cross::start},
+             SimpleNetworkImage{
+                 .url = server.url("/late"), .blurHash = kGreyHash, .width = 100, .height = 100},
+             SimpleNetworkImage{.url = server.url("/red"), .width = 100, .height = 100},
+             Picture{.source = PictureSource::memory("no picture"),
+                     .width = 100,
+                     .height = 100,
+                     .error = Box{.color = Qt::black}}});
+    waitForPictures();
+    EXPECT_GT(colorAt(50, 50).red(), 200);
+    EXPECT_EQ(colorAt(250, 50), Qt::black);
+
+    server.files["/late"] = plainPng({400, 200}, Qt::green);
+    stage.advance(10s);
+    EXPECT_EQ(server.requests.count("/late"), 1);
+    ImageCacheManager::instance().connectionRestored();
+    stage.waitUntil([&] { return colorAt(50, 50) == Qt::green; }, "the picture after all");
+    EXPECT_EQ(colorAt(250, 50), Qt::black);
+    EXPECT_EQ(server.requests.count("/late"), 2);
+    EXPECT_EQ(server.requests.count("/red"), 1);
+
+    // Once there, it is not fetched again.
+    ImageCacheManager::instance().connectionRestored();
+    waitForPictures();
+    EXPECT_EQ(server.requests.count("/late"), 2);
+}
+
+TEST_F(Pictures, TheCroppersSquareIsNamedForScreenReadersAndMovedByArrowKeys) {
+    QImage image(400, 200, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    Observable<QRectF> square(SquareCropper::initialSquare(image.size()));
+    stage.show(Watch{square, [&] {
+                         return SquareCropper{.image = image,
+                                              .square = square.value(),
+                                              .onChanged = [&](QRectF now) { square.set(now); }};
+                     }});
+    const auto focused = [&] {
+        return QAccessible::queryAccessibleInterface(&stage.root())->focusChild();
+    };
+    stage.waitFor("Bildausschnitt").settle();
+    ASSERT_TRUE(focused());
+    EXPECT_EQ(focused()->text(QAccessible::Name), "Bildausschnitt");
+    EXPECT_EQ(focused()->role(), QAccessible::Graphic);
+    EXPECT_TRUE(focused()->state().focused);
+
+    stage.press(Qt::Key_Left);
+    EXPECT_EQ(square.value(), QRectF(90, 0, 200, 200));
+    stage.press(Qt::Key_Tab);
+    EXPECT_EQ(focused()->text(QAccessible::Name), "Vergrößern");
+    stage.press(Qt::Key_Tab).press(Qt::Key_Right);
+    EXPECT_EQ(focused()->text(QAccessible::Name), "Bildausschnitt");
+    EXPECT_EQ(square.value(), QRectF(100, 0, 200, 200));
 }
 
 TEST_F(Pictures, AnotherAddressNeverShowsThePictureBefore) {
