@@ -49,6 +49,30 @@ TEST_F(SettingsJourney, ChangesTheLanguageOfTextsAndQuestions) {
     app.waitForAnswers().restart().waitFor("Settings");
 }
 
+TEST_F(SettingsJourney, SendsTheCurrentLanguageWithTheTranslationAndNullWithoutOne) {
+    const QString change = "PATCH v2/student/language";
+    openSettings().tap("Sprache").tap("English", 1).waitFor("Inhalte werden geladen...");
+    EXPECT_EQ(backend.await(change).json(),
+              QJsonValue(QJsonObject{{"language_id", "de"}, {"secondary_language_id", "en"}}));
+    app.waitForAnswers().tap("Keine Übersetzung anzeigen");
+    EXPECT_EQ(backend.await(change).json(),
+              QJsonValue(QJsonObject{{"language_id", "de"}, {"secondary_language_id", {}}}));
+    app.waitForAnswers().tap("Keine Übersetzung anzeigen").settle();
+    EXPECT_THAT(backend.received(change), SizeIs(2)) << "the chosen tile sends nothing";
+}
+
+TEST_F(SettingsJourney, FollowsEachTopicsStoredFlagAndKeepsAFailedFlip) {
+    const QString subscription = "%1 v2/student/notification-topic/{topic}/subscription";
+    openSettings().tap("Benachrichtigungen").tap("Lernerinnerungen");
+    EXPECT_EQ(backend.await(subscription.arg("DELETE")).parameter("topic"), "learn_reminder");
+    backend.fail(subscription.arg("PUT"), 400);
+    app.waitForAnswers().tap("Termine").waitFor("Ungültige Eingabe");
+    EXPECT_THAT(backend.received(subscription.arg("PUT")), SizeIs(1));
+    app.tap("Weiter");
+    EXPECT_EQ(app.control("Termine").checked, true);
+    EXPECT_EQ(app.control("Lernerinnerungen").checked, false);
+}
+
 TEST_F(SettingsJourney, LeavesTheCataloguePageOnlyOnceTheBackendAgrees) {
     const QString change = "PATCH v2/student/question/{id}/catalog";
     openSettings().tap("Prüfungsfragen");
