@@ -139,6 +139,22 @@ TEST_F(SettingsJourney, OffersStaffNothingOfALearner) {
         EXPECT_FALSE(app.sees(entry)) << entry;
 }
 
+TEST_F(SettingsJourney, AsksForAReviewOnlyBeforeFullMarksWithoutAWord) {
+    const QString post = "POST v2/student/feedback";
+    openSettings().tap("Feedback").tap("Zu unserer App");
+    app.enter("Was können wir verbessern?", "  ").tap("Absenden").waitUntilGone("Absenden");
+    app.waitForAnswers();
+    EXPECT_THAT(backend.received(post), IsEmpty()) << "the review comes first";
+    app.advance(400ms);
+    EXPECT_EQ(backend.await(post).json("user_note"), "  ");
+
+    app.tap("Feedback").tap("Zu unserer App").tap("4/5").tap("Absenden");
+    EXPECT_EQ(backend.await(post).json("rating"), 4);
+    app.tap("Feedback").tap("Zu unserer App").enter("Was können wir verbessern?", "Top");
+    app.tap("Absenden");
+    EXPECT_EQ(backend.await(post).json("user_note"), "Top");
+}
+
 TEST_F(SettingsJourney, PreparesAMailToTheMakers) {
     openSettings().tap("Kontakt zu Quarn");
     ASSERT_THAT(platform.opener.opened, SizeIs(1));
