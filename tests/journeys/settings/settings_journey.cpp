@@ -139,6 +139,21 @@ TEST_F(SettingsJourney, OffersStaffNothingOfALearner) {
         EXPECT_FALSE(app.sees(entry)) << entry;
 }
 
+TEST_F(SettingsJourney, OffersFeedbackOnlyOnWhatTheSchoolAllowsAndTheLearnerHad) {
+    backend.set("GET v2/student", "driving_school/features",
+                QJsonArray{"/feedback/driving_lesson"});
+    backend.set("GET v2/student/education", "driving_lessons", QJsonArray{});
+    openSettings().tap("Feedback").waitFor("Feedback geben");
+    EXPECT_FALSE(app.sees("Zur Fahrschule allgemein"));
+    EXPECT_FALSE(app.sees("Zur letzten Kursstunde"));
+    EXPECT_FALSE(app.control("Zur letzten Fahrstunde").enabled);
+    app.tap("Zu unserer App").waitFor("Wie gefällt dir die App?").tap("Abbrechen");
+
+    backend.set("GET v2/student", "driving_school/features", QJsonArray{});
+    app.restart().tap("Einstellungen").tap("Feedback").waitFor("Wie gefällt dir die App?");
+    EXPECT_FALSE(app.sees("Feedback geben"));
+}
+
 TEST_F(SettingsJourney, AsksForAReviewOnlyBeforeFullMarksWithoutAWord) {
     const QString post = "POST v2/student/feedback";
     openSettings().tap("Feedback").tap("Zu unserer App");
