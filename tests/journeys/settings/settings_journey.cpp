@@ -51,9 +51,13 @@ TEST_F(SettingsJourney, ChangesTheLanguageOfTextsAndQuestions) {
 
 TEST_F(SettingsJourney, SendsTheCurrentLanguageWithTheTranslationAndNullWithoutOne) {
     const QString change = "PATCH v2/student/language";
+    backend.hold(change);
     openSettings().tap("Sprache").tap("English", 1).waitFor("Inhalte werden geladen...");
     EXPECT_EQ(backend.await(change).json(),
               QJsonValue(QJsonObject{{"language_id", "de"}, {"secondary_language_id", "en"}}));
+    app.tap("Hrvatski").settle();
+    EXPECT_THAT(backend.received(change), SizeIs(1)) << "one change at a time";
+    backend.heal();
     app.waitForAnswers().tap("Keine Übersetzung anzeigen");
     EXPECT_EQ(backend.await(change).json(),
               QJsonValue(QJsonObject{{"language_id", "de"}, {"secondary_language_id", {}}}));
