@@ -57,7 +57,7 @@ TEST_F(LearningJourney, SearchesExpandsFiltersAndMarks) {
     backend.await("PUT v2/student/question/{id}/save");
 }
 
-TEST_F(LearningJourney, ACardShowsTheSecondLanguageAndOpenItsHint) {
+TEST_F(LearningJourney, ACardShowsTheSecondLanguageAndItsHintWhenOpen) {
     backend.set("GET v2/student", "secondary_language_id", "en");
     app.signIn().tap("Frage suchen");
     search("1043");

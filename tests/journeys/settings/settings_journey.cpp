@@ -174,6 +174,13 @@ TEST_F(SettingsJourney, AsksForAReviewOnlyBeforeFullMarksWithoutAWord) {
     EXPECT_EQ(backend.await(post).json("user_note"), "Top");
 }
 
+TEST_F(SettingsJourney, OffersTheDeveloperPageWhenTheSettingsNameALicence) {
+    openSettings().waitFor("Abmelden");
+    EXPECT_FALSE(app.sees("Debug"));
+    app.settings["DEBUG_LICENSE"] = "";
+    app.restart().tap("Einstellungen").waitFor("Debug");
+}
+
 TEST_F(SettingsJourney, PreparesAMailToTheMakers) {
     openSettings().tap("Kontakt zu Quarn");
     ASSERT_THAT(platform.opener.opened, SizeIs(1));
