@@ -91,6 +91,22 @@ TEST_F(SettingsJourney, LeavesTheCataloguePageOnlyOnceTheBackendAgrees) {
     EXPECT_THAT(backend.applied(change), SizeIs(1));
 }
 
+TEST_F(SettingsJourney, NamesEachCatalogueVersionByItsDay) {
+    const QString catalogs = "GET v2/student/question/catalogs";
+    backend.set(
+        catalogs, "0/versions/2",
+        QJsonObject{{"id", 3}, {"designation", "Neu"}, {"valid_from", "2099-01-01T12:00:00Z"}});
+    openSettings().tap("Prüfungsfragen").waitFor("Kommende Prüfungsfragen");
+    EXPECT_TRUE(app.sees("Gültig ab 01.01.2099"));
+    EXPECT_EQ(app.count("Gültig seit"), 2);
+    EXPECT_LT(app.rectOf("Aktuelle Prüfungsfragen").top(), app.rectOf("Kommende").top());
+
+    backend.set(catalogs, "0/versions/0/valid_from", "2098-01-01T12:00:00Z");
+    backend.set(catalogs, "0/versions/1/valid_from", "2097-01-01T12:00:00Z");
+    app.restart().tap("Einstellungen").tap("Prüfungsfragen").waitFor("Gültig ab 01.01.2097");
+    EXPECT_EQ(app.count("Kommende Prüfungsfragen"), 3) << "nothing is current yet";
+}
+
 TEST_F(SettingsJourney, DeletesTheAccountOnlyAfterTheWordAndTheWarning) {
     askForDeletion().type("lösch");
     EXPECT_FALSE(app.control("Bestätigen").enabled);
