@@ -87,6 +87,22 @@ TEST_F(ExamComputerJourney, RunsAManualExamInTheChosenLanguageAndComesBackToGerm
     EXPECT_EQ(IntlLocalizations::locale().languageCode, "de");
 }
 
+TEST_F(ExamComputerJourney, GreetsInTheExamsLanguageAndGoesBackToGerman) {
+    backend.set("GET v2/exam-computer/open-learning-sessions", "0/language_id", "en");
+    app.startPaired();
+    giveBirthday("14.05.2008");
+    EXPECT_EQ(IntlLocalizations::locale().languageCode, "en");
+    app.tap(intl("Zurück zur Auswahl")).waitFor("Manuelle Prüfung");
+    EXPECT_EQ(IntlLocalizations::locale().languageCode, "de");
+    EXPECT_TRUE(backend.received(kStart).isEmpty());
+}
+
+TEST_F(ExamComputerJourney, AsksNoBirthdayThatTheSchoolDidNotGive) {
+    backend.set("GET v2/exam-computer/open-learning-sessions", "0/student/birthday", QJsonValue());
+    app.startPaired().tap("Lena Moser").waitFor("Hallo Lena Moser!");
+    EXPECT_FALSE(app.sees("Dein Geburtsdatum"));
+}
+
 TEST_F(ExamComputerJourney, AsksForTheStoredPasswordWhileItsRecordIsMissing) {
     backend.set("GET v2/exam-computer", "password_prompt_on_exit_app", false);
     backend.fail("GET v2/exam-computer", 404);
