@@ -103,6 +103,12 @@ TEST_F(ExamComputerJourney, AsksNoBirthdayThatTheSchoolDidNotGive) {
     EXPECT_FALSE(app.sees("Dein Geburtsdatum"));
 }
 
+TEST_F(ExamComputerJourney, LetsTheBackendJudgeAnEmptyCode) {
+    app.placeMarker("exam").start().waitFor("Computer aktivieren").tap("Computer aktivieren");
+    EXPECT_EQ(backend.await("POST v2/exam-computer/token").query("connectionCode"), "");
+    app.waitFor("Code nicht gültig");
+}
+
 TEST_F(ExamComputerJourney, AsksForTheStoredPasswordWhileItsRecordIsMissing) {
     backend.set("GET v2/exam-computer", "password_prompt_on_exit_app", false);
     backend.fail("GET v2/exam-computer", 404);
