@@ -89,6 +89,9 @@ public:
     bool isReviewDialogEnabled() const;
     /// The desktop has no store that could ask for a review, so this does nothing.
     void showReviewDialog() const {}
+    /// Posts feedback on the app. One who gives every star and adds no word is first asked for a
+    /// review, where the school allows it.
+    Task<> postAppFeedback(V2FeedbackPost post);
     /// Whether the backend knows for sure that the learner was never asked for feedback.
     Task<bool> shouldShowFeedbackDialog();
 

@@ -1,11 +1,22 @@
 #include "app/models/extensions/remote_message.h"
 #include "app/models/records/chat.h"
+#include "app/models/records/feedback.h"
 #include "app/models/records/notifications.h"
 #include "app/models/records/profile.h"
 #include "app/provider/api_provider_fetch.h"
+#include "core/clock.h"
 #include "core/log.h"
 
 namespace quarn {
+
+Task<> ApiProvider::postAppFeedback(V2FeedbackPost post) {
+    constexpr int bestRating = 5;
+    if (isReviewDialogEnabled() && post.rating == bestRating && post.userNote.trimmed().isEmpty()) {
+        co_await Clock::current().delay(400ms);
+        showReviewDialog();
+    }
+    co_await postV2StudentFeedback(post);
+}
 
 Task<List<V2Chat>> ApiProvider::getV2Chats() {
     return fetchNotifyListeners(ApiProviderBase::getV2Chats(), &PersonalData::chats);

@@ -6,6 +6,8 @@
 #include "core/paths.h"
 #include "intl_extractor/intl.h"
 
+#include <QRegularExpression>
+
 #include <yaml-cpp/yaml.h>
 
 namespace quarn {
@@ -24,15 +26,33 @@ YAML::Node frontMatterOf(const QString& id, const QString& yaml) {
     return YAML::Node(YAML::NodeType::Map);
 }
 
+/// A plain scalar that reads as a number or a truth value is no text, as in YAML's core schema.
+bool isText(const YAML::Node& node) {
+    static const QRegularExpression other(QRegularExpression::anchoredPattern(
+        R"(true|True|TRUE|false|False|FALSE|[-+]?[0-9]+|0o[0-7]+|0x[0-9a-fA-F]+|)"
+        R"([-+]?(\.[0-9]+|[0-9]+(\.[0-9]*)?)([eE][-+]?[0-9]+)?|[-+]?\.(inf|Inf|INF)|\.(nan|NaN|NAN))"));
+    return node.IsScalar() && !node.IsNull() &&
+           (node.Tag() != "?" || !other.match(QString::fromStdString(node.Scalar())).hasMatch());
+}
+
 QString textOf(const YAML::Node& node, const QString& fallback = {}) {
-    return node && !node.IsNull() ? QString::fromStdString(node.as<std::string>()) : fallback;
+    if (!node || node.IsNull())
+        return fallback;
+    if (!isText(node))
+        throw Failure("A title or a description must be text");
+    return QString::fromStdString(node.Scalar());
 }
 
 QList<HelpArticleViewType> viewsOf(const YAML::Node& node) {
     QList<HelpArticleViewType> views;
     if (!node || node.IsNull())
         return views;
-    for (const std::string& key : node.as<std::vector<std::string>>()) {
+    if (!node.IsSequence())
+        throw Failure("The readers of an article must be a list");
+    for (const YAML::Node& element : node) {
+        if (!isText(element))
+            throw Failure("A reader of an article must be text");
+        const std::string& key = element.Scalar();
         if (key == "signed_in")
             views.append(HelpArticleViewType::signedIn);
         else if (key == "signed_out")

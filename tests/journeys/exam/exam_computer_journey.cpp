@@ -1,4 +1,5 @@
 #include "core/paths.h"
+#include "intl_extractor/intl_localizations.h"
 #include "tests/journeys/exam/exam_journey.h"
 #include "tests/support/profile.h"
 
@@ -64,6 +65,48 @@ TEST_F(ExamComputerJourney, KeepsTheExamsLanguageForARetry) {
     sit(backend.await(kStart), false);
     app.tap("(0/2)");
     EXPECT_EQ(backend.await("POST v2/exam-computer/learning-session").json("language_id"), "en");
+}
+
+TEST_F(ExamComputerJourney, RunsAManualExamInTheChosenLanguageAndComesBackToGerman) {
+    app.startPaired().tap("Manuelle Prüfung").waitFor("Vorprüfung");
+    EXPECT_FALSE(app.control("Prüfung starten").enabled) << "nothing is chosen at first";
+    app.tap("Auto").tap("Kroatisch").tap("Prüfung starten");
+    for (const QString& wrong : {"Admin", "admin "}) {
+        givePassword(wrong);
+        app.waitFor("Falsches Passwort");
+    }
+    givePassword();
+    EXPECT_EQ(backend.await("POST v2/exam-computer/learning-session").json("language_id"), "hr");
+    EXPECT_EQ(IntlLocalizations::locale().languageCode, "hr");
+
+    backend.await(kStart);
+    app.waitForAnswers().press(Qt::Key_Escape).tap(intl("Abbrechen"));
+    app.tap(intl("Prüfung abbrechen"));
+    givePassword();
+    app.tap(intl("Prüfung abbrechen")).waitFor("Manuelle Prüfung");
+    EXPECT_EQ(IntlLocalizations::locale().languageCode, "de");
+}
+
+TEST_F(ExamComputerJourney, GreetsInTheExamsLanguageAndGoesBackToGerman) {
+    backend.set("GET v2/exam-computer/open-learning-sessions", "0/language_id", "en");
+    app.startPaired();
+    giveBirthday("14.05.2008");
+    EXPECT_EQ(IntlLocalizations::locale().languageCode, "en");
+    app.tap(intl("Zurück zur Auswahl")).waitFor("Manuelle Prüfung");
+    EXPECT_EQ(IntlLocalizations::locale().languageCode, "de");
+    EXPECT_TRUE(backend.received(kStart).isEmpty());
+}
+
+TEST_F(ExamComputerJourney, AsksNoBirthdayThatTheSchoolDidNotGive) {
+    backend.set("GET v2/exam-computer/open-learning-sessions", "0/student/birthday", QJsonValue());
+    app.startPaired().tap("Lena Moser").waitFor("Hallo Lena Moser!");
+    EXPECT_FALSE(app.sees("Dein Geburtsdatum"));
+}
+
+TEST_F(ExamComputerJourney, LetsTheBackendJudgeAnEmptyCode) {
+    app.placeMarker("exam").start().waitFor("Computer aktivieren").tap("Computer aktivieren");
+    EXPECT_EQ(backend.await("POST v2/exam-computer/token").query("connectionCode"), "");
+    app.waitFor("Code nicht gültig");
 }
 
 TEST_F(ExamComputerJourney, AsksForTheStoredPasswordWhileItsRecordIsMissing) {

@@ -57,6 +57,20 @@ TEST_F(LearningJourney, SearchesExpandsFiltersAndMarks) {
     backend.await("PUT v2/student/question/{id}/save");
 }
 
+TEST_F(LearningJourney, ACardShowsTheSecondLanguageAndItsHintWhenOpen) {
+    backend.set("GET v2/student", "secondary_language_id", "en");
+    app.signIn().tap("Frage suchen");
+    search("1043");
+    app.waitFor("What distance do you keep on a rural road in good conditions?");
+    EXPECT_FALSE(app.sees("About two seconds"));
+    EXPECT_FALSE(app.sees("Hinweis"));
+
+    app.tap("Welchen Abstand halten Sie").waitFor("About two seconds").tap("Hinweis");
+    app.waitFor("sobald das Auto vor Ihnen einen Leitpflock passiert").tap("Verstanden");
+    EXPECT_EQ(app.control("Etwa zwei Sekunden").checked, true) << "a browsed card marks the right";
+    EXPECT_EQ(app.control("Eine Wagenlänge").checked, false);
+}
+
 TEST_F(LearningJourney, CardsOpenTheirQuestionsAndPractiseThemOnALongPress) {
     app.signIn().tap("Nie beantwortet").waitFor("11 Fragen durchsuchen").press(Qt::Key_Escape);
     app.longPress("5. Fach").waitFor("Überspringen");

@@ -49,6 +49,34 @@ TEST_F(SettingsJourney, ChangesTheLanguageOfTextsAndQuestions) {
     app.waitForAnswers().restart().waitFor("Settings");
 }
 
+TEST_F(SettingsJourney, SendsTheCurrentLanguageWithTheTranslationAndNullWithoutOne) {
+    const QString change = "PATCH v2/student/language";
+    backend.hold(change);
+    openSettings().tap("Sprache").tap("English", 1).waitFor("Inhalte werden geladen...");
+    EXPECT_EQ(backend.await(change).json(),
+              QJsonValue(QJsonObject{{"language_id", "de"}, {"secondary_language_id", "en"}}));
+    app.tap("Hrvatski").settle();
+    EXPECT_THAT(backend.received(change), SizeIs(1)) << "one change at a time";
+    backend.heal();
+    app.waitForAnswers().tap("Keine Übersetzung anzeigen");
+    EXPECT_EQ(backend.await(change).json(),
+              QJsonValue(QJsonObject{{"language_id", "de"}, {"secondary_language_id", {}}}));
+    app.waitForAnswers().tap("Keine Übersetzung anzeigen").settle();
+    EXPECT_THAT(backend.received(change), SizeIs(2)) << "the chosen tile sends nothing";
+}
+
+TEST_F(SettingsJourney, FollowsEachTopicsStoredFlagAndKeepsAFailedFlip) {
+    const QString subscription = "%1 v2/student/notification-topic/{topic}/subscription";
+    openSettings().tap("Benachrichtigungen").tap("Lernerinnerungen");
+    EXPECT_EQ(backend.await(subscription.arg("DELETE")).parameter("topic"), "learn_reminder");
+    backend.fail(subscription.arg("PUT"), 400);
+    app.waitForAnswers().tap("Termine").waitFor("Ungültige Eingabe");
+    EXPECT_THAT(backend.received(subscription.arg("PUT")), SizeIs(1));
+    app.tap("Weiter");
+    EXPECT_EQ(app.control("Termine").checked, true);
+    EXPECT_EQ(app.control("Lernerinnerungen").checked, false);
+}
+
 TEST_F(SettingsJourney, LeavesTheCataloguePageOnlyOnceTheBackendAgrees) {
     const QString change = "PATCH v2/student/question/{id}/catalog";
     openSettings().tap("Prüfungsfragen");
@@ -61,6 +89,22 @@ TEST_F(SettingsJourney, LeavesTheCataloguePageOnlyOnceTheBackendAgrees) {
     app.tap("Aktuelle Prüfungsfragen").waitFor("Ungültige Eingabe").tap("Weiter");
     EXPECT_TRUE(app.sees("Frühere Prüfungsfragen"));
     EXPECT_THAT(backend.applied(change), SizeIs(1));
+}
+
+TEST_F(SettingsJourney, NamesEachCatalogueVersionByItsDay) {
+    const QString catalogs = "GET v2/student/question/catalogs";
+    backend.set(
+        catalogs, "0/versions/2",
+        QJsonObject{{"id", 3}, {"designation", "Neu"}, {"valid_from", "2099-01-01T12:00:00Z"}});
+    openSettings().tap("Prüfungsfragen").waitFor("Kommende Prüfungsfragen");
+    EXPECT_TRUE(app.sees("Gültig ab 01.01.2099"));
+    EXPECT_EQ(app.count("Gültig seit"), 2);
+    EXPECT_LT(app.rectOf("Aktuelle Prüfungsfragen").top(), app.rectOf("Kommende").top());
+
+    backend.set(catalogs, "0/versions/0/valid_from", "2098-01-01T12:00:00Z");
+    backend.set(catalogs, "0/versions/1/valid_from", "2097-01-01T12:00:00Z");
+    app.restart().tap("Einstellungen").tap("Prüfungsfragen").waitFor("Gültig ab 01.01.2097");
+    EXPECT_EQ(app.count("Kommende Prüfungsfragen"), 3) << "nothing is current yet";
 }
 
 TEST_F(SettingsJourney, DeletesTheAccountOnlyAfterTheWordAndTheWarning) {
@@ -113,6 +157,44 @@ TEST_F(SettingsJourney, OffersStaffNothingOfALearner) {
     EXPECT_TRUE(app.sees("Design"));
     for (const char* entry : {"Sprache", "Feedback", "Prüfungsfragen", "Kontakt zu Quarn"})
         EXPECT_FALSE(app.sees(entry)) << entry;
+}
+
+TEST_F(SettingsJourney, OffersFeedbackOnlyOnWhatTheSchoolAllowsAndTheLearnerHad) {
+    backend.set("GET v2/student", "driving_school/features",
+                QJsonArray{"/feedback/driving_lesson"});
+    backend.set("GET v2/student/education", "driving_lessons", QJsonArray{});
+    openSettings().tap("Feedback").waitFor("Feedback geben");
+    EXPECT_FALSE(app.sees("Zur Fahrschule allgemein"));
+    EXPECT_FALSE(app.sees("Zur letzten Kursstunde"));
+    EXPECT_FALSE(app.control("Zur letzten Fahrstunde").enabled);
+    app.tap("Zu unserer App").waitFor("Wie gefällt dir die App?").tap("Abbrechen");
+
+    backend.set("GET v2/student", "driving_school/features", QJsonArray{});
+    app.restart().tap("Einstellungen").tap("Feedback").waitFor("Wie gefällt dir die App?");
+    EXPECT_FALSE(app.sees("Feedback geben"));
+}
+
+TEST_F(SettingsJourney, AsksForAReviewOnlyBeforeFullMarksWithoutAWord) {
+    const QString post = "POST v2/student/feedback";
+    openSettings().tap("Feedback").tap("Zu unserer App");
+    app.enter("Was können wir verbessern?", "  ").tap("Absenden").waitUntilGone("Absenden");
+    app.waitForAnswers();
+    EXPECT_THAT(backend.received(post), IsEmpty()) << "the review comes first";
+    app.advance(400ms);
+    EXPECT_EQ(backend.await(post).json("user_note"), "  ");
+
+    app.tap("Feedback").tap("Zu unserer App").tap("4/5").tap("Absenden");
+    EXPECT_EQ(backend.await(post).json("rating"), 4);
+    app.tap("Feedback").tap("Zu unserer App").enter("Was können wir verbessern?", "Top");
+    app.tap("Absenden");
+    EXPECT_EQ(backend.await(post).json("user_note"), "Top");
+}
+
+TEST_F(SettingsJourney, OffersTheDeveloperPageWhenTheSettingsNameALicence) {
+    openSettings().waitFor("Abmelden");
+    EXPECT_FALSE(app.sees("Debug"));
+    app.settings["DEBUG_LICENSE"] = "";
+    app.restart().tap("Einstellungen").waitFor("Debug");
 }
 
 TEST_F(SettingsJourney, PreparesAMailToTheMakers) {

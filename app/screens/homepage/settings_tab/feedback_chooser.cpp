@@ -32,7 +32,7 @@ Task<> sendAs(ApiProvider& api, FeedbackDialogResult result) {
 }
 
 Task<> sendAppFeedback(ApiProvider& api, FeedbackDialogResult result) {
-    co_await api.postV2StudentFeedback({.rating = result.rating, .userNote = result.note});
+    co_await api.postAppFeedback({.rating = result.rating, .userNote = result.note});
 }
 
 std::vector<Subject> subjectsFor(const ApiProvider& api) {

@@ -6,7 +6,6 @@
 #include "app/screens/homepage/drivingschool_tab/feedback/feedback_dialog.h"
 #include "app/widgets/dialogs/error_dialog.h"
 #include "app/widgets/page/base_wave_screen.h"
-#include "core/clock.h"
 #include "core/log.h"
 #include "core/version.h"
 #include "intl_extractor/intl.h"
@@ -25,12 +24,7 @@ constexpr int kBestRating = 5;
 /// Runs on when the page is gone.
 Task<> sendFeedback(ApiProvider& api, V2FeedbackPost post) {
     try {
-        if (api.isReviewDialogEnabled() && post.rating == kBestRating &&
-            post.userNote.trimmed().isEmpty()) {
-            co_await Clock::current().delay(400ms);
-            api.showReviewDialog();
-        }
-        co_await api.postV2StudentFeedback(post);
+        co_await api.postAppFeedback(post);
     } catch (const std::exception& failure) {
         DialogExtension::handle(failure);
     }
