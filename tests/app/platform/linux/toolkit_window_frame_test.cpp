@@ -1,8 +1,8 @@
 #include "app/platform/linux/toolkit_window_frame.h"
 
-#include <gtest/gtest.h>
-
 #include <QWidget>
+
+#include <gtest/gtest.h>
 
 namespace quarn {
 namespace {
