@@ -115,7 +115,15 @@ TEST_F(Program, CarriesItsIconManifestAndVersion) {
     const std::filesystem::path program = programDirectory() / "vumbel.exe";
     const HMODULE image = LoadLibraryExW(program.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
     EXPECT_TRUE(FindResourceW(image, MAKEINTRESOURCEW(101), RT_GROUP_ICON));
-    EXPECT_TRUE(FindResourceW(image, CREATEPROCESS_MANIFEST_RESOURCE_ID, RT_MANIFEST));
+    const HRSRC manifestResource =
+        FindResourceW(image, CREATEPROCESS_MANIFEST_RESOURCE_ID, RT_MANIFEST);
+    ASSERT_TRUE(manifestResource);
+    const std::string manifest(
+        static_cast<const char*>(LockResource(LoadResource(image, manifestResource))),
+        SizeofResource(image, manifestResource));
+    // Positions and sizes in physical pixels, and no prompt for an administrator.
+    EXPECT_NE(manifest.find(">PerMonitorV2<"), std::string::npos);
+    EXPECT_NE(manifest.find(R"(level="asInvoker")"), std::string::npos);
     FreeLibrary(image);
 
     std::string block(GetFileVersionInfoSizeW(program.c_str(), nullptr), '\0');
@@ -128,9 +136,16 @@ TEST_F(Program, CarriesItsIconManifestAndVersion) {
                    ? toUtf8(static_cast<wchar_t*>(text))
                    : "";
     };
-    EXPECT_EQ(value(L"CompanyName"), "Vumbel");
-    EXPECT_EQ(value(L"OriginalFilename"), "vumbel.exe");
-    EXPECT_EQ(value(L"ProductVersion"), EXPECTED_VERSION);
+    const std::pair<const wchar_t*, std::string> values[] = {
+        {L"CompanyName", "Vumbel"},
+        {L"ProductName", "Vumbel"},
+        {L"FileDescription", "Vumbel"},
+        {L"OriginalFilename", "vumbel.exe"},
+        {L"ProductVersion", EXPECTED_VERSION},
+        {L"FileVersion", EXPECTED_VERSION},
+    };
+    for (const auto& [name, expected] : values)
+        EXPECT_EQ(value(name), expected) << toUtf8(name);
 }
 
 } // namespace
