@@ -104,12 +104,9 @@ Task<> StartUpDecider::loadUser() {
     try {
         co_await m_api.getUser();
     } catch (const std::exception& failure) {
-        // Whatever else is wrong, the learner's profile will tell more.
-        const auto* const http = dynamic_cast<const HttpFailure*>(&failure);
-        if (http && http->status() == 401)
-            m_api.signOut();
-        else
-            logWarning("Could not load the user", failure);
+        // The account may be refused to a learner of a ticket. Only the learner's profile says
+        // whether the session is still good.
+        logWarning("Could not load the user", failure);
     }
 }
 
