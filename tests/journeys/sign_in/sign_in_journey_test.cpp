@@ -8,6 +8,8 @@
 #include "tests/support/profile.h"
 #include "tests/support/waiting.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QPainter>
 
 namespace quarn {
@@ -95,6 +97,13 @@ TEST_F(SignInJourney, TakesOverTheSessionOfThePhone) {
     backend.control("handoff/confirm");
     app.waitUntil([&] { return bool(app.api().student()); });
     EXPECT_EQ(test::Profile::current().secrets["auth_token"], backend.token());
+}
+
+TEST_F(SignInJourney, TakesAPastedTicket) {
+    app.start().waitFor("Willkommen!");
+    QGuiApplication::clipboard()->setText(" k7qm 2xwd 94ab cdef\n");
+    app.press(Qt::CTRL | Qt::Key_V);
+    EXPECT_EQ(app.control("Ticketcode").value, "K7QM-2XWD-94AB-CDEF");
 }
 
 TEST_F(SignInJourney, ReadsATicketFromTheCameraAndTheSettings) {
