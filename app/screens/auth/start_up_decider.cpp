@@ -117,7 +117,7 @@ Task<> StartUpDecider::loadStaff() {
 }
 
 Task<> StartUpDecider::loadLearner() {
-    co_await whenAll(step(m_api.getV2Student()), step(m_api.getV2Languages()),
+    co_await whenAll(step(loadStudent()), step(m_api.getV2Languages()),
                      step(m_api.getV2StudentQuestionCatalogs()),
                      step(m_api.getV2StudentQuestionProgress()));
     if (!m_api.student())
@@ -126,6 +126,20 @@ Task<> StartUpDecider::loadLearner() {
         m_api.insertFakeLearningData();
     co_await obtainSessionToken();
     loadInBackground();
+}
+
+/// The companion form's choices follow the profile, also one that could not be had.
+Task<> StartUpDecider::loadStudent() {
+    const Session& session = m_api.backend().session();
+    const int generation = session.generation();
+    try {
+        co_await m_api.getV2Student();
+    } catch (const std::exception&) {
+        if (session.generation() == generation)
+            launch(loadLookups(m_api));
+        throw;
+    }
+    launch(loadLookups(m_api));
 }
 
 /// A learner who came through the cloud sign-in has none yet.
@@ -147,7 +161,6 @@ void StartUpDecider::loadInBackground() {
     launch(m_api.getV2StudentNotifications());
     launch(m_api.getV2Chats());
     launch(m_api.getV2StudentFeedbackOptionCategories());
-    launch(loadLookups(m_api));
     launch(m_stores.get<NotificationsService>().registerDevice());
 }
 

@@ -53,6 +53,18 @@ TEST_F(StartJourney, TriesAgainAfterAFailure) {
     app.tap("Weiter").waitFor("Einstellungen");
 }
 
+TEST_F(StartJourney, TheCompanionChoicesAreLoadedAlsoWhenTheStartFails) {
+    app.storeSecret("auth_token", backend.token());
+    for (const char* request : {"GET v2/student", "GET v2/student/question/progress"}) {
+        SCOPED_TRACE(request);
+        backend.forgetRequests();
+        backend.fail(request, 503, 1);
+        app.quit().start().waitFor("Weiter");
+        backend.await("GET v2/student/backhold/salutations");
+        EXPECT_EQ(backend.received("GET v2/student/backhold/nationalities").size(), 1);
+    }
+}
+
 TEST_F(StartJourney, OnlyTheLearnersProfileCanTurnTheSessionDown) {
     backend.fail("GET user", 401, 1);
     app.storeSecret("auth_token", backend.token()).start().waitFor("Einstellungen");
