@@ -3,6 +3,7 @@
 #include "core/files.h"
 
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QStandardPaths>
 
 namespace quarn {
@@ -35,7 +36,11 @@ public:
         auto* dialog = new QFileDialog(
             &m_window, {}, QStandardPaths::writableLocation(QStandardPaths::DownloadLocation));
         dialog->setAcceptMode(QFileDialog::AcceptSave);
-        dialog->setDefaultSuffix(QFileInfo(name).suffix());
+        // Offers the type of the suggestion, such as "PDF (*.pdf)", so that it keeps its kind.
+        if (const QString suffix = QFileInfo(name).suffix(); !suffix.isEmpty()) {
+            dialog->setNameFilter(QString("%1 (*.%2)").arg(suffix.toUpper(), suffix));
+            dialog->setDefaultSuffix(suffix);
+        }
         dialog->selectFile(name);
         return choiceIn(dialog);
     }

@@ -104,12 +104,9 @@ Task<> StartUpDecider::loadUser() {
     try {
         co_await m_api.getUser();
     } catch (const std::exception& failure) {
-        // Whatever else is wrong, the learner's profile will tell more.
-        const auto* const http = dynamic_cast<const HttpFailure*>(&failure);
-        if (http && http->status() == 401)
-            m_api.signOut();
-        else
-            logWarning("Could not load the user", failure);
+        // The account may be refused to a learner of a ticket. Only the learner's profile says
+        // whether the session is still good.
+        logWarning("Could not load the user", failure);
     }
 }
 
@@ -120,7 +117,7 @@ Task<> StartUpDecider::loadStaff() {
 }
 
 Task<> StartUpDecider::loadLearner() {
-    co_await whenAll(step(m_api.getV2Student()), step(m_api.getV2Languages()),
+    co_await whenAll(step(loadStudent()), step(m_api.getV2Languages()),
                      step(m_api.getV2StudentQuestionCatalogs()),
                      step(m_api.getV2StudentQuestionProgress()));
     if (!m_api.student())
@@ -129,6 +126,20 @@ Task<> StartUpDecider::loadLearner() {
         m_api.insertFakeLearningData();
     co_await obtainSessionToken();
     loadInBackground();
+}
+
+/// The companion form's choices follow the profile, also one that could not be had.
+Task<> StartUpDecider::loadStudent() {
+    const Session& session = m_api.backend().session();
+    const int generation = session.generation();
+    try {
+        co_await m_api.getV2Student();
+    } catch (const std::exception&) {
+        if (session.generation() == generation)
+            launch(loadLookups(m_api));
+        throw;
+    }
+    launch(loadLookups(m_api));
 }
 
 /// A learner who came through the cloud sign-in has none yet.
@@ -150,7 +161,6 @@ void StartUpDecider::loadInBackground() {
     launch(m_api.getV2StudentNotifications());
     launch(m_api.getV2Chats());
     launch(m_api.getV2StudentFeedbackOptionCategories());
-    launch(loadLookups(m_api));
     launch(m_stores.get<NotificationsService>().registerDevice());
 }
 

@@ -34,6 +34,7 @@ private:
     Task<> loadUser();
     Task<> loadStaff();
     Task<> loadLearner();
+    Task<> loadStudent();
     void loadInBackground();
     Task<> obtainSessionToken();
 

@@ -53,13 +53,26 @@ TEST_F(StartJourney, TriesAgainAfterAFailure) {
     app.tap("Weiter").waitFor("Einstellungen");
 }
 
-TEST_F(StartJourney, ASessionThatIsTurnedDownIsSignedOut) {
-    for (const char* request : {"GET user", "GET v2/student"}) {
+TEST_F(StartJourney, TheCompanionChoicesAreLoadedAlsoWhenTheStartFails) {
+    app.storeSecret("auth_token", backend.token());
+    for (const char* request : {"GET v2/student", "GET v2/student/question/progress"}) {
         SCOPED_TRACE(request);
-        backend.fail(request, 401, 1);
-        app.quit().storeSecret("auth_token", backend.token()).start().waitFor("Ticketcode");
-        EXPECT_FALSE(test::Profile::current().secrets.contains("auth_token"));
+        backend.forgetRequests();
+        backend.fail(request, 503, 1);
+        app.quit().start().waitFor("Weiter");
+        backend.await("GET v2/student/backhold/salutations");
+        EXPECT_EQ(backend.received("GET v2/student/backhold/nationalities").size(), 1);
     }
+}
+
+TEST_F(StartJourney, OnlyTheLearnersProfileCanTurnTheSessionDown) {
+    backend.fail("GET user", 401, 1);
+    app.storeSecret("auth_token", backend.token()).start().waitFor("Einstellungen");
+    EXPECT_EQ(test::Profile::current().secrets["auth_token"], backend.token());
+
+    backend.fail("GET v2/student", 401, 1);
+    app.restart().waitFor("Ticketcode");
+    EXPECT_FALSE(test::Profile::current().secrets.contains("auth_token"));
 }
 
 TEST_F(StartJourney, AnExpiredTicketLeadsToTheSignIn) {

@@ -2,10 +2,15 @@
 #include "app/platform/qr_reader.h"
 #include "app/provider/api_provider.h"
 #include "app/screens/auth/ticket_code.h"
+#include "app/widgets/pictures/qr_code.h"
 #include "core/failure.h"
 #include "tests/support/journey/journey.h"
 #include "tests/support/profile.h"
 #include "tests/support/waiting.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QPainter>
 
 namespace quarn {
 namespace {
@@ -92,6 +97,44 @@ TEST_F(SignInJourney, TakesOverTheSessionOfThePhone) {
     backend.control("handoff/confirm");
     app.waitUntil([&] { return bool(app.api().student()); });
     EXPECT_EQ(test::Profile::current().secrets["auth_token"], backend.token());
+}
+
+TEST_F(SignInJourney, TakesAPastedTicket) {
+    app.start().waitFor("Willkommen!");
+    QGuiApplication::clipboard()->setText(" k7qm 2xwd 94ab cdef\n");
+    app.press(Qt::CTRL | Qt::Key_V);
+    EXPECT_EQ(app.control("Ticketcode").value, "K7QM-2XWD-94AB-CDEF");
+}
+
+TEST_F(SignInJourney, ReadsATicketFromTheCameraAndTheSettings) {
+    const auto show = [this](const QString& text) {
+        QImage scene(400, 400, QImage::Format_RGB32);
+        scene.fill(Qt::white);
+        QPainter(&scene).drawImage(QRect(50, 50, 300, 300), encodeQrCode(text));
+        platform.camera.scene.set(scene);
+        app.advance(600ms);
+    };
+    app.settings["DEBUG_LICENSE"] = "used-used-used-used";
+    app.start().waitFor("Willkommen!");
+    EXPECT_EQ(app.control("Ticketcode").value, "USED-USED-USED-USED");
+
+    app.tap("Code scannen");
+    show("https://example.org/some/page");
+    app.waitFor("Ungültiger Code");
+    show("https://quarn.example.org/dl?c=DEMO-DEMO-DEMO-DEMO");
+    app.waitFor("Hallo Lena!");
+    EXPECT_EQ(platform.camera.runningFeeds, 0);
+    app.tap("Mit diesem Ticket fortfahren");
+    EXPECT_EQ(backend.await(kSignIn).json("ticket"), "DEMO-DEMO-DEMO-DEMO");
+}
+
+TEST_F(SignInJourney, ExplainsWhereTicketsComeFrom) {
+    app.start().tap("Woher bekomme ich ein Ticket?").tap("Ich habe meinen Code verloren");
+    app.waitFor("Du kannst zu deiner Fahrschule gehen, sagen dass du deinen Code verloren hast. "
+                "Daraufhin bekommst du diesen erneut ausgedruckt und kannst weiterlernen. Alles "
+                "kein Problem, kommt vor.");
+    app.press(Qt::Key_Escape).tap("Ich benötige Hilfe").waitFor("Ticket verloren oder abgelaufen");
+    app.press(Qt::Key_Escape).waitUntilGone("Suchen");
 }
 
 } // namespace

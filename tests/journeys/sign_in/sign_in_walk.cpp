@@ -29,5 +29,12 @@ TEST_F(SignInWalk, HandoffOnAPublicPc) {
     shot("handoff");
 }
 
+TEST_F(SignInWalk, ExpiredTicket) {
+    app.storeSecret("auth_token", backend.token(stand_in::account::expired));
+    app.start().waitFor(intl("Ticket ausgelaufen"));
+    app.waitUntil([&] { return test::await(readQrCode(app.screenshot())).has_value(); });
+    shot("expired");
+}
+
 } // namespace
 } // namespace quarn
