@@ -10,6 +10,13 @@
 #include "ui/pictures/picture.h"
 
 namespace quarn {
+namespace {
+
+constexpr double kLogoGap = 10;
+/// Enough of a school's name for a few letters and the ellipsis.
+constexpr double kLeastName = 56;
+
+} // namespace
 
 bool isEmblem(const V2Image& logo) {
     return logo.width < 1.5 * logo.height;
@@ -42,7 +49,14 @@ Element DynamicWhitelabelAppBar::build(Context& context) const {
     }
     logo.width = height;
     const TextStyle style = TextStyle::titleMedium.bold().withColor(context.colors().primary);
-    return Row{{.spacing = 10}, logo, Text{.text = name, .style = style, .maxLines = 1}};
+    const Element named =
+        Row{{.spacing = kLogoGap}, logo, Text{.text = name, .style = style, .maxLines = 1}};
+    // Where the name would shrink to a letter or two, the logo stands alone and keeps its size.
+    Picture alone = logo;
+    alone.label = name;
+    return LayoutBuilder{[named, alone, height = height](const Constraints& room) -> Element {
+        return room.maxWidth < height + kLogoGap + kLeastName ? Element(alone) : named;
+    }};
 }
 
 } // namespace quarn

@@ -45,6 +45,14 @@ Element buttonsOf(const BannerDialog& dialog, Context& context) {
                           when(dialog.secondaryButton, plain)}};
 }
 
+/// Kept off the dialog's edges like the buttons, and off its foot when no button follows.
+Element bodyOf(const BannerDialog& dialog) {
+    if (!dialog.body)
+        return {};
+    const bool buttonsFollow = dialog.button || dialog.secondaryButton;
+    return Padding{{16, 0, 16, buttonsFollow ? 0.0 : 16.0}, dialog.body};
+}
+
 } // namespace
 
 Element BannerDialog::build(Context& context) const {
@@ -65,7 +73,7 @@ Element BannerDialog::build(Context& context) const {
                                Picture{.source = PictureSource::asset(image), .width = kInfinite}},
                        when(!text.isEmpty(),
                             Padding{{40, 16, 40, 0}, Text{text, {.size = 13}, TextAlign::center}}),
-                       Gap{8}, body, buttonsOf(*this, context)}}};
+                       Gap{8}, bodyOf(*this), buttonsOf(*this, context)}}};
 }
 
 void showBannerDialog(Context& context, const QString& image, const QString& text,

@@ -24,12 +24,20 @@ Element backAction(const SimpleAppBar& bar, Context& context) {
                    DesktopCloseAction{bar.onClose, bar.lightForeground ? Colors::white : QColor()}};
 }
 
-/// A bare text keeps to one line, as the bar has room for no more.
+/// The smallest that a title shrinks to in a narrow bar before it is cut off.
+constexpr double kSmallestTitle = 16;
+
+/// A bare text keeps to one line, as the bar has room for no more, and shrinks a little before it
+/// gives up its end.
 Element styledTitle(const Element& title, const QColor& color) {
     Element shown = title;
     if (title.type() == &kElementType<Text>) {
         Text text = *static_cast<const Text*>(title.description());
         text.maxLines = std::max(text.maxLines, 1);
+        if (!text.shrinkToFit) {
+            text.shrinkToFit = true;
+            text.minSize = kSmallestTitle;
+        }
         shown = text;
     }
     return Padding{{16, 0}, Styled{.text = TextStyle::titleLarge.withColor(color), .child = shown}};

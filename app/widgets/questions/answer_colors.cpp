@@ -7,11 +7,26 @@
 namespace quarn {
 
 QColor verdictColor(const Context& context, bool correct) {
-    if (context.theme().isDark())
+    return verdictColor(context.theme(), context.of<Platform>().accessibility.highContrast,
+                        correct);
+}
+
+QColor verdictColor(const Theme& theme, bool highContrast, bool correct) {
+    // Light themes take deep shades, so that white text reads on them and they read on white.
+    if (theme.isDark())
         return argb(correct ? 0xFF30D158 : 0xFFFF453A);
-    if (context.of<Platform>().accessibility.highContrast)
-        return argb(correct ? 0xFF248A3D : 0xFFD70015);
-    return argb(correct ? 0xFF34C759 : 0xFFFF3B30);
+    if (highContrast)
+        return argb(correct ? 0xFF146C2E : 0xFFB3261E);
+    return argb(correct ? 0xFF1E7B34 : 0xFFD70015);
+}
+
+QColor onVerdictColor(const Context& context) {
+    return onVerdictColor(context.theme());
+}
+
+QColor onVerdictColor(const Theme& theme) {
+    // A dark theme's green and red are bright, as its primary colour is.
+    return theme.isDark() ? Colors::black : Colors::white;
 }
 
 } // namespace quarn

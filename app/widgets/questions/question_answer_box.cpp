@@ -26,7 +26,7 @@ Look lookOf(const QuestionAnswerBox& box, const Context& context) {
     const Theme& theme = context.theme();
     if (box.revealed) {
         const QColor verdict = verdictColor(context, box.correct);
-        return box.selected ? Look{verdict, {}, kNearWhite, verdict}
+        return box.selected ? Look{verdict, {}, onVerdictColor(context), verdict}
                             : Look{theme.cardColor(), withAlpha(verdict, 200), verdict, verdict};
     }
     if (box.selected) {

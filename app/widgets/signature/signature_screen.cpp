@@ -73,6 +73,9 @@ class DrawingPageState : public State<DrawingPage> {
     Element tools() {
         const QColor color =
             props().toolColor.isValid() ? props().toolColor : colors().primaryFixedDim;
+        // White would hardly show on these pale fills.
+        const QColor foreground =
+            props().toolColor.isValid() ? readableOn(color) : colors().onPrimaryFixed;
         const auto tool = [&](IconData icon, const QString& tooltip, bool enabled,
                               void (Drawing::*action)()) {
             return FloatingButton{.icon = icon,
@@ -80,7 +83,7 @@ class DrawingPageState : public State<DrawingPage> {
                                   .onTap = [this, action] { std::invoke(action, *m_drawing); },
                                   .enabled = enabled,
                                   .color = enabled ? color : kDisabledGrey,
-                                  .foreground = Colors::white,
+                                  .foreground = enabled ? foreground : Colors::white,
                                   .compact = true};
         };
         return Column{

@@ -2,6 +2,7 @@
 #include "app/widgets/avatar_circle.h"
 #include "app/widgets/pictures/qr_code.h"
 #include "app/widgets/pulsating_widget.h"
+#include "app/widgets/questions/answer_colors.h"
 #include "app/widgets/selectable_card.h"
 #include "app/widgets/streamable_badge.h"
 #include "tests/support/waiting.h"
@@ -27,6 +28,28 @@ TEST(Avatar, FallsBackOnInitialsWithoutAUsablePicture) {
     WidgetStage app(Row{AvatarCircle{"Lena Maier", "https://example.org/null"},
                         AvatarCircle{"Tom Berg", "broken"}});
     app.waitFor("LM").waitFor("TB");
+}
+
+TEST(VerdictColor, ReadsOnEveryBackgroundAndCarriesReadableText) {
+    const Theme themes[] = {Theme{},
+                            Theme::dark(),
+                            {.colors = Theme::dark().colors.toOled()},
+                            {.colors = ColorScheme::fromSeed(Colors::teal, Brightness::light)}};
+    for (const Theme& theme : themes) {
+        for (const bool highContrast : {false, true}) {
+            for (const bool correct : {false, true}) {
+                const QColor verdict = verdictColor(theme, highContrast, correct);
+                const auto where = QString("%1 %2 %3")
+                                       .arg(theme.colors.surface.name())
+                                       .arg(highContrast)
+                                       .arg(correct)
+                                       .toStdString();
+                EXPECT_GE(contrastRatio(verdict, onVerdictColor(theme)), 4.5) << where;
+                EXPECT_GE(contrastRatio(verdict, theme.cardColor()), 4.5) << where;
+                EXPECT_GE(contrastRatio(verdict, theme.scaffoldColor()), 4.5) << where;
+            }
+        }
+    }
 }
 
 TEST(StreamableBadge, CountsTheNotificationsOfItsTopics) {

@@ -71,6 +71,19 @@ TEST_F(LearningJourney, ACardShowsTheSecondLanguageAndItsHintWhenOpen) {
     EXPECT_EQ(app.control("Eine Wagenlänge").checked, false);
 }
 
+TEST_F(LearningJourney, ANarrowSearchCardPutsItsQuestionUnderThePicture) {
+    app.signIn(stand_in::account::newcomer).tap("Frage suchen");
+    search("1001");
+    const QString question = numbered(1001)->questionContents[0]->question;
+    app.tap("Aufklappen");
+    EXPECT_GT(app.rectOf(question).left(), app.rectOf("Vergrößern").right());
+
+    app.resize(400, 350);
+    app.settle();
+    EXPECT_GE(app.rectOf(question).top(), app.rectOf("Vergrößern").bottom());
+    EXPECT_GT(app.rectOf(question).width(), 200);
+}
+
 TEST_F(LearningJourney, CardsOpenTheirQuestionsAndPractiseThemOnALongPress) {
     app.signIn().tap("Nie beantwortet").waitFor("11 Fragen durchsuchen").press(Qt::Key_Escape);
     app.longPress("5. Fach").waitFor("Überspringen");

@@ -22,6 +22,8 @@ namespace quarn {
 namespace {
 
 constexpr Milliseconds kUnfolding = 256ms;
+/// The width of a card's head below which its question goes under the picture.
+constexpr double kRoomBesideThePicture = 420;
 
 QColor colorOf(const std::optional<Answer>& answer, const Theme& theme) {
     if (!answer || !answer->isAnswered())
@@ -93,20 +95,28 @@ Element QuestionOverviewCard::build(Context& context) const {
     const QString hint = content ? content->hint.value_or("") : QString();
     const ColorScheme& colors = context.colors();
 
-    const Element header = Row{
-        {.spacing = 16},
-        when(question->image, [&] { return picture(*this, text, context); }),
-        Expanded{Column{
-            {.spacing = 2},
-            Text{text, TextStyle::bodyLarge},
-            when(second, [&] { return Opacity{0.8, Text{second->question}}; }),
-            Text{questionLabel(*question, api.questionCalculator(), languageId, false),
-                 TextStyle{.color = colors.onSurfaceVariant}},
-        }},
-        when(expanded && !hint.isEmpty() && api.isFeatureEnabled(Features::questionHints),
-             HintIconButton{hint}),
-        Icon{expanded ? Icons::expandLess : Icons::expandMore, colors.onSurfaceVariant},
+    const Element words = Column{
+        {.spacing = 2},
+        Text{text, TextStyle::bodyLarge},
+        when(second, [&] { return Opacity{0.8, Text{second->question}}; }),
+        Text{questionLabel(*question, api.questionCalculator(), languageId, false),
+             TextStyle{.color = colors.onSurfaceVariant}},
     };
+    const Element image = when(question->image, [&] { return picture(*this, text, context); });
+    const Element hintButton =
+        when(expanded && !hint.isEmpty() && api.isFeatureEnabled(Features::questionHints),
+             HintIconButton{hint});
+    const Element fold =
+        Icon{expanded ? Icons::expandLess : Icons::expandMore, colors.onSurfaceVariant};
+    // Beside a picture a narrow card would leave the question a few words a line, so there the
+    // question goes under it.
+    const bool pictured = question->image != nullptr;
+    const Element header = LayoutBuilder{[=](const Constraints& room) -> Element {
+        if (pictured && room.maxWidth < kRoomBesideThePicture)
+            return Column{
+                {.spacing = 8}, Row{{.spacing = 16}, image, Spacer{}, hintButton, fold}, words};
+        return Row{{.spacing = 16}, image, Expanded{words}, hintButton, fold};
+    }};
     const auto answers = [answer = answer, question = question, content,
                           second](Context&) -> Element {
         return Padding{{16, 0, 16, 16},

@@ -142,7 +142,7 @@ Element MainButton::build(Context& context) const {
                      Text{.text = mainButtonLabel(page), .maxLines = 1, .shrinkToFit = true}},
         .onTap = [run = page.run] { run->revealClicked(); },
         .color = judged ? verdictColor(context, correct) : context.colors().primary,
-        .foreground = judged ? Colors::white : context.colors().onPrimary}};
+        .foreground = judged ? onVerdictColor(context) : context.colors().onPrimary}};
 }
 
 Element Explanation::build(Context& context) const {

@@ -67,6 +67,7 @@ struct ExamModelResultCard {
             context.of<ApiProvider>().localize(result.examModel->designations).value_or(""),
             intl("mit"), QString::number(result.percent()) + '%',
             passed ? intl("bestanden") : intl("nicht bestanden")};
+        const QColor text = onVerdictColor(context);
         return Box{
             .color = verdictColor(context, passed),
             .radii = 8,
@@ -74,12 +75,12 @@ struct ExamModelResultCard {
             .child =
                 Row{
                     {.spacing = 8},
-                    Icon{passed ? Icons::check : Icons::close, Colors::white, 20},
+                    Icon{passed ? Icons::check : Icons::close, text, 20},
                     Column{
-                        Text{verdict.join(' '), TextStyle::labelLarge.withColor(Colors::white)},
+                        Text{verdict.join(' '), TextStyle::labelLarge.withColor(text)},
                         Text{intl("{points} von {totalPoints} Punkten erreicht",
                                   {{"points", result.points}, {"totalPoints", result.totalPoints}}),
-                             TextStyle::bodySmall.withColor(Colors::white)}},
+                             TextStyle::bodySmall.withColor(text)}},
                 },
         };
     }

@@ -94,9 +94,12 @@ class LegacyDrivingLessonState : public State<LegacyDrivingLessonScreen> {
         return Column{
             when(lesson()->employeeInfo, note),
             Gap{16},
-            MaxWidth{Column{{.spacing = 16},
-                            instructors,
-                            each(lesson()->edges.drivingLessonStudents, learner)}},
+            // Narrower than the cards above, but on their left edge rather than off it.
+            Align{Alignment::topLeft,
+                  SizedBox{.width = optimalMaxScreenWidth,
+                           .child = Column{{.spacing = 16},
+                                           instructors,
+                                           each(lesson()->edges.drivingLessonStudents, learner)}}},
         };
     }
 

@@ -26,6 +26,8 @@ namespace quarn {
 namespace {
 
 constexpr double kGap = 12;
+/// Orange as dark as a light page needs for small text to be read.
+constexpr QColor kDeepHintOrange = argb(0xFFB35200);
 const QStringList kWeatherKeys{"sun", "cloudy", "rain", "snow", "fog", "thunder"};
 const QStringList kRoadKeys{"dry", "snow", "wet"};
 
@@ -149,6 +151,8 @@ class DriveFieldsState : public State<DriveFields> {
                      time ? DateTime::local(draft().date.localDate(), *time) : draft().date);
     }
 
+    QColor hintOrange() const { return theme().isLight() ? kDeepHintOrange : Colors::orange; }
+
     Element kilometerFields() {
         const LogbookTrackingProvider& recorder = storeOf<LogbookTrackingProvider>(*this);
         const Element distance =
@@ -160,7 +164,7 @@ class DriveFieldsState : public State<DriveFields> {
                   }};
         const Element compare = Padding{{16, 4, 0, 0},
                                         Text{intl("Bitte mit Tacho vergleichen"),
-                                             TextStyle::bodySmall.withColor(Colors::orange)}};
+                                             TextStyle::bodySmall.withColor(hintOrange())}};
         return fieldRow({
             {Row{{.spacing = kGap, .cross = Cross::start},
                  Expanded{kilometerField(KilometerField::start, intl("Startkilometer"))},
