@@ -7,7 +7,7 @@
 namespace quarn {
 namespace {
 
-BannerDialog dialogFor(BarrierResult result) {
+BannerDialog texts(BarrierResult result) {
     switch (result) {
     case BarrierResult::opened:
         return {intl("Schranke geöffnet"),
@@ -41,6 +41,13 @@ BannerDialog dialogFor(BarrierResult result) {
             intl("Die Schranke konnte nicht geöffnet werden. Versuch es erneut oder kontaktiere "
                  "den Support."),
             "assets/banner/banner_37_gate_error_open.svg"};
+}
+
+/// The gate's dialogs say "Weiter" in every language.
+BannerDialog dialogFor(BarrierResult result) {
+    BannerDialog dialog = texts(result);
+    dialog.button = BannerDialogButton{"Weiter"};
+    return dialog;
 }
 
 } // namespace

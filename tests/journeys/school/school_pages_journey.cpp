@@ -10,6 +10,8 @@
 #include "app/screens/homepage/drivingschool_tab/ticket/identity_code.h"
 #include "app/screens/homepage/drivingschool_tab/ticket/ticket_card.h"
 #include "app/screens/homepage/drivingschool_tab/voting_screen.h"
+#include "app/screens/shared/open_barrier.h"
+#include "intl_extractor/intl.h"
 #include "tests/support/journey/journey.h"
 #include "tests/support/waiting.h"
 #include "ui/kit.h"
@@ -122,6 +124,19 @@ TEST_F(SchoolPagesJourney, AVoteThatFailsKeepsItsAnswers) {
     EXPECT_EQ(backend.applied("POST v2/student/vote")[0].json("answers_selection"),
               (QJsonArray{false, true, false, true}));
     EXPECT_FALSE(app.control("Absenden").enabled);
+}
+
+TEST_F(SchoolPagesJourney, TheGatesDialogsSayWeiterInEveryLanguage) {
+    backend.set("GET v2/student", "language_id", "en");
+    app.signIn();
+    ASSERT_NE(intl("Ungültiger Code"), "Ungültiger Code");
+    for (const char* scanned : {"Platz 2", "Platz 2, KeyCode: a1_B-2"}) {
+        launch(openBarrier(AppNavigator::context(), BarrierQrPayload::parse(scanned)));
+        app.tap("Weiter");
+    }
+    EXPECT_FALSE(app.sees(intl("Ungültiger Code")));
+    EXPECT_FALSE(app.sees(intl("Gerät nicht gefunden")));
+    EXPECT_FALSE(app.sees(intl("Weiter")));
 }
 
 } // namespace
