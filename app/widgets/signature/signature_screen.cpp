@@ -12,6 +12,7 @@ namespace quarn {
 namespace {
 
 const QColor kDisabledGrey(0x9E, 0x9E, 0x9E);
+constexpr double kSpaceBelowTools = 40;
 
 /// What the two pages have in common.
 struct DrawingPage {
@@ -24,6 +25,8 @@ struct DrawingPage {
     QString undoTooltip;
     /// By default the theme's.
     QColor toolColor;
+    /// How high above the page's lower edge the tools begin, below the free space under them.
+    double toolsBottom = 48;
     /// Without its options.
     NativeDialog leavePrompt;
 
@@ -39,7 +42,9 @@ class DrawingPageState : public State<DrawingPage> {
             .appBar = SimpleAppBar{.title = Text{props().title}, .backgroundColor = Colors::white},
             .body = Stack{{.expand = true},
                           surface(),
-                          Positioned{.right = 16, .bottom = 88, .child = tools()}},
+                          Positioned{.right = 16,
+                                     .bottom = props().toolsBottom + kSpaceBelowTools,
+                                     .child = tools()}},
             .floatingButton = FloatingButton{.icon = props().finishIcon,
                                              .label = props().finishLabel,
                                              .onTap = [this] { save(); },
@@ -150,6 +155,7 @@ Element SignatureScreenLegacy::build(Context&) const {
         .finishIcon = Icons::save,
         .undoTooltip = intl("Rückgängig machen"),
         .toolColor = argb(0xFFFF8A65),
+        .toolsBottom = 88,
         .leavePrompt = {.title = intl("Speichern"),
                         .message =
                             intl("Möchtest du zurück ohne diese Unterschrift zu speichern?")},

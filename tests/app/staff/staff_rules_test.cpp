@@ -1,6 +1,7 @@
 #include "app/models/codec.h"
 #include "app/models/records/entities.h"
 #include "app/screens/homepage/drivingschool_tab/calendar/attendance.h"
+#include "app/screens/homepage/drivingschool_tab/calendar/lesson_page.h"
 #include "app/screens/homepage/drivingschool_tab/calendar/quarn_appointment.h"
 #include "app/screens/homepage/drivingschool_tab/calendar/quarn_calendar.h"
 #include "app/screens/homepage/drivingschool_tab/calendar/training_topics.h"
@@ -87,6 +88,18 @@ TEST_F(StaffRules, TheCalendarStartsTwoHoursBackOnTheSameDay) {
     EXPECT_EQ(nowTwoHoursAgo(), QDateTime({2025, 3, 12}, {8, 0}));
     clock.advance(15h + 15min);
     EXPECT_EQ(nowTwoHoursAgo(), QDateTime({2025, 3, 13}, {0, 0}));
+}
+
+TEST_F(StaffRules, AMapLinkStaysOnTheGlobe) {
+    const std::tuple<double, double, double, double> cases[] = {
+        {95, 190, 90, -170},  {-91, -190, -90, 170}, {47, 180, 47, -180},
+        {47, -180, 47, -180}, {47, 540, 47, -180},   {47.07, 15.44, 47.07, 15.44},
+    };
+    for (const auto& [latitude, longitude, onMapLatitude, onMapLongitude] : cases) {
+        const LatLng point = onTheGlobe(latitude, longitude);
+        EXPECT_EQ(point.latitude, onMapLatitude);
+        EXPECT_EQ(point.longitude, onMapLongitude);
+    }
 }
 
 TEST_F(StaffRules, AttendeesStandByCharacterCodeAndGetACakeOnTheirBirthday) {

@@ -73,5 +73,11 @@ TEST_F(SignatureWalk, Page) {
     shot("drawing");
 }
 
+TEST_F(SignatureWalk, StaffPage) {
+    app.signIn().open(SignatureScreenLegacy{.title = "Unterschrift von Lena Moser"});
+    draw();
+    shot("drawing_staff");
+}
+
 } // namespace
 } // namespace quarn

@@ -14,14 +14,6 @@
 #include <cmath>
 
 namespace quarn {
-namespace {
-
-LatLng onTheGlobe(double latitude, double longitude) {
-    const double turns = std::floor((longitude + 180) / 360);
-    return {std::clamp(latitude, -90.0, 90.0), longitude - 360 * turns};
-}
-
-} // namespace
 
 Element LessonPage::build(Context&) const {
     const SimpleCard card{
@@ -71,6 +63,11 @@ void addLocationPicture(std::vector<MapsSlidingUpPanelImage>& pictures,
     const QString url = location ? pictureUrl(location->edges.appPreview) : QString();
     if (!url.isEmpty())
         pictures.push_back({location->name.isEmpty() ? intl("Ort") : location->name, url});
+}
+
+LatLng onTheGlobe(double latitude, double longitude) {
+    const double turns = std::floor((longitude + 180) / 360);
+    return {std::clamp(latitude, -90.0, 90.0), longitude - 360 * turns};
 }
 
 bool isShownToUser(const ApiProvider& api, const MappedFeature& feature) {

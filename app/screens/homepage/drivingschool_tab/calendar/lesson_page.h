@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/geo/position.h"
 #include "app/screens/homepage/drivingschool_tab/calendar/quarn_appointment.h"
 #include "app/widgets/map_card.h"
 #include "ui/theme/icon_data.h"
@@ -28,6 +29,10 @@ struct DesktopLessonHeading {
 };
 
 Element lessonDetail(IconData icon, const QString& text);
+
+/// The point that a map service understands: the latitude held within the poles, the longitude
+/// turned into -180 up to, but without, 180.
+LatLng onTheGlobe(double latitude, double longitude);
 
 /// Opens the location in the map service. Nothing for a location without coordinates.
 Element mapsButton(Context& context, const Ref<entity::Location>& location);
