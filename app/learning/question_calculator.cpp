@@ -189,8 +189,14 @@ double QuestionCalculator::totalPercentage(const List<V2GoalExamModelSetting>& s
     double weights = 0;
     for (const auto& setting : settings) {
         if (const auto model = examModelByID(setting->examModelID)) {
-            const auto weight = static_cast<double>(getExamModelQuestions(*model).size());
-            weighted += weight * ListGrade::totalPercentage(getExamModelGrades(*model));
+            // Weighted by the questions that its grades hold: a question that an earlier module
+            // shares counts there, and a module that shares them all adds nothing.
+            const Grades grades = getExamModelGrades(*model);
+            const auto weight = static_cast<double>(ListGrade::questionsCount(grades));
+            const double percentage = ListGrade::totalPercentage(grades);
+            if (weight == 0 || !std::isfinite(percentage))
+                continue;
+            weighted += weight * percentage;
             weights += weight;
         }
     }

@@ -106,7 +106,9 @@ TEST(Levels, ReachTheirLimitOnlyBelowTheTop) {
 }
 
 TEST(Grades, ShareOutAHundredAndCountASharedQuestionOnce) {
-    const List<V2ExamModel> models{examModel(1, {topic(1, 1, 3)}), examModel(2, {topic(2, 3, 4)})};
+    // The third module only repeats a question of the first.
+    const List<V2ExamModel> models{examModel(1, {topic(1, 1, 3)}), examModel(2, {topic(2, 3, 4)}),
+                                   examModel(3, {topic(3, 1, 1)})};
     auto answers = history(kToTheTop, 1);
     answers.appendAll(history("+3 +3", 3));
     const auto calculator = calculatorFor(models, answers, onDay(3));
@@ -117,7 +119,11 @@ TEST(Grades, ShareOutAHundredAndCountASharedQuestionOnce) {
     EXPECT_EQ(ListGrade::questionsCount(calculator.getExamModelGrades(*models[1])), 1);
     EXPECT_THAT(calculator.getExamModelGrades({.id = 9}), IsEmpty());
     EXPECT_EQ(calculator.getTopicPercentageCount({.id = 2}).percentage, 25);
-    EXPECT_EQ(calculator.totalPercentage({goalFor(1), goalFor(2, false), goalFor(9)}), 30);
+    // Levels 4, 0, 2 and 0 of 4: each question weighs once, under the first module that has it.
+    EXPECT_EQ(calculator.totalPercentage({goalFor(1), goalFor(2, false), goalFor(3), goalFor(9)}),
+              37.5);
+    EXPECT_EQ(calculator.totalPercentage({goalFor(3)}), 0);
+    EXPECT_EQ(calculator.totalPercentage({goalFor(1), goalFor(3)}), 50);
 }
 
 TEST(DailyTarget, SpreadsTheMissingLevelsOverTheDaysLeft) {
