@@ -105,7 +105,7 @@ std::vector<double> tableColumnWidths(std::vector<double> least, std::vector<dou
                                       double room) {
     for (size_t column = 0; column < least.size(); ++column) {
         least[column] = std::min(least[column], room);
-        most[column] = std::max(most[column], least[column]);
+        most[column] = std::max(std::min(most[column], room), least[column]);
     }
     const double leastTotal = std::accumulate(least.begin(), least.end(), 0.0);
     const double mostTotal = std::accumulate(most.begin(), most.end(), 0.0);

@@ -80,10 +80,11 @@ TEST(MarkdownTable, GivesColumnsTheirLongestWordAndSharesTheRestByText) {
         std::vector<double> widths;
     } cases[]{
         {"all on one line, filled up", {50, 60}, {100, 300}, 800, {200, 600}},
-        {"the rest goes where more text is", {60, 100}, {80, 400}, 300, {69, 231}},
+        {"the rest goes where more text is", {60, 100}, {80, 400}, 300, {73, 227}},
         {"no room to wrap", {60, 100}, {60, 100}, 300, {113, 187}},
         {"too narrow: wider than the room", {100, 150}, {300, 150}, 200, {100, 150}},
         {"a word wider than the room breaks", {500, 40}, {500, 90}, 300, {300, 40}},
+        {"none takes more than the room", {40, 40}, {kInfinite, 60}, 300, {244, 56}},
         {"no bound", {10, 20}, {30, 40}, kInfinite, {30, 40}},
     };
     for (const auto& [what, least, most, room, widths] : cases)
