@@ -99,7 +99,16 @@ public:
     }
 
 private:
-    std::vector<MarkdownRun>& runs() { return m_open.back().runs; }
+    /// Where text goes. A tight list item holds its text itself; text that follows a block inside
+    /// it becomes a paragraph after that block, so that it keeps its place.
+    std::vector<MarkdownRun>& runs() {
+        MarkdownBlock& open = m_open.back();
+        if (open.children.empty())
+            return open.runs;
+        if (open.children.back().kind != Kind::paragraph)
+            open.children.push_back({Kind::paragraph});
+        return open.children.back().runs;
+    }
 
     std::vector<MarkdownBlock> m_open{1};
     int m_flattened = 0;

@@ -1,6 +1,7 @@
 #include "ui/markdown/markdown_view.h"
 
 #include "ui/kit.h"
+#include "ui/markdown/markdown_table.h"
 
 namespace quarn {
 namespace {
@@ -57,20 +58,32 @@ private:
             })};
     }
 
+    /// Columns as wide as their content asks; a table too wide for the page scrolls sideways.
     Element table(const MarkdownBlock& block) const {
-        const auto cell = [this](const MarkdownBlock& content) {
-            const TextStyle style =
-                content.isHeaderCell ? TextStyle::bodyBold : TextStyle::bodyMedium;
-            return Expanded{Padding{{12, 8}, Column{inlines(content, style)}}};
-        };
-        const auto row = [&](const MarkdownBlock& cells, int index) {
-            return Box{.color = index == 0 ? m_theme.cardColor() : QColor(),
-                       .child = Row{{.cross = Cross::start}, each(cells.children, cell)}};
-        };
+        // The reader gives every row as many cells as the head has.
+        Elements cells;
+        for (const MarkdownBlock& row : block.children) {
+            for (const MarkdownBlock& content : row.children) {
+                const TextStyle style =
+                    content.isHeaderCell ? TextStyle::bodyBold : TextStyle::bodyMedium;
+                cells.push_back(Column{inlines(content, style)});
+            }
+        }
+        const size_t columns = block.children.empty() ? 1 : block.children.front().children.size();
+        const TableGrid grid{.columns = int(columns),
+                             .cellPadding = {12, 8},
+                             .headColor = m_theme.cardColor(),
+                             .lineColor = m_theme.dividerColor(),
+                             .cells = std::move(cells)};
         return Box{.radii = 8,
                    .border = {m_theme.colors.outlineVariant},
                    .clip = true,
-                   .child = Column{separated(each(block.children, row), Divider{1})}};
+                   .child = LayoutBuilder{[grid](const Constraints& room) {
+                       TableGrid fitted = grid;
+                       fitted.room = room.maxWidth;
+                       return ScrollView{
+                           .axis = Axis::horizontal, .barBeside = true, .child = fitted};
+                   }}};
     }
 
     Element onCard(const Element& child) const {
