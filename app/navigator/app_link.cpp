@@ -1,5 +1,7 @@
 #include "app/navigator/app_link.h"
 
+#include "core/web_address.h"
+
 #include <QRegularExpression>
 #include <QUrlQuery>
 
@@ -40,8 +42,7 @@ AppLink questionLink(const QStringList& segments) {
 AppLink parseAppLink(const QString& link, const QString& webHost) {
     const QUrl url(link);
     const bool isOurHost = url.host().compare(webHost, Qt::CaseInsensitive) == 0;
-    const bool isWeb = url.scheme() == "https" || url.scheme() == "http";
-    if (!url.isValid() || (url.scheme() != "quarn" && !(isWeb && isOurHost)))
+    if (!url.isValid() || (url.scheme() != "quarn" && !(isWebAddress(url) && isOurHost)))
         return {};
 
     // In "quarn://fragen/12" the first word stands where a host would.

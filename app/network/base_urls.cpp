@@ -1,5 +1,7 @@
 #include "app/network/base_urls.h"
 
+#include "core/web_address.h"
+
 #include <algorithm>
 #include <stdexcept>
 
@@ -24,7 +26,7 @@ BaseUrls::BaseUrls(const QString& setting) {
         if (address.isEmpty())
             continue;
         const QUrl url(address);
-        if (url.host().isEmpty() || (url.scheme() != u"http" && url.scheme() != u"https"))
+        if (url.host().isEmpty() || !isWebAddress(url))
             throw std::invalid_argument("BASE_URL is no web address: " + address.toStdString());
         m_urls.append(address.endsWith(u'/') ? address : address + u'/');
     }

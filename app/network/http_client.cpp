@@ -21,7 +21,8 @@ std::optional<QUrl> redirectTarget(const QUrl& from, const HttpRequest& request,
                                    const HttpResponse& response) {
     const bool keepsMethod = response.status == 307 || response.status == 308;
     const bool asksForRead = response.status >= 301 && response.status <= 303;
-    if (response.location.isEmpty() || !(keepsMethod || (asksForRead && !request.isWrite())))
+    const bool mayFollow = keepsMethod || (asksForRead && !request.isWrite());
+    if (response.location.isEmpty() || !mayFollow)
         return std::nullopt;
     const QUrl target = from.resolved(QUrl::fromEncoded(response.location));
     if (target.scheme() != u"https" && target.scheme() != from.scheme())

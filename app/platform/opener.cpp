@@ -1,5 +1,7 @@
 #include "app/platform/opener.h"
 
+#include "core/web_address.h"
+
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QUrl>
@@ -17,7 +19,7 @@ protected:
 bool Opener::openLink(const QString& link) {
     const QUrl url(link.trimmed());
     const QString scheme = url.scheme();
-    const bool isWebPage = (scheme == "http" || scheme == "https") && !url.host().isEmpty();
+    const bool isWebPage = isWebAddress(url) && !url.host().isEmpty();
     return url.isValid() && (isWebPage || scheme == "mailto" || scheme == "tel") && open(url);
 }
 

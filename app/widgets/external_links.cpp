@@ -7,6 +7,7 @@
 #include "app/provider/settings.h"
 #include "app/widgets/quarn_snack_bar.h"
 #include "core/log.h"
+#include "core/web_address.h"
 #include "ui/tree/context.h"
 
 #include <QRegularExpression>
@@ -33,8 +34,7 @@ void launchExternalUrl(Context& context, const QString& link) {
 }
 
 void openWebAddress(Context& context, const QString& address) {
-    const QString scheme = QUrl(address).scheme();
-    if (scheme == "http" || scheme == "https")
+    if (isWebAddress(QUrl(address)))
         launchExternalUrl(context, address);
     else
         showCannotOpen(context, address);

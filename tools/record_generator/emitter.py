@@ -63,6 +63,11 @@ class Emitter:
         records = self.schema.records.values()
         entities = [f"struct {r.name};" for r in records if r.in_entity_namespace]
         others = [f"struct {r.name};" for r in records if not r.in_entity_namespace]
+        # A record that shares its name with a type of quarn, like the kit's ColorScheme, looks to
+        # the check like a declaration in the wrong namespace wherever its group is not included.
+        quiet = "bugprone-forward-declaration-namespace"
+        entities = [f"// Some records share a name with a type of quarn.\n// NOLINTBEGIN({quiet})",
+                    *entities, f"// NOLINTEND({quiet})"]
         body = ["struct RecordType;", *map(enum_definition, self.schema.enums.values()),
                 "\n".join(others), namespace("entity", ["\n".join(entities)])]
         return header("Declares every record, which is all that a Ref or List needs.",

@@ -85,7 +85,8 @@ Element RadioListTile::build(Context&) const {
                     .title = title,
                     .subtitle = subtitle,
                     .trailing = trailing,
-                    .onTap = onTap,
+                    // The chosen row stays enabled, but a tap on it chooses nothing new.
+                    .onTap = selected && enabled ? Callback([] {}) : onTap,
                     .enabled = enabled,
                     .dense = dense,
                     .radii = radii,

@@ -61,6 +61,7 @@ struct CheckboxListTile {
 };
 
 /// One of several choices: `RadioListTile{.title = …, .selected = mode == m_mode, .onTap = …}`.
+/// `onTap` is called only for a row that is not chosen yet.
 struct RadioListTile {
     Content title;
     Content subtitle;

@@ -48,7 +48,9 @@ void FocusManager::moveFocus(bool forward) {
         std::ranges::reverse(stops);
 
     auto next = std::ranges::find(stops, m_focused.data());
-    if (next == stops.end() || ++next == stops.end())
+    if (next != stops.end())
+        ++next;
+    if (next == stops.end())
         next = stops.begin();
     setShowsFocus(true);
     setFocus(*next);

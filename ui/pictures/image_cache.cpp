@@ -3,6 +3,7 @@
 #include "core/clock.h"
 #include "core/files.h"
 #include "core/paths.h"
+#include "core/web_address.h"
 #include "ui/pictures/image_codec.h"
 
 #include <QCoreApplication>
@@ -98,7 +99,7 @@ Task<QByteArray> ImageCacheManager::load(QString url) {
 
 Task<QByteArray> ImageCacheManager::download(QString url) {
     const QUrl address(url);
-    if (address.scheme() != "http" && address.scheme() != "https")
+    if (!isWebAddress(address))
         throw Failure("A picture needs an http or https address");
     if (!m_network)
         m_network = new QNetworkAccessManager(this);

@@ -60,8 +60,12 @@ public:
     template <class T>
     T& watch(T& notifier) const {
         watchNotifier(notifier);
-        return notifier;
+        return notifier; // NOLINT(bugprone-return-const-ref-from-parameter): no temporary, see
+                         // below
     }
+    /// A temporary would be gone before it could notify.
+    template <class T>
+    void watch(const T&& notifier) const = delete;
     /// Short for `watch(of<T>())`.
     template <class T>
     T& watch() const {

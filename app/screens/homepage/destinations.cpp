@@ -17,6 +17,7 @@
 #include "app/screens/homepage/settings_tab/profile_avatar_screen.h"
 #include "app/screens/homepage/settings_tab/profile_screen.h"
 #include "app/screens/question/overview/question_overview_screen.h"
+#include "app/screens/question/overview/saved_question_overview_screen.h"
 #include "app/widgets/records/exam_model_info.h"
 #include "app/widgets/streamable_badge.h"
 #include "intl_extractor/intl.h"

@@ -6,7 +6,7 @@
 #include "app/provider/homepage_screen.h"
 #include "app/provider/notifications_service.h"
 #include "app/screens/homepage/destinations.h"
-#include "app/screens/homepage/drivingschool_tab/chat/messages_tab.h"
+#include "app/screens/homepage/drivingschool_tab/chat/chat_page.h"
 #include "app/screens/homepage/first_run_hints.h"
 #include "app/screens/homepage/home_drawer.h"
 #include "ui/kit.h"

@@ -7,6 +7,7 @@
 #include "app/widgets/page/simple_app_bar.h"
 #include "app/widgets/video/video_view.h"
 #include "core/paths.h"
+#include "core/web_address.h"
 #include "ui/kit.h"
 
 #include <QScopeGuard>
@@ -21,7 +22,7 @@ QUrl playableAddress(const QString& link) {
         const QString file = assetPath(url.host() + url.path());
         return file.isEmpty() ? QUrl() : QUrl::fromLocalFile(file);
     }
-    return url.scheme() == "http" || url.scheme() == "https" ? url : QUrl();
+    return isWebAddress(url) ? url : QUrl();
 }
 
 class VideoScreenState : public State<VideoScreen> {

@@ -33,7 +33,8 @@ void RandomUser::act() {
     };
     int roll = below(100);
     for (const auto& [percent, action] : kPercentages) {
-        if ((roll -= percent) < 0) {
+        roll -= percent;
+        if (roll < 0) {
             (this->*action)();
             break;
         }

@@ -57,6 +57,15 @@ TEST(Controls, DoNothingWhileDisabled) {
     EXPECT_FALSE(stage.control("It").enabled);
 }
 
+TEST(RadioListTile, IgnoresATapOnTheChosenRow) {
+    int uses = 0;
+    Stage stage(Column{RadioListTile{.title = "It", .selected = true, .onTap = [&] { ++uses; }}});
+    stage.tap("It").press(Qt::Key_Tab).press(Qt::Key_Space);
+    EXPECT_EQ(uses, 0);
+    EXPECT_TRUE(stage.control("It").enabled);
+    EXPECT_EQ(stage.control("It").checked, true);
+}
+
 TEST(Slider, SnapsToItsStepsAndReportsEachOnce) {
     Observable<double> value(-5);
     std::vector<double> changes, ends;

@@ -3,7 +3,6 @@
 #include "tools/stand_in/server.h"
 
 #include <QBuffer>
-#include <QJsonDocument>
 #include <QPainter>
 #include <QPdfWriter>
 
@@ -14,10 +13,7 @@ namespace {
 struct Viewed : QSet<std::pair<QString, QString>> {};
 
 Response resources(Server& server, const Request& request) {
-    QByteArray text =
-        QJsonDocument(dataJson("resources/list.json", server.url()).toArray()).toJson();
-    QJsonArray list =
-        QJsonDocument::fromJson(text.replace("@base/", server.url().toUtf8())).array();
+    QJsonArray list = dataJson("resources/list.json", server.url()).toArray();
     const QJsonObject noContent{{"files", QJsonArray()}, {"images", QJsonArray()}};
     for (QJsonValueRef entry : list) {
         const QJsonObject resource = entry.toObject();

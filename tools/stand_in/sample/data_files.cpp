@@ -25,7 +25,7 @@ QJsonValue expandText(const QString& text, const QString& baseUrl) {
         return isoText(dayFromToday(head.mid(4).toInt(), QTime::fromString(rest, "HH:mm")));
     if (head.startsWith("@now"))
         return isoText(now().addSecs(60 * head.mid(4).toLongLong()));
-    return text;
+    return baseUrl.isEmpty() ? text : QString(text).replace("@base/", baseUrl);
 }
 
 template <class Container>

@@ -70,7 +70,9 @@ void drawHouses(QPainter& painter, const QPolygonF& plot, QPoint cell) {
         return;
     painter.setBrush(QColor(0xD6CEC6));
     for (int index = 0; index < perSide * perSide; ++index) {
-        const QPointF corner(0.14 + 0.26 * (index % perSide), 0.14 + 0.26 * (index / perSide));
+        const int column = index % perSide;
+        const int row = index / perSide;
+        const QPointF corner(0.14 + 0.26 * column, 0.14 + 0.26 * row);
         const QSizeF size(0.12 + 0.09 * chance(cell, 20 + index), 0.17);
         if (chance(cell, 40 + index) < 0.75)
             painter.drawPolygon(ontoPlot.map(QPolygonF(QRectF(corner, size))));

@@ -6,6 +6,7 @@
 #include "app/widgets/external_links.h"
 #include "app/widgets/map/clickable_dynamic_map.h"
 #include "app/widgets/page/simple_app_bar.h"
+#include "core/web_address.h"
 #include "intl_extractor/intl.h"
 #include "ui/controls/card.h"
 #include "ui/controls/dialog.h"
@@ -15,10 +16,6 @@
 
 namespace quarn {
 namespace {
-
-bool isWebUrl(const QString& text) {
-    return text.startsWith("http://") || text.startsWith("https://");
-}
 
 Element listOf(Context& context, const List<V2PracticeArea>& areas) {
     if (areas.isEmpty())
@@ -68,7 +65,7 @@ Element PracticeAreaSheetContent::build(Context&) const {
 Element PracticeAreaLocation::build(Context& context) const {
     if (const std::optional<LatLng> point = parseLatLng(location))
         return ClickableDynamicMap{*point};
-    const bool isLink = isWebUrl(location);
+    const bool isLink = isWebAddress(QUrl(location));
     const QString link = isLink ? location : mapSearchUrl(location);
     return Card{.color = context.colors().surfaceContainerHigh,
                 .clip = true,

@@ -43,11 +43,8 @@ Elements versionTiles(Context& context, const V2QuestionCatalog& catalog) {
             .subtitle = version->validFrom < now ? intl("Gültig seit {value}", {{"value", day}})
                                                  : intl("Gültig ab {value}", {{"value", day}}),
             .selected = version == chosen,
-            .onTap =
-                [&context, catalogId = catalog.id, id = version->id, isChosen = version == chosen] {
-                    if (!isChosen)
-                        launch(choose(context, catalogId, id));
-                },
+            .onTap = [&context, catalogId = catalog.id,
+                      id = version->id] { launch(choose(context, catalogId, id)); },
             .dense = true,
             .radii = 12};
     });

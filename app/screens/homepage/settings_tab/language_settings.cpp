@@ -69,10 +69,7 @@ class LanguageSettingsContentState : public State<LanguageSettingsContent> {
         const auto second = api().student()->secondaryLanguageID;
         Elements tiles{RadioListTile{.title = "Keine Übersetzung anzeigen",
                                      .selected = !second,
-                                     .onTap = [this, first, second] {
-                                         if (second)
-                                             launch(change({first, {}}));
-                                     }}};
+                                     .onTap = [this, first] { launch(change({first, {}})); }}};
         for (const auto& language : api().languages())
             tiles.push_back(tile(*language, language->id == second, {first, language->id}));
         return tiles;
@@ -84,10 +81,7 @@ class LanguageSettingsContentState : public State<LanguageSettingsContent> {
                                           Text{nameOf(language, language.id)}},
                              .subtitle = nameOf(language, api().language()->id),
                              .selected = selected,
-                             .onTap = [this, choice, selected] {
-                                 if (!selected)
-                                     launch(change(choice));
-                             }};
+                             .onTap = [this, choice] { launch(change(choice)); }};
     }
 
     Task<> change(V2StudentLanguagePatch patch) {

@@ -1,11 +1,8 @@
 #include "app/screens/question/overview/question_overview_screen.h"
 
-#include "app/learning/question_calculator.h"
 #include "app/models/records/questions.h"
-#include "app/provider/api_provider.h"
 #include "app/screens/question/overview/learn_action_button.h"
 #include "app/screens/question/overview/search_screen.h"
-#include "intl_extractor/intl.h"
 
 namespace quarn {
 
@@ -21,12 +18,6 @@ Element QuestionOverviewScreen::build(Context&) const {
         .tagPrefix = tagPrefix,
         .initialSort = initialSort,
     };
-}
-
-Element SavedQuestionOverviewScreen::build(Context& context) const {
-    return QuestionOverviewScreen{
-        intl("Markierte Fragen"),
-        context.watch<ApiProvider>().questionCalculator().markedQuestions()};
 }
 
 } // namespace quarn

@@ -16,9 +16,4 @@ struct QuestionOverviewScreen {
     Element build(Context& context) const;
 };
 
-/// The questions that the learner has marked.
-struct SavedQuestionOverviewScreen {
-    Element build(Context& context) const;
-};
-
 } // namespace quarn

@@ -1,5 +1,7 @@
 #include "app/screens/question/page/read_aloud.h"
 
+#include "core/web_address.h"
+
 namespace quarn {
 
 ReadAloud::ReadAloud(QStringList texts, Synthesizer synthesizer, AudioPlayer& player)
@@ -18,7 +20,7 @@ Task<> ReadAloud::playTts(QString text, double rate) {
 
     const QUrl url(m_audioUrls.value(m_texts.indexOf(text)).trimmed());
     // The player would open a local file just as well.
-    if (url.scheme() != "https" && url.scheme() != "http")
+    if (!isWebAddress(url))
         co_return;
 
     m_playback.reset();

@@ -5,6 +5,7 @@
 #include "app/widgets/avatar_circle.h"
 #include "app/widgets/glyphs.h"
 #include "core/format.h"
+#include "core/web_address.h"
 #include "ui/basic/html_text.h"
 #include "ui/kit.h"
 
@@ -23,8 +24,7 @@ Element fileRow(const V2File& file, const QColor& ink) {
 }
 
 void openFile(Context& context, const QString& address) {
-    const QString scheme = QUrl(address).scheme();
-    if (scheme == "http" || scheme == "https")
+    if (isWebAddress(QUrl(address)))
         context.of<Platform>().opener.openLink(address);
 }
 

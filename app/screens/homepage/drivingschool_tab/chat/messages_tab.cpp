@@ -2,13 +2,9 @@
 
 #include "app/models/records/chat.h"
 #include "app/screens/homepage/drivingschool_tab/chat/chat_screen.h"
-#include "app/screens/homepage/drivingschool_tab/contact/contact_buttons.h"
 #include "app/screens/homepage/drivingschool_tab/missing_data.h"
 #include "app/screens/homepage/drivingschool_tab/tab_info.h"
-#include "app/widgets/page/simple_app_bar.h"
-#include "intl_extractor/intl.h"
 #include "ui/controls/empty_view.h"
-#include "ui/controls/refresh.h"
 #include "ui/kit.h"
 
 namespace quarn {
@@ -23,17 +19,6 @@ Element StudentMessagesTab::build(Context& context) const {
     // A reload may bring another chat to the front, which needs its own history.
     const Ref<V2Chat> chat = api.chats().front();
     return keyed(chat->receiver->id, ChatScreen{chat});
-}
-
-Element ChatPage::build(Context& context) const {
-    const auto refresh = [&api = context.of<ApiProvider>()] {
-        return showingFailure(reloadChats(api));
-    };
-    return Scaffold{
-        .appBar = SimpleAppBar{.title = Text{intl("Nachrichten")},
-                               .actions = {RefreshButton{refresh}, DrivingSchoolContactButton{}},
-                               .scrolledUnderElevation = 0},
-        .body = ChatScreen{chat}};
 }
 
 } // namespace quarn

@@ -18,6 +18,7 @@
 #include "app/widgets/video/video_screen.h"
 #include "core/format.h"
 #include "core/log.h"
+#include "core/web_address.h"
 #include "intl_extractor/intl.h"
 #include "ui/controls/card.h"
 #include "ui/controls/empty_view.h"
@@ -62,8 +63,7 @@ QStringList pictureAddressesOf(const V2LearningResource& resource) {
     } else if (resource.type->type == "markdown" && resource.content->markdown) {
         for (const auto& match : picture.globalMatch(resource.content->markdown->content)) {
             const QUrl url(match.captured(1));
-            if (url.scheme().startsWith("http") &&
-                !url.path().endsWith(".mp4", Qt::CaseInsensitive))
+            if (isWebAddress(url) && !url.path().endsWith(".mp4", Qt::CaseInsensitive))
                 addresses.append(url.adjusted(QUrl::RemoveQuery).toString(QUrl::FullyEncoded));
         }
     }
