@@ -1,6 +1,7 @@
 #include "app/models/codec.h"
 #include "app/models/extensions/logbook.h"
 #include "app/models/records/logbook.h"
+#include "app/network/http_failure.h"
 #include "app/network/multipart_body.h"
 #include "app/provider/api_provider_fetch.h"
 
@@ -55,6 +56,18 @@ void setEntries(V2Logbook& logbook, List<V2LogbookEntry> entries) {
     V2LogbookExtension::recalculateLogbookKilometers(logbook);
 }
 
+/// Puts the drive `id` of `before` back at its place, unless it is back already.
+void restoreEntry(V2Logbook& logbook, const List<V2LogbookEntry>& before, const QString& id) {
+    const auto place =
+        std::ranges::find(before, id, [](const Ref<V2LogbookEntry>& entry) { return entry->id; });
+    if (place == before.end() ||
+        logbook.entries.firstWhere([&](const auto& entry) { return entry->id == id; }))
+        return;
+    List<V2LogbookEntry> entries = logbook.entries.copy();
+    entries.insert(std::min(entries.size(), qsizetype(place - before.begin())), *place);
+    setEntries(logbook, std::move(entries));
+}
+
 } // namespace
 
 Task<Ref<V2Logbook>> ApiProvider::getV2StudentLogbook() {
@@ -83,10 +96,22 @@ Task<Ref<V2LogbookEntry>> ApiProvider::fetchLogbookEntry(Task<Ref<V2LogbookEntry
 }
 
 Task<> ApiProvider::deleteV2StudentLogbookEntry(QString id) {
-    if (logbook())
-        setEntries(*logbook(), without(logbook()->entries, id));
+    const Ref<V2Logbook> book = logbook();
+    const List<V2LogbookEntry> before = book ? book->entries : List<V2LogbookEntry>();
+    if (book)
+        setEntries(*book, without(before, id));
     notifyListeners();
-    return ApiProviderBase::deleteV2StudentLogbookEntry(id);
+    try {
+        co_await ApiProviderBase::deleteV2StudentLogbookEntry(id);
+    } catch (const HttpFailure& failure) {
+        // A refused drive is still there, and shows again. Without an answer the offline queue
+        // sends the deletion later, and a drive that is gone already stays gone.
+        if (failure.response() && failure.status() != 404 && book && logbook() == book) {
+            restoreEntry(*book, before, id);
+            notifyListeners();
+        }
+        throw;
+    }
 }
 
 Task<Ref<V2LogbookCar>> ApiProvider::postV2StudentLogbookCar(V2LogbookCarPut put) {

@@ -86,15 +86,22 @@ TEST_F(LogbookStoreTest, KeepsAChangedRecordInItsPlaceExceptACar) {
 
 TEST_F(LogbookStoreTest, DeletesADriveAtOnceAndTheOthersOnlyOnSuccess) {
     server.fail("DELETE *", 500, 3);
-    failureOf(api->deleteV2StudentLogbookEntry("a"));
+    Task<> refused = api->deleteV2StudentLogbookEntry("a");
+    EXPECT_EQ(idsOf(logbook->entries), "b");
+    failureOf(std::move(refused));
     failureOf(api->deleteV2StudentLogbookCar("a"));
     failureOf(api->deleteV2StudentLogbookCompanion("a"));
     await(api->deleteV2StudentLogbookCar("b"));
     await(api->deleteV2StudentLogbookCompanion("b"));
 
-    EXPECT_EQ(idsOf(logbook->entries), "b");
+    EXPECT_EQ(idsOf(logbook->entries), "ab") << "a refused drive is there still";
     EXPECT_EQ(idsOf(logbook->cars), "a");
     EXPECT_EQ(idsOf(logbook->companions), "a");
+
+    // Without an answer the deletion waits in the offline queue.
+    server.goOffline();
+    failureOf(api->deleteV2StudentLogbookEntry("b"));
+    EXPECT_EQ(idsOf(logbook->entries), "a");
 }
 
 } // namespace

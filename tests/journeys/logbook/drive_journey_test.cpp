@@ -200,5 +200,14 @@ TEST_F(DriveJourney, DeletesADriveAfterAsking) {
     backend.await("DELETE v2/student/logbook/entry/{id}");
 }
 
+TEST_F(DriveJourney, ARefusedDeletionBringsTheDriveBack) {
+    constexpr char kDelete[] = "DELETE v2/student/logbook/entry/{id}";
+    backend.fail(kDelete, 423);
+    openLogbook().tap(kLatestDrive).tap("Löschen").tap("Eintrag löschen");
+    app.waitForAnswers().press(Qt::Key_Escape).waitFor("636 km von 1000 km").waitFor(kLatestDrive);
+    EXPECT_THAT(backend.received(kDelete), SizeIs(1));
+    EXPECT_THAT(backend.applied(kDelete), IsEmpty());
+}
+
 } // namespace
 } // namespace quarn

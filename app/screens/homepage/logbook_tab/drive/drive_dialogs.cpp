@@ -25,14 +25,14 @@ void showRefusedAsLocked(Context& context, const JsonValue&) {
 
 void showInvalidInputBanner(Context& context, const QStringList& errors) {
     showBannerDialog(context, kStopPicture, errors.join('\n'),
-                     "Eingaben fehlen oder sind unausreichend");
+                     intl("Eingaben fehlen oder sind unausreichend"));
 }
 
 void showKilometerLimitBanner(Context& context) {
     showBannerDialog(context, kStopPicture,
-                     "Du darfst keine Fahrten über 500km fahren bzw. speichern. Bitte halte "
-                     "diesbezüglich noch einmal mit deiner Fahrschule Rücksprache.",
-                     "Keine Fahrten über 500km");
+                     intl("Du darfst keine Fahrten über 500km fahren bzw. speichern. Bitte halte "
+                          "diesbezüglich noch einmal mit deiner Fahrschule Rücksprache."),
+                     intl("Keine Fahrten über 500km"));
 }
 
 void showLockBanner(Context& context, bool released) {

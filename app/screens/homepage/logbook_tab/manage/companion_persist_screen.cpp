@@ -149,7 +149,7 @@ class CompanionScreenState : public State<CompanionPersistScreen> {
         const Ref<V2Image> stored =
             companion() ? companion()->signatureApplication : Ref<V2Image>();
         return SignatureFormField{
-            .title = "Antragsunterschrift vom Begleiter",
+            .title = intl("Antragsunterschrift vom Begleiter"),
             .imageUrl = stored ? stored->url : QString(),
             .bytes = m_signature,
             .onChanged = [this](const QByteArray& png) { edit(m_signature, png); }};
