@@ -108,6 +108,24 @@ TEST_F(Drives, OnlyAStoredOneLosesTheCompanionsSignatureWithItsKilometres) {
     EXPECT_TRUE(fresh.companionSignature.drawn);
 }
 
+TEST_F(Drives, AnotherCompanionSignsAnew) {
+    DriveDraft stored(logbook, add(2, "a", 100));
+    DriveDraft fresh(logbook, {});
+    for (DriveDraft* draft : {&stored, &fresh}) {
+        draft->companionSignature.drawn = "ink";
+        draft->editCompanion("with a");
+    }
+    EXPECT_TRUE(stored.companionSignature.stored) << "the same companion keeps the signature";
+    EXPECT_TRUE(fresh.companionSignature.drawn);
+
+    for (DriveDraft* draft : {&stored, &fresh})
+        draft->editCompanion("with b");
+    EXPECT_THAT(stored.errors(), ElementsAre("Unterschrift fehlt"));
+    EXPECT_EQ(fresh.companionSignature.error(), "Unterschrift fehlt");
+    EXPECT_EQ(fresh.companionID, "with b");
+    EXPECT_TRUE(stored.studentSignature.stored);
+}
+
 TEST_F(Drives, ErrorsAreListedInTheOrderOfTheForm) {
     DriveDraft draft(logbook, add(13, "a", 100));
     draft.route.clear();

@@ -59,6 +59,12 @@ void DriveDraft::editKilometers(KilometerField field, const QString& text) {
     markChanged();
 }
 
+void DriveDraft::editCompanion(const QString& id) {
+    if (companionID != id)
+        companionSignature = {};
+    edit(companionID, id);
+}
+
 void DriveDraft::markChanged() {
     m_changed = true;
     notifyListeners();

@@ -19,7 +19,7 @@ public:
     /// Without an `entry` it goes on from the logbook's latest drive.
     DriveDraft(const V2Logbook& logbook, const Ref<V2LogbookEntry>& entry);
 
-    /// Every change by the learner goes through one of these three.
+    /// Every change by the learner goes through one of these four.
     template <class T, class Value>
     void edit(T& field, const Value& value) {
         field = value;
@@ -27,6 +27,8 @@ public:
     }
     /// The companion has to sign for a stored drive again.
     void editKilometers(KilometerField field, const QString& text);
+    /// A signature is that of the companion who gave it, so another companion signs anew.
+    void editCompanion(const QString& id);
     void markChanged();
     bool isChanged() const { return m_changed; }
 

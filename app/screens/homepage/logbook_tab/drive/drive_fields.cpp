@@ -76,12 +76,13 @@ class DriveFieldsState : public State<DriveFields> {
 
     /// A choice of cars or companions, which `Dialog` adds to and, on a long press, edits.
     template <class Dialog, class Record>
-    SimpleDropdownFormField recordField(const List<Record>& records, std::optional<QString>& id,
-                                        QString (*nameOf)(const Record&)) {
+    SimpleDropdownFormField
+    recordField(const List<Record>& records, const std::optional<QString>& id,
+                void (*apply)(DriveDraft&, const QString&), QString (*nameOf)(const Record&)) {
         // The dialog's request may end after this form has closed.
-        const auto choose = [draft = QPointer(&draft()), &id](const QString& chosen) {
+        const auto choose = [draft = QPointer(&draft()), apply](const QString& chosen) {
             if (draft)
-                draft->edit(id, chosen);
+                apply(*draft, chosen);
         };
         const auto editing = [this, choose](const Ref<Record>& record) -> Callback {
             const Dialog dialog{record, [choose](const Ref<Record>& saved) { choose(saved->id); }};
@@ -95,8 +96,10 @@ class DriveFieldsState : public State<DriveFields> {
     }
 
     Element carField() {
-        auto field = recordField<CarPersistDialog>(logbook().cars, draft().carID,
-                                                   LogbookCarExtension::displayName);
+        auto field = recordField<CarPersistDialog>(
+            logbook().cars, draft().carID,
+            [](DriveDraft& draft, const QString& id) { draft.edit(draft.carID, id); },
+            LogbookCarExtension::displayName);
         field.labelText = intl("Auto");
         field.icon = Icons::directionsCar;
         field.validator = [this] { return draft().carError(); };
@@ -104,8 +107,10 @@ class DriveFieldsState : public State<DriveFields> {
     }
 
     Element companionField() {
-        auto field = recordField<CompanionPersistDialog>(logbook().companions, draft().companionID,
-                                                         LogbookCompanionExtension::name);
+        auto field = recordField<CompanionPersistDialog>(
+            logbook().companions, draft().companionID,
+            [](DriveDraft& draft, const QString& id) { draft.editCompanion(id); },
+            LogbookCompanionExtension::name);
         field.labelText = intl("Begleiter");
         field.icon = Icons::person;
         if (logbook().companions.size() >= kMaxCompanions)
