@@ -5,6 +5,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <string_view>
 
 namespace quarn {
@@ -68,12 +69,20 @@ public:
 
     /// Throws DecodeError, whose message begins with `subject`, unless `text` is valid JSON.
     explicit JsonDocument(QByteArrayView text, std::string_view subject = "JSON");
+    /// Nothing unless `text` is valid JSON; cheaper than a DecodeError where that is common, as
+    /// with a socket's frames.
+    static std::optional<JsonDocument> tryRead(QByteArrayView text);
+    JsonDocument(JsonDocument&&) noexcept;
     ~JsonDocument();
 
     const JsonView& root() const { return m_root; }
 
 private:
     struct Parser;
+    JsonDocument();
+    /// What is wrong with `text`, or null.
+    const char* read(QByteArrayView text);
+
     std::unique_ptr<Parser> m_parser;
     JsonView m_root;
 };
