@@ -7,10 +7,28 @@
 #include <QPromise>
 #include <QThreadPool>
 
+#include <algorithm>
 #include <utility>
 
 namespace quarn {
 namespace detail {
+namespace {
+
+/// How many jobs run at once. Two keep the UI thread free for parsing and decoding; every further
+/// thread kept its own pool of freed memory in the C library, so that a long session grew by a
+/// tenth and more while holding no more than it did after its first minutes.
+constexpr int kWorkers = 2;
+
+QThreadPool& workers() {
+    static QThreadPool& pool = []() -> QThreadPool& {
+        QThreadPool& global = *QThreadPool::globalInstance();
+        global.setMaxThreadCount(std::min(kWorkers, global.maxThreadCount()));
+        return global;
+    }();
+    return pool;
+}
+
+} // namespace
 
 TaskState::~TaskState() {
     m_status = Status::cancelled;
@@ -118,7 +136,7 @@ Task<> runOnThreadPool(std::function<void()> work) {
     const Task<> finished = awaitSignal(&watcher, &QFutureWatcher<void>::finished);
     watcher.setFuture(job->promise.future());
     job->promise.start();
-    QThreadPool::globalInstance()->start([job, work = std::move(work)] {
+    workers().start([job, work = std::move(work)] {
         try {
             work();
         } catch (...) {

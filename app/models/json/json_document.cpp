@@ -72,8 +72,21 @@ void JsonView::forEachChild(void* function, Visitor visitor) const {
 
 struct JsonDocument::Parser : simdjson::dom::parser {};
 
-JsonDocument::JsonDocument(QByteArrayView text, std::string_view subject)
-    : m_parser(std::make_unique<Parser>()) {
+JsonDocument::JsonDocument() : m_parser(std::make_unique<Parser>()) {}
+
+JsonDocument::JsonDocument(QByteArrayView text, std::string_view subject) : JsonDocument() {
+    if (const char* error = read(text))
+        throw DecodeError(std::string(subject) + ": unreadable. " + error);
+}
+
+std::optional<JsonDocument> JsonDocument::tryRead(QByteArrayView text) {
+    JsonDocument document;
+    if (document.read(text))
+        return std::nullopt;
+    return document;
+}
+
+const char* JsonDocument::read(QByteArrayView text) {
     // Windows editors put a byte order mark in front of the files they save.
     constexpr QByteArrayView byteOrderMark = "\xEF\xBB\xBF";
     if (text.startsWith(byteOrderMark))
@@ -85,10 +98,12 @@ JsonDocument::JsonDocument(QByteArrayView text, std::string_view subject)
     if (!error)
         error = m_parser->parse(text.data(), size_t(text.size())).get(root);
     if (error)
-        throw DecodeError(std::string(subject) + ": unreadable. " + simdjson::error_message(error));
+        return simdjson::error_message(error);
     m_root = JsonParserBridge::view(root);
+    return nullptr;
 }
 
+JsonDocument::JsonDocument(JsonDocument&&) noexcept = default;
 JsonDocument::~JsonDocument() = default;
 
 bool JsonDocument::isValid(QByteArrayView text) {

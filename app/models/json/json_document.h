@@ -5,6 +5,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <string_view>
 
 namespace quarn {
@@ -68,6 +69,10 @@ public:
 
     /// Throws DecodeError, whose message begins with `subject`, unless `text` is valid JSON.
     explicit JsonDocument(QByteArrayView text, std::string_view subject = "JSON");
+    /// Nothing unless `text` is valid JSON; cheaper than a DecodeError where that is common, as
+    /// with a socket's frames.
+    static std::optional<JsonDocument> tryRead(QByteArrayView text);
+    JsonDocument(JsonDocument&&) noexcept;
     ~JsonDocument();
 
     /// Whether `text` is valid JSON, without converting it to anything.
@@ -77,6 +82,10 @@ public:
 
 private:
     struct Parser;
+    JsonDocument();
+    /// What is wrong with `text`, or null.
+    const char* read(QByteArrayView text);
+
     std::unique_ptr<Parser> m_parser;
     JsonView m_root;
 };

@@ -71,11 +71,8 @@ JsonValue JsonValue::parse(QByteArrayView text) {
 }
 
 std::optional<JsonValue> JsonValue::tryParse(QByteArrayView text) {
-    try {
-        return parse(text);
-    } catch (const DecodeError&) {
-        return std::nullopt;
-    }
+    const std::optional<JsonDocument> document = JsonDocument::tryRead(text);
+    return document ? std::optional(valueOf(document->root())) : std::nullopt;
 }
 
 QByteArray JsonValue::encode() const {

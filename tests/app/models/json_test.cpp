@@ -1,3 +1,4 @@
+#include "app/models/json/decode_error.h"
 #include "app/models/json/json_value.h"
 
 #include <gmock/gmock.h>
@@ -30,12 +31,15 @@ TEST(Json, WritesRealsWithTheFewestDigits) {
 
 TEST(Json, RefusesWhatIsNotJson) {
     for (const char* text :
-         {"", " ", "{", "{}x", "[1,]", "NaN", "'a'", "\"\xFF\"", "1e999", "18446744073709551616"})
+         {"", " ", "{", "{}x", "[1,]", "NaN", "'a'", "\"\xFF\"", "1e999", "18446744073709551616"}) {
         EXPECT_FALSE(JsonValue::tryParse(text).has_value()) << text;
+        EXPECT_THROW(JsonValue::parse(text), DecodeError) << text;
+    }
 }
 
 TEST(Json, SkipsAByteOrderMark) {
     EXPECT_TRUE(JsonValue::parse("\xEF\xBB\xBF{}").isObject());
+    EXPECT_TRUE(JsonValue::tryParse("\xEF\xBB\xBF[1]").value_or(JsonValue())[0].isInteger());
 }
 
 TEST(Json, LookingUpWhatIsNotThereGivesTheFallback) {

@@ -179,6 +179,17 @@ TEST_F(DriveJourney, ARecordingIsNotLostThroughTheDrawer) {
     EXPECT_THAT(backend.received(kCreate), IsEmpty());
 }
 
+TEST_F(DriveJourney, TheQuestionBeforeLeavingClosesWhenTheSaveUnderWayEndsTheForm) {
+    backend.hold(kUpdate);
+    openLogbook().tap(kLatestDrive);
+    app.waitForAnswers().tap("Nebel").tap("Speichern");
+    backend.await(kUpdate);
+    app.tap("Einstellungen").waitFor("Möchtest du deine Änderungen speichern?");
+    backend.heal();
+    app.waitUntilGone("Möchtest du deine Änderungen speichern?").waitFor("Neue Fahrt");
+    EXPECT_THAT(backend.received(kUpdate), SizeIs(1));
+}
+
 TEST_F(DriveJourney, ARecordingIsNotLostThroughANotificationOrTheWindowsCloseButton) {
     openNewDrive().tap("Aufzeichnung starten");
     for (const char* type : {"learn_reminder", "chat"}) {

@@ -5,6 +5,13 @@
 #include "tests/support/log_capture.h"
 #include "tests/support/profile.h"
 
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(undefined_behavior_sanitizer)
+#include <sanitizer/common_interface_defs.h>
+#define QUARN_HAS_SANITIZER 1
+#endif
+#endif
+
 namespace quarn::test {
 namespace {
 
@@ -17,6 +24,31 @@ int fromEnvironment(const char* name, int fallback) {
     return qEnvironmentVariableIsSet(name) ? qEnvironmentVariableIntValue(name) : fallback;
 }
 
+/// The walk under way, whose steps a sanitizer's abort prints first.
+struct Walk {
+    int seed = 0;
+    const RandomUser* user = nullptr;
+};
+Walk underWay;
+
+void printWalkUnderWay() {
+    if (underWay.user)
+        printToConsole(QString("Seed %1:\n").arg(underWay.seed) +
+                       underWay.user->steps().join('\n'));
+}
+
+class StepsOnAbort {
+public:
+    StepsOnAbort(int seed, const RandomUser& user) {
+        underWay = {seed, &user};
+#ifdef QUARN_HAS_SANITIZER
+        __sanitizer_set_death_callback(&printWalkUnderWay);
+#endif
+    }
+    ~StepsOnAbort() { underWay = {}; }
+    Q_DISABLE_COPY_MOVE(StepsOnAbort)
+};
+
 /// Brief by default; scripts/fuzz sets QUARN_SEED and QUARN_STEPS for longer and different ones.
 class RandomUse : public Journey {
 protected:
@@ -25,6 +57,7 @@ protected:
         const int seed = fromEnvironment("QUARN_SEED", 1);
         const int steps = fromEnvironment("QUARN_STEPS", 80);
         RandomUser user(app, backend, seed);
+        const StepsOnAbort printer(seed, user);
         try {
             for (int step = 1; step <= steps; ++step) {
                 user.act();

@@ -53,7 +53,10 @@ bool RandomUser::findWayBack() {
         const bool isCovered = AppNavigator::navigator().canPop() || shows(Role::menu);
         if (!isCovered && !targets().empty())
             return true;
-        if (m_app.root().focus().focused() && m_app.root().focus().focused()->hostedWidget())
+        // Not every time: a form that answers Return with a message would otherwise bring it
+        // back before each Escape, and the way back would never be tried.
+        const Node* focused = m_app.root().focus().focused();
+        if (focused && focused->hostedWidget() && below(2) == 0)
             m_app.press(Qt::CTRL | Qt::Key_A).type(StandIn::adminPassword).press(Qt::Key_Return);
         if (below(2) == 0)
             m_app.press(Qt::Key_Escape);

@@ -24,15 +24,32 @@ class LeaveGuardState : public State<LeaveGuard> {
             .canPop = !props().changed, .onBlocked = [this] { ask(); }, .child = props().child};
     }
 
+    // The form may be gone before the question is answered, for example when a save that was
+    // under way has closed it.
+    void dispose() override {
+        if (m_question)
+            m_question->close();
+    }
+
     void ask() {
         const LeaveGuard& guard = props();
-        showNativeDialog(
-            *this,
-            {.icon = Icons::edit,
-             .title = guard.newQuestion.isEmpty() ? intl("Möchtest du deine Änderungen speichern?")
-                                                  : guard.newQuestion,
-             .options = {{intl("Speichern"), guard.onSave}, {intl("Verwerfen"), guard.onDiscard}}});
+        const auto whileHere = [self = QPointer(this)](Callback LeaveGuard::* action) {
+            return [self, action] {
+                if (self && self->props().*action)
+                    (self->props().*action)();
+            };
+        };
+        showNativeDialog(*this,
+                         {.icon = Icons::edit,
+                          .title = guard.newQuestion.isEmpty()
+                                       ? intl("Möchtest du deine Änderungen speichern?")
+                                       : guard.newQuestion,
+                          .options = {{intl("Speichern"), whileHere(&LeaveGuard::onSave)},
+                                      {intl("Verwerfen"), whileHere(&LeaveGuard::onDiscard)}}});
+        m_question = rootNavigator().current();
     }
+
+    QPointer<ActiveRoute> m_question;
 };
 
 } // namespace
