@@ -20,7 +20,7 @@ public:
     template <class T>
     Task<T> fetch(HttpRequest request) {
         request.isReadable = [](QByteArrayView body) {
-            return (isList<T> && body.isEmpty()) || JsonDocument::isValid(body);
+            return (isList<T> && body.isEmpty()) || JsonDocument::tryRead(body).has_value();
         };
         const QByteArray body = co_await bodyOf(std::move(request));
         if (body.size() <= kLargestInlineBody)

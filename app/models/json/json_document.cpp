@@ -106,13 +106,4 @@ const char* JsonDocument::read(QByteArrayView text) {
 JsonDocument::JsonDocument(JsonDocument&&) noexcept = default;
 JsonDocument::~JsonDocument() = default;
 
-bool JsonDocument::isValid(QByteArrayView text) {
-    try {
-        JsonDocument{text};
-        return true;
-    } catch (const DecodeError&) {
-        return false;
-    }
-}
-
 } // namespace quarn

@@ -75,9 +75,6 @@ public:
     JsonDocument(JsonDocument&&) noexcept;
     ~JsonDocument();
 
-    /// Whether `text` is valid JSON, without converting it to anything.
-    static bool isValid(QByteArrayView text);
-
     const JsonView& root() const { return m_root; }
 
 private:
