@@ -31,7 +31,7 @@ struct Walk {
 };
 Walk underWay;
 
-void printWalkUnderWay() {
+[[maybe_unused]] void printWalkUnderWay() {
     if (underWay.user)
         printToConsole(QString("Seed %1:\n").arg(underWay.seed) +
                        underWay.user->steps().join('\n'));
