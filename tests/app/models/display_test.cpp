@@ -35,6 +35,32 @@ TEST(DisplayNames, ABlankNameGivesWayAndAnyOtherStaysUntrimmed) {
     EXPECT_EQ(LogbookCarExtension::displayName({.name = " Golf", .licensePlate = "W-1"}), " Golf");
 }
 
+TEST(DisplayNames, APersonKeepsTheBlankBetweenTheNamesAndACarFallsBackToItsPlate) {
+    const std::pair<const char*, const char*> people[] = {
+        {R"({"firstname":"Mia","surname":"Berger"})", "Mia Berger"},
+        {R"({"firstname":"Mia"})", "Mia "},
+        {R"({"surname":"Berger"})", " Berger"},
+        {"{}", " "},
+    };
+    for (const auto& [json, expected] : people) {
+        EXPECT_EQ(StudentName::name(*decodeRecord<entity::Student>(json)), expected) << json;
+        EXPECT_EQ(LogbookCompanionExtension::name(*decodeRecord<V2LogbookCompanion>(json)),
+                  expected)
+            << json;
+    }
+
+    const std::pair<const char*, const char*> cars[] = {
+        {R"({"name":"Golf","license_plate":"W-1"})", "Golf"},
+        {R"({"name":"","license_plate":"W-1"})", "W-1"},
+        {R"({"name":"\t ","license_plate":"W-1"})", "W-1"},
+        {R"({"license_plate":"W-1"})", "W-1"},
+        {"{}", ""},
+    };
+    for (const auto& [json, expected] : cars)
+        EXPECT_EQ(LogbookCarExtension::displayName(*decodeRecord<V2LogbookCar>(json)), expected)
+            << json;
+}
+
 TEST(Features, AreOnOnlyForALearnerWhoseSchoolListsTheWholePath) {
     const auto student = makeRef(V2Student{
         .drivingSchool = V2DrivingSchool{
