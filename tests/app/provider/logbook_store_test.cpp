@@ -88,7 +88,7 @@ TEST_F(LogbookStoreTest, DeletesADriveAtOnceAndTheOthersOnlyOnSuccess) {
     server.fail("DELETE *", 500, 3);
     Task<> refused = api->deleteV2StudentLogbookEntry("a");
     EXPECT_EQ(idsOf(logbook->entries), "b");
-    failureOf(std::move(refused));
+    failureOf(refused);
     failureOf(api->deleteV2StudentLogbookCar("a"));
     failureOf(api->deleteV2StudentLogbookCompanion("a"));
     await(api->deleteV2StudentLogbookCar("b"));
