@@ -7,14 +7,11 @@
 #include "app/route_generator.h"
 #include "app/screens/developer/debug_screen.h"
 #include "app/screens/homepage/destinations.h"
-#include "app/widgets/pictures/qr_code.h"
 #include "intl_extractor/intl_localizations.h"
 #include "tests/support/journey/journey.h"
 #include "tests/support/profile.h"
 #include "ui/basic/text.h"
 #include "ui/navigation/navigator.h"
-
-#include <QPainter>
 
 namespace quarn {
 namespace {
@@ -160,17 +157,10 @@ TEST_F(ShellJourney, AnUnknownRouteSaysSo) {
 }
 
 TEST_F(ShellJourney, TheDeveloperScreenTriesAScannedGate) {
-    const auto scan = [this](const QString& text) {
-        QImage scene(400, 400, QImage::Format_RGB32);
-        scene.fill(Qt::white);
-        QPainter(&scene).drawImage(QRect(50, 50, 300, 300), encodeQrCode(text));
-        platform.camera.scene.set(scene);
-        app.advance(600ms);
-    };
     app.signIn().open(DebugScreen{}).tap("Schranken QR Code öffnen");
-    scan("Platz 2");
+    showToCamera("Platz 2");
     app.waitFor("Ungültiger Code").tap("Weiter");
-    scan("Platz 2, KeyCode: a1_B-2");
+    showToCamera("Platz 2, KeyCode: a1_B-2");
     app.waitFor("Gerät nicht gefunden").tap("Weiter").tap("L17 Erledigt");
     EXPECT_EQ(platform.camera.runningFeeds, 0);
 }

@@ -10,7 +10,6 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
-#include <QPainter>
 
 namespace quarn {
 namespace {
@@ -107,21 +106,14 @@ TEST_F(SignInJourney, TakesAPastedTicket) {
 }
 
 TEST_F(SignInJourney, ReadsATicketFromTheCameraAndTheSettings) {
-    const auto show = [this](const QString& text) {
-        QImage scene(400, 400, QImage::Format_RGB32);
-        scene.fill(Qt::white);
-        QPainter(&scene).drawImage(QRect(50, 50, 300, 300), encodeQrCode(text));
-        platform.camera.scene.set(scene);
-        app.advance(600ms);
-    };
     app.settings["DEBUG_LICENSE"] = "used-used-used-used";
     app.start().waitFor("Willkommen!");
     EXPECT_EQ(app.control("Ticketcode").value, "USED-USED-USED-USED");
 
     app.tap("Code scannen");
-    show("https://example.org/some/page");
+    showToCamera("https://example.org/some/page");
     app.waitFor("Ungültiger Code");
-    show("https://quarn.example.org/dl?c=DEMO-DEMO-DEMO-DEMO");
+    showToCamera("https://quarn.example.org/dl?c=DEMO-DEMO-DEMO-DEMO");
     app.waitFor("Hallo Lena!");
     EXPECT_EQ(platform.camera.runningFeeds, 0);
     app.tap("Mit diesem Ticket fortfahren");

@@ -1,8 +1,10 @@
 #include "tests/support/journey/journey.h"
 
+#include "app/widgets/pictures/qr_code.h"
 #include "ui/pictures/picture_loader.h"
 
 #include <QDir>
+#include <QPainter>
 
 namespace quarn::test {
 
@@ -17,6 +19,14 @@ void Journey::shot(const QString& name) {
         QDir().mkpath(folder);
         app.settle().saveScreenshot(folder + '/' + name + ".png");
     }
+}
+
+void Journey::showToCamera(const QString& text) {
+    QImage scene(400, 400, QImage::Format_RGB32);
+    scene.fill(Qt::white);
+    QPainter(&scene).drawImage(QRect(50, 50, 300, 300), encodeQrCode(text));
+    platform.camera.scene.set(scene);
+    app.advance(600ms);
 }
 
 } // namespace quarn::test
