@@ -132,14 +132,17 @@ Task<> StartUpDecider::loadLearner() {
 Task<> StartUpDecider::loadStudent() {
     const Session& session = m_api.backend().session();
     const int generation = session.generation();
+    std::exception_ptr failure;
     try {
         co_await m_api.getV2Student();
     } catch (const std::exception&) {
-        if (session.generation() == generation)
-            launch(loadLookups(m_api));
-        throw;
+        failure = std::current_exception();
     }
-    launch(loadLookups(m_api));
+    // Not for a session that has ended meanwhile.
+    if (session.generation() == generation)
+        launch(loadLookups(m_api));
+    if (failure)
+        std::rethrow_exception(failure);
 }
 
 /// A learner who came through the cloud sign-in has none yet.
