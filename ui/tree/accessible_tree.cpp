@@ -169,6 +169,28 @@ public:
         root.frames().frameDone().listen(&m_lifetime, [this] { m_items.reset(); });
     }
 
+    /// Named for its window, which it fills.
+    QString text(QAccessible::Text kind) const override {
+        const QString own = QAccessibleWidget::text(kind);
+        if (kind != QAccessible::Name || !own.isEmpty())
+            return own;
+        return m_root.window()->windowTitle().remove(QLatin1String("[*]"));
+    }
+
+    /// The root only carries the keyboard for its elements, which are the focus stops.
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.focusable = false;
+        state.focused = false;
+        return state;
+    }
+
+    QStringList actionNames() const override {
+        QStringList names = QAccessibleWidget::actionNames();
+        names.removeAll(setFocusAction());
+        return names;
+    }
+
     int childCount() const override { return int(items().size()); }
 
     QAccessibleInterface* child(int index) const override {

@@ -136,5 +136,35 @@ TEST(Accessibility, ListsControlsAndPaintedTextInReadingOrder) {
     EXPECT_TRUE(pressed);
 }
 
+/// The interface of the item of the accessibility tree with this name.
+QAccessibleInterface* itemNamed(QAccessibleInterface& root, const QString& name) {
+    for (int index = 0; index < root.childCount(); ++index)
+        if (QAccessibleInterface* item = root.child(index); item->text(QAccessible::Name) == name)
+            return item;
+    return nullptr;
+}
+
+TEST(Accessibility, TheRootIsNamedForItsWindowAndLeavesTheFocusToItsElements) {
+    ManualClock clock;
+    QWidget window;
+    window.setWindowTitle("Fahrschule");
+    auto* root = new RootWidget(&window);
+    window.resize(300, 200);
+    root->resize(300, 200);
+    root->setContent(Column{button("Eins"), button("Zwei")});
+    Driver driver(window, clock);
+    driver.press(Qt::Key_Tab);
+    ASSERT_EQ(driver.focusedName(), "Eins");
+
+    QAccessibleInterface* tree = QAccessible::queryAccessibleInterface(root);
+    EXPECT_EQ(tree->text(QAccessible::Name), "Fahrschule");
+    EXPECT_FALSE(tree->state().focusable);
+    EXPECT_FALSE(tree->state().focused);
+    EXPECT_FALSE(tree->actionInterface()->actionNames().contains(
+        QAccessibleActionInterface::setFocusAction()));
+    EXPECT_EQ(tree->focusChild(), itemNamed(*tree, "Eins"));
+    EXPECT_TRUE(itemNamed(*tree, "Eins")->state().focused);
+}
+
 } // namespace
 } // namespace quarn::test
