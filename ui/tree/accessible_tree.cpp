@@ -71,8 +71,12 @@ public:
     int indexOfChild(const QAccessibleInterface*) const override { return -1; }
     QAccessible::Role role() const override { return qtRole(info().role); }
 
+    /// The part that is in view, since a viewport or a clip cuts off the rest; all of it for an
+    /// element that is wholly out of view, so that a reader still learns where it lies.
     QRect rect() const override {
-        return node().rectInWindow().toRect().translated(node().root().mapToGlobal(QPoint()));
+        const QRectF visible = node().visibleRectInWindow();
+        const QRectF area = visible.isEmpty() ? node().rectInWindow() : visible;
+        return area.toRect().translated(node().root().mapToGlobal(QPoint()));
     }
 
     QString text(QAccessible::Text kind) const override {
@@ -89,7 +93,7 @@ public:
         QAccessible::State state;
         state.disabled = !own.enabled;
         state.invisible = !node().isReachable();
-        state.offscreen = !node().rectInWindow().intersects(node().root().rect());
+        state.offscreen = node().visibleRectInWindow().isEmpty();
         const Node* stop = focusStopOf(node());
         state.focusable = stop != nullptr;
         state.focused = stop && stop->hasFocus();
@@ -202,9 +206,11 @@ public:
     }
 
     QAccessibleInterface* childAt(int x, int y) const override {
-        for (int index = childCount() - 1; index >= 0; --index)
-            if (QAccessibleInterface* item = child(index); item && item->rect().contains(x, y))
+        for (int index = childCount() - 1; index >= 0; --index) {
+            QAccessibleInterface* item = child(index);
+            if (item && !item->state().offscreen && item->rect().contains(x, y))
                 return item;
+        }
         return nullptr;
     }
 

@@ -51,4 +51,7 @@ QT_BEGIN_NAMESPACE
 inline void PrintTo(const QRectF& rect, std::ostream* out) {
     *out << rect.x() << ',' << rect.y() << ' ' << rect.width() << 'x' << rect.height();
 }
+inline void PrintTo(const QRect& rect, std::ostream* out) {
+    PrintTo(QRectF(rect), out);
+}
 QT_END_NAMESPACE

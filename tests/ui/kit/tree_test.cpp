@@ -166,5 +166,55 @@ TEST(Accessibility, TheRootIsNamedForItsWindowAndLeavesTheFocusToItsElements) {
     EXPECT_TRUE(itemNamed(*tree, "Eins")->state().focused);
 }
 
+TEST(Accessibility, AClippedElementReportsAndAnswersOnlyForItsVisiblePart) {
+    // A card 100 high, at 100 in a list below a header 60 high, in a window 300 high.
+    struct Case {
+        double scrolled;
+        QRect reported;
+        bool isOffscreen;
+    } const cases[]{
+        {0, {0, 160, 400, 100}, false},
+        // Half of it lies under the header, and so would the centre of its whole rectangle.
+        {170, {0, 60, 400, 30}, false},
+        {250, {0, -90, 400, 100}, true},
+    };
+    for (const Case& tried : cases) {
+        SCOPED_TRACE(tried.scrolled);
+        ScrollController scroll;
+        QString tapped;
+        Stage stage(
+            Column{
+                Pressable{.onTap = [&] { tapped = "Kopf"; },
+                          .child = SizedBox{kInfinite, 60, Text{"Kopf"}}},
+                Expanded{ScrollView{
+                    .controller = &scroll,
+                    .child = Column{SizedBox{{}, 100},
+                                    Pressable{.onTap = [&] { tapped = "Karte"; },
+                                              .child = SizedBox{kInfinite, 100, Text{"Karte"}}},
+                                    SizedBox{{}, 1000}}}},
+            },
+            {400, 300});
+        scroll.jumpTo(tried.scrolled);
+        stage.settle();
+
+        QAccessibleInterface* tree = QAccessible::queryAccessibleInterface(&stage.window);
+        QAccessibleInterface* card = itemNamed(*tree, "Karte");
+        QAccessibleInterface* header = itemNamed(*tree, "Kopf");
+        ASSERT_TRUE(card && header);
+        const QPoint origin = stage.window.mapToGlobal(QPoint());
+        EXPECT_EQ(card->rect().translated(-origin), tried.reported);
+        EXPECT_EQ(card->state().offscreen, tried.isOffscreen);
+
+        const QPoint headerCentre = header->rect().center();
+        EXPECT_EQ(tree->childAt(headerCentre.x(), headerCentre.y()), header);
+        if (tried.isOffscreen)
+            continue;
+        const QPoint centre = card->rect().center();
+        EXPECT_EQ(tree->childAt(centre.x(), centre.y()), card);
+        stage.tapAt(centre - origin);
+        EXPECT_EQ(tapped, "Karte");
+    }
+}
+
 } // namespace
 } // namespace quarn::test
