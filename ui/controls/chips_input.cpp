@@ -8,6 +8,8 @@
 #include <QFontMetricsF>
 #include <QKeyEvent>
 
+#include <deque>
+
 namespace quarn {
 namespace {
 
@@ -41,18 +43,40 @@ struct AutocompleteOptions {
     }
 };
 
+/// How many of the chips lie before the place that a click at `point` chooses: the gap nearest to
+/// it on the line of chips nearest to it, as a click between two letters does in a text.
+qsizetype chipsBefore(const std::vector<QRectF>& chips, QPointF point) {
+    const auto distance = [point](const QRectF& chip) {
+        return std::max({chip.top() - point.y(), point.y() - chip.bottom(), 0.0});
+    };
+    double nearest = kInfinite;
+    for (const QRectF& chip : chips)
+        nearest = std::min(nearest, distance(chip));
+    qsizetype before = 0;
+    for (qsizetype index = 0; index < std::ssize(chips); ++index) {
+        const QRectF& chip = chips[size_t(index)];
+        const bool onLine = distance(chip) <= nearest + 0.5;
+        // A line that lies above the point's is passed; one below it is not reached.
+        if (onLine ? chip.center().x() < point.x() : chip.bottom() <= point.y())
+            before = index + 1;
+    }
+    return before;
+}
+
 class ChipsInputState : public State<ChipsInput> {
     Element build() override {
+        m_chipBoxes.resize(size_t(values().size()));
         Elements parts = each(values(), [this](const QString& value, int index) {
-            return keyed(index, Chip{.label = value,
-                                     .selected = true,
-                                     .showsTick = false,
-                                     .onDelete = props().enabled ? Callback([this, index] {
-                                         removeChip(index);
-                                     })
-                                                                 : nullptr,
-                                     .enabled = props().enabled,
-                                     .color = colors().surface});
+            return keyed(index, Anchored{&m_chipBoxes[size_t(index)],
+                                         Chip{.label = value,
+                                              .selected = true,
+                                              .showsTick = false,
+                                              .onDelete = props().enabled ? Callback([this, index] {
+                                                  removeChip(index);
+                                              })
+                                                                          : nullptr,
+                                              .enabled = props().enabled,
+                                              .color = colors().surface}});
         });
         parts.insert(parts.begin() + getInsertionIndex(), keyed("editor", editor()));
         afterLayout([this] { placeOptions(); });
@@ -76,11 +100,12 @@ class ChipsInputState : public State<ChipsInput> {
     }
 
     Element clickable(const Element& box) {
-        const auto typeAtEnd = [this](const PointerEvent&) {
-            setState(m_chipsAfter, 0);
+        const auto typeThere = [this](const PointerEvent& event) {
+            setState(m_chipsAfter,
+                     values().size() - chipsBefore(chipRects(), event.windowPosition));
             focus().requestFocus();
         };
-        return Gestures{.onTap = typeAtEnd,
+        return Gestures{.onTap = typeThere,
                         .cursor = props().enabled ? Qt::IBeamCursor : Qt::ArrowCursor,
                         .child = Anchored{&m_box, box}};
     }
@@ -104,6 +129,13 @@ class ChipsInputState : public State<ChipsInput> {
                 .onKey = [this](const QKeyEvent& event) { return handleKey(event.key()); }}};
     }
 
+    std::vector<QRectF> chipRects() const {
+        std::vector<QRectF> rects;
+        for (const Anchor& chip : m_chipBoxes)
+            rects.push_back(chip ? chip->rectInWindow() : QRectF());
+        return rects;
+    }
+
     bool handleKey(int key) {
         if (!m_options.isEmpty())
             return steerOptions(key);
@@ -111,7 +143,11 @@ class ChipsInputState : public State<ChipsInput> {
             return false;
         const qsizetype index = getInsertionIndex();
         const qsizetype after = values().size() - index;
-        if (key == Qt::Key_Left && index > 0)
+        if (key == Qt::Key_Home && index > 0)
+            setState(m_chipsAfter, values().size());
+        else if (key == Qt::Key_End && after > 0)
+            setState(m_chipsAfter, 0);
+        else if (key == Qt::Key_Left && index > 0)
             setState(m_chipsAfter, after + 1);
         else if (key == Qt::Key_Right && after > 0)
             setState(m_chipsAfter, after - 1);
@@ -188,6 +224,8 @@ class ChipsInputState : public State<ChipsInput> {
     QStringList m_options;
     qsizetype m_highlighted = 0;
     Anchor m_box;
+    /// A deque, since each chip's element holds the address of its anchor.
+    std::deque<Anchor> m_chipBoxes;
     Overlay::Id m_popup = 0;
 };
 

@@ -9,7 +9,8 @@ namespace quarn {
 class FocusHandle;
 
 /// A field whose values are chips, with a place to type before, between or after them. While
-/// nothing is typed, the arrow keys, Backspace and Delete treat each chip as one character.
+/// nothing is typed, the arrow keys, Home, End, Backspace and Delete treat each chip as one
+/// character, and a click puts the place to type into the gap nearest to it.
 struct ChipsInput {
     QStringList values;
     QString label;

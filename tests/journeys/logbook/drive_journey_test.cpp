@@ -126,6 +126,15 @@ TEST_F(DriveJourney, TheRouteIsEditedLikeAText) {
     EXPECT_EQ(backend.await(kUpdate).json("waypoints"), (QJsonArray{"Graz", "Bei Oma", "Liezen"}));
 }
 
+TEST_F(DriveJourney, HomeEndAndAClickChooseWhereThePlaceTypedNextGoes) {
+    openLogbook().tap(kLatestDrive).tap("Strecke").press(Qt::Key_Home);
+    app.type("Liezen").press(Qt::Key_Return);
+    app.tapAt(app.rectOf("Weiz").topLeft() + QPointF(2, 4)).type("Trieben").press(Qt::Key_Return);
+    app.press(Qt::Key_End).type("Liezen").press(Qt::Key_Return).tap("Speichern");
+    EXPECT_EQ(backend.await(kUpdate).json("waypoints"),
+              (QJsonArray{"Liezen", "Graz", "Gleisdorf", "Trieben", "Weiz", "Liezen"}));
+}
+
 TEST_F(DriveJourney, AnUpdateWaitsForTheStoredPointsAndSendsThemBackAsTheyCame) {
     backend.hold(kPoints);
     openLogbook().tap(kLatestDrive).enter("Distanz", "47").tap("Speichern");
