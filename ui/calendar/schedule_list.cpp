@@ -75,7 +75,7 @@ class ScheduleListState : public State<ScheduleList> {
         if (!row.entry)
             return monthHeader(row.day);
         const auto card = [make = props().entries[*row.entry].card](const Constraints& room) {
-            return make(room.biggest());
+            return make({room.biggest()});
         };
         return Padding{{0, row.startsDay ? 10.0 : 0.0, 0, 4},
                        Row{SizedBox{kDayColumnWidth, {}, when(row.startsDay, DayLabel{row.day})},

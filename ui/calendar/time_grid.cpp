@@ -11,6 +11,8 @@ namespace quarn {
 namespace {
 
 constexpr double kRulerWidth = 64;
+/// Above midnight, within the scrolled content.
+constexpr double kTopPadding = 10;
 /// Keeps the cards clear of the scroll bar.
 constexpr double kRightMargin = 12;
 constexpr double kMinLaneWidth = 36;
@@ -46,7 +48,7 @@ class TimeGridState : public State<TimeGrid> {
                                        : Row{Gap{kRulerWidth}, times(days.length(), header)}},
             Divider{.space = 1},
             Expanded{ScrollView{.controller = &m_scroll,
-                                .padding = {0, 10, kRightMargin, 0},
+                                .padding = {0, kTopPadding, kRightMargin, 0},
                                 .child = SizedBox{kInfinite, yOf(kMinutesPerDay),
                                                   Row{{.cross = Cross::stretch},
                                                       ruler(),
@@ -105,12 +107,20 @@ class TimeGridState : public State<TimeGrid> {
         const double laneWidth = columnWidth / slot.lanes;
         const QSizeF size(std::max(0.0, laneWidth - 2), yOf(slot.endMinute - slot.startMinute) - 2);
         const CalendarEntry* entry = slot.entry ? &props().entries[*slot.entry] : nullptr;
+        const double top = yOf(slot.startMinute) + 1;
+        // Only a card that lies across the top edge is built again as the grid scrolls.
+        const auto hidden = [this, top, height = size.height()] {
+            return std::clamp(m_scroll.offset() - kTopPadding - top, 0.0, height);
+        };
+        const auto card = [size, make = entry ? entry->card : nullptr](double hidden) {
+            return make(CardRoom{size, hidden});
+        };
         return Positioned{.left = 2 + slot.lane * laneWidth,
-                          .top = yOf(slot.startMinute) + 1,
+                          .top = top,
                           .width = size.width(),
                           .height = size.height(),
-                          .child =
-                              entry ? keyed(entry->id, entry->card(size)) : moreRegion(colors())};
+                          .child = entry ? keyed(entry->id, Watch{m_scroll, hidden, card})
+                                         : moreRegion(colors())};
     }
 
     Element lines(QDate day) const {

@@ -3,6 +3,7 @@
 #include "intl_extractor/intl.h"
 #include "tests/support/journey/walk.h"
 
+#include <QAccessible>
 #include <QTemporaryDir>
 
 #include <gmock/gmock.h>
@@ -88,6 +89,25 @@ TEST_F(StaffJourney, LoadsTwoMonthsAndThenOnlyWhatLiesBeyond) {
         .waitFor("Montag, 14. April 2025")
         .tap("Heute")
         .waitFor("Überlandfahrt");
+}
+
+TEST_F(StaffJourney, ALessonScrolledHalfUnderTheDaysKeepsItsTitleAndTakesItsClick) {
+    // The week starts at 08:00, where the exam and the lesson of Wednesday start.
+    openCalendar().tap("Wochenansicht").waitFor("Praktische Prüfung");
+    app.wheel(app.rectOf("Praktische Prüfung").center(), 1);
+    const Node& exam = app.find("Praktische Prüfung");
+    EXPECT_TRUE(exam.visibleRectInWindow() == exam.rectInWindow()) << "The exam's title is cut";
+
+    QAccessibleInterface* tree = QAccessible::queryAccessibleInterface(&app.root());
+    QAccessibleInterface* lesson = nullptr;
+    for (int index = 0; index < tree->childCount() && !lesson; ++index)
+        if (tree->child(index)->text(QAccessible::Name) == "Überlandfahrt")
+            lesson = tree->child(index);
+    ASSERT_TRUE(lesson);
+    const Node& card = *static_cast<Node*>(lesson->object());
+    ASSERT_LT(card.rectInWindow().top(), card.visibleRectInWindow().top());
+    const QRect reported = lesson->rect().translated(-app.root().mapToGlobal(QPoint()));
+    app.tapAt(reported.center()).waitFor("Schalten");
 }
 
 TEST_F(StaffJourney, ASignatureOnScreenCountsOnlyOnceItIsLinked) {
@@ -247,6 +267,9 @@ TEST_F(StaffWalk, Calendars) {
     shot("staff_day");
     app.tap(intl("Wochenansicht"));
     shot("staff_week");
+    // Lessons that began above the hours in view keep their titles.
+    app.wheel({app.root().width() / 2.0, app.root().height() * 0.75}, 1);
+    shot("staff_week_scrolled");
     app.tap(intl("Suchen")).waitFor("Lena Moser");
     shot("staff_search");
     app.tap("Sabine Koller").waitFor("Autobahnfahrt");
@@ -268,6 +291,8 @@ TEST_F(StaffWalk, DrivingLesson) {
     shot("staff_learner");
     app.hover("Theorieprüfung");
     shot("staff_education");
+    app.tap(intl("Woche"));
+    shot("staff_learner_week");
 }
 
 TEST_F(StaffWalk, CourseLesson) {

@@ -50,10 +50,13 @@ QString secondLine(const QuarnAppointment& entry) {
     return entry.subtitle.value_or(QString()).replace('\n', ", ");
 }
 
+/// What a line of a card takes at least.
+constexpr double kLineHeight = 20;
+
 /// As many of the lines as fit, but at least the first.
 Elements linesWithin(Elements lines, double height) {
     std::erase_if(lines, [](const Element& line) { return !line; });
-    lines.resize(std::clamp<size_t>(std::max(0.0, height) / 20, 1, lines.size()));
+    lines.resize(std::clamp<size_t>(std::max(0.0, height) / kLineHeight, 1, lines.size()));
     return lines;
 }
 
@@ -72,8 +75,11 @@ Element QuarnAppointmentCardDay::build(Context& context) const {
         when(appointment.locationName,
              [&] { return fact(Icons::locationOn, *appointment.locationName); }),
     };
+    const QSizeF size = room.size;
     const double margin = size.height() >= 64 ? 10 : 4;
-    const double side = std::min(44.0, size.height() - 2 * margin);
+    const double top = room.contentTop(2 * margin + kLineHeight);
+    const double shown = size.height() - top - 2 * margin;
+    const double side = std::min(44.0, shown);
     const Box tile{.width = side,
                    .height = side,
                    .color = withOpacity(Colors::white, 0.22),
@@ -88,25 +94,32 @@ Element QuarnAppointmentCardDay::build(Context& context) const {
                  .radii = 12,
                  .elevation = 2,
                  .clip = true,
-                 .padding = {10, margin},
+                 .padding = {10, margin + top, 10, margin},
                  .child = Row{{.spacing = 12, .cross = Cross::start},
                               when(size.width() >= kNarrow, tile),
-                              Expanded{Column{linesWithin(lines, size.height() - 2 * margin)}}}});
+                              Expanded{Column{linesWithin(lines, shown)}}}});
 }
 
 Element QuarnAppointmentCardWeek::build(Context& context) const {
-    const TextStyle style{.size = 10, .weight = QFont::Medium, .height = 1.2};
+    constexpr double kPadding = 4;
+    constexpr double kLine = 12;
+    const TextStyle style{.size = 10, .weight = QFont::Medium, .height = kLine / 10};
+    const double top = room.contentTop(2 * kPadding + kLine);
+    const double shown = room.size.height() - top - 2 * kPadding;
     return card(context, appointment,
                 {.color = appointment.background,
                  .radii = 6,
                  .clip = true,
-                 .padding = 4,
+                 .padding = {kPadding, kPadding + top, kPadding, kPadding},
                  .child = Text{.text = appointment.eventName,
                                .style = style,
-                               .maxLines = std::max(1, int(size.height() - 8) / 12)}});
+                               .maxLines = std::max(1, int(shown / kLine))}});
 }
 
 Element QuarnSimpleAppointmentCard::build(Context& context) const {
+    const QSizeF size = room.size;
+    const double top = room.contentTop(kLineHeight);
+    const double shown = size.height() - top;
     const bool isWide = size.width() >= kNarrow;
     const bool showsLocation =
         appointment.locationName &&
@@ -121,7 +134,7 @@ Element QuarnSimpleAppointmentCard::build(Context& context) const {
     }
     const Text title{.text = appointment.eventName,
                      .style = isWide ? kTitle : kTitle.withSize(12),
-                     .maxLines = size.height() >= (second ? 64 : 44) ? 2 : 1,
+                     .maxLines = shown >= (second ? 64 : 44) ? 2 : 1,
                      .shrinkToFit = !isWide,
                      .minSize = 9};
     const QString times =
@@ -130,11 +143,11 @@ Element QuarnSimpleAppointmentCard::build(Context& context) const {
                 {.color = mix(context.theme().cardColor(), appointment.background, 0.85),
                  .radii = 8,
                  .clip = true,
-                 .padding = {isWide ? 12.0 : 4.0, 0},
+                 .padding = {isWide ? 12.0 : 4.0, top, isWide ? 12.0 : 4.0, 0},
                  .child = Row{{.spacing = 12},
                               when(isWide && !appointment.employeeTimeEntry,
                                    Icon{.icon = iconOf(appointment), .size = 22}),
-                              Expanded{Column{linesWithin({title, second}, size.height())}},
+                              Expanded{Column{linesWithin({title, second}, shown)}},
                               when(isWide, line(times))}});
 }
 

@@ -4,19 +4,20 @@
 #include "ui/calendar/calendar_entry.h"
 #include "ui/tree/context.h"
 
-// The cards of calendar entries. Each shows as much as fits into `size`; a tap opens the lesson.
+// The cards of calendar entries. Each shows as much as fits into its room, below the part that is
+// scrolled out of view; a tap opens the lesson.
 namespace quarn {
 
 struct QuarnAppointmentCardDay {
     QuarnAppointment appointment;
-    QSizeF size;
+    CardRoom room;
 
     Element build(Context& context) const;
 };
 
 struct QuarnAppointmentCardWeek {
     QuarnAppointment appointment;
-    QSizeF size;
+    CardRoom room;
 
     Element build(Context& context) const;
 };
@@ -24,7 +25,7 @@ struct QuarnAppointmentCardWeek {
 /// For another person's calendar.
 struct QuarnSimpleAppointmentCard {
     QuarnAppointment appointment;
-    QSizeF size;
+    CardRoom room;
 
     Element build(Context& context) const;
 };
@@ -35,7 +36,7 @@ CalendarEntries calendarEntries(const QuarnAppointments& appointments) {
     CalendarEntries entries;
     for (const QuarnAppointment& entry : appointments) {
         entries.push_back({entry.id(), entry.from, entry.to, entry.background,
-                           [entry](QSizeF size) -> Element { return Card{entry, size}; }});
+                           [entry](const CardRoom& room) -> Element { return Card{entry, room}; }});
     }
     return entries;
 }
