@@ -48,5 +48,37 @@ TEST(TimeGrid, KeepsTheTitleOfACardInViewWhileAnyOfTheCardIs) {
     }
 }
 
+TEST(ScheduleList, ComesToRestWithoutARowCutInHalf) {
+    // From the stage's Wednesday on: a day with two entries, then single ones across a month.
+    const DateTime day = DateTime::local(QDate(2025, 3, 12));
+    CalendarEntries entries;
+    for (const int offset : {0, 1, 1, 2, 20, 22, 23}) {
+        const QString name = "Termin " + QString::number(entries.size());
+        const DateTime start = day + std::chrono::days(offset) + 9h;
+        entries.push_back({name, start, start + 1h, Qt::blue, [name](const CardRoom&) {
+                               return Semantics{{Role::group, name}, Box{}};
+                           }});
+    }
+    for (const int height : {200, 275, 330, 420})
+        for (const int from : {0, 23}) {
+            SCOPED_TRACE(QString("%1 px from day %2").arg(height).arg(from).toStdString());
+            CalendarController controller(CalendarMode::schedule);
+            controller.jumpTo((day + std::chrono::days(from)).toQDateTime());
+            Stage stage(CalendarView{.controller = &controller, .entries = entries}, {500, height});
+            int whole = 0;
+            for (const CalendarEntry& entry : entries) {
+                if (!stage.sees(entry.id))
+                    continue;
+                const Node& card = stage.find(entry.id);
+                const QRectF shown = card.visibleRectInWindow();
+                EXPECT_TRUE(shown.isEmpty() || shown == card.rectInWindow())
+                    << qPrintable(entry.id) << " shows " << shown.height() << " of "
+                    << card.rectInWindow().height();
+                whole += shown.isEmpty() ? 0 : 1;
+            }
+            EXPECT_GE(whole, 1);
+        }
+}
+
 } // namespace
 } // namespace quarn
