@@ -68,7 +68,12 @@ QueuedWrite OfflineQueue::record(const HttpRequest& request) {
     if (const auto newest = m_store.newest(account, request.path);
         newest && isSameWrite(newest->request, request))
         return *newest;
-    QueuedWrite write{.account = account, .requestId = newRequestId(), .request = request};
+    // A caller that may send the same record again gives an id of its own, for the backend to
+    // apply it once.
+    const QByteArray given = request.headers.value(header::requestId);
+    QueuedWrite write{.account = account,
+                      .requestId = given.isEmpty() ? newRequestId() : given,
+                      .request = request};
     write.id = m_store.append(write);
     return write;
 }

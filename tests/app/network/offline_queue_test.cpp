@@ -193,6 +193,25 @@ TEST_F(OfflineQueueTest, ReusesOnlyTheNewestEntryOfAPathForAnIdenticalWrite) {
     EXPECT_EQ(server.await("POST note/b").header("X-Request-ID"), requestId);
 }
 
+TEST_F(OfflineQueueTest, KeepsTheRequestIdThatAWriteBrings) {
+    const auto post = [this] {
+        return backend->http().send({.method = "POST",
+                                     .path = ApiPath("note") / "a",
+                                     .body = "1",
+                                     .headers = {{"X-Request-ID", "given"}}});
+    };
+    server.loseReply("POST note/a");
+    failureOf(post());
+    server.heal();
+    replay();
+    await(post());
+
+    for (const auto& request : server.received("POST note/a"))
+        EXPECT_EQ(request.header("X-Request-ID"), QString("given"));
+    EXPECT_THAT(server.received("POST note/a"), SizeIs(Ge(3))) << "the try, the replay, the repeat";
+    EXPECT_THAT(server.applied("POST note/a"), SizeIs(1));
+}
+
 TEST_F(OfflineQueueTest, LetsNoOldValueOverwriteANewOne) {
     queue("PUT", "a", "old");
     queue("PUT", "b", "other");
