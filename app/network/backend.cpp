@@ -35,8 +35,10 @@ Backend::Backend(const BackendSettings& settings)
     registerHttpInterceptors();
     if (const Connectivity* connectivity = settings.connectivity) {
         connectivity->listen(&m_queue, [this, connectivity] {
-            if (connectivity->isConnected())
-                m_queue.replay();
+            if (!connectivity->isConnected())
+                return;
+            m_queue.replay();
+            m_reach.notifyListeners();
         });
     }
 }
@@ -46,6 +48,7 @@ void Backend::registerHttpInterceptors() {
     m_http.addInterceptor(m_language);
     m_http.addInterceptor(m_authentication);
     m_http.addInterceptor(m_queue);
+    m_http.addInterceptor(m_reach);
 }
 
 void Backend::identify(const QString& account) {

@@ -5,6 +5,7 @@
 #include "app/network/handoff_socket.h"
 #include "app/network/header_interceptors.h"
 #include "app/network/offline_queue.h"
+#include "app/network/reach_watch.h"
 #include "app/network/response_cache.h"
 #include "app/network/session.h"
 #include "app/network/signopad.h"
@@ -45,6 +46,9 @@ public:
     HandoffSocket& handoffSocket() { return m_handoffSocket; }
     ExamComputerSocket& examComputerSocket() { return m_examComputerSocket; }
     Signopad& signopad() { return m_signopad; }
+    /// Notifies after each request that the backend has answered with success, and when the
+    /// computer joins a network.
+    const Notifier& backInReach() const { return m_reach; }
 
     /// Says whose session it is. Their cached answers and queued writes come into use.
     void identify(const QString& account);
@@ -60,6 +64,7 @@ private:
     LanguageInterceptor m_language;
     AuthenticationInterceptor m_authentication;
     OfflineQueue m_queue;
+    ReachWatch m_reach;
     HandoffSocket m_handoffSocket;
     ExamComputerSocket m_examComputerSocket;
     Signopad m_signopad;
