@@ -10,6 +10,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::SizeIs;
 using LogbookJourney = test::LogbookSteps<test::Journey>;
 
 TEST_F(LogbookJourney, FiltersKeepTheTotalAndAnActiveChipStays) {
@@ -87,6 +88,29 @@ TEST_F(LogbookJourney, ANewCompanionSavedAgainAfterALostAnswerIsCreatedOnce) {
     EXPECT_THAT(backend.applied(kCreate), testing::SizeIs(1));
     EXPECT_EQ(backend.await("PATCH v2/student/logbook/companion/{id}").json("surname"), "Altmann");
     EXPECT_EQ(app.control("Begleiter").value, "Jonas Altmann");
+}
+
+TEST_F(LogbookJourney, ADialogClosedWhileItSavesLeavesTheSaveToEndWell) {
+    using Fields = std::vector<std::pair<QString, QString>>;
+    const auto saveAndClose = [this](const QString& step, const Fields& fields,
+                                     const char* create) {
+        app.tap(step);
+        for (const auto& [field, text] : fields)
+            app.enter(field, text);
+        backend.hold(create);
+        app.tap("Bestätigen");
+        backend.await(create);
+        app.tap("Abbrechen").waitUntilGone(fields.front().first);
+        backend.heal();
+        app.waitForAnswers();
+        EXPECT_THAT(backend.applied(create), SizeIs(1));
+    };
+    openLogbook(stand_in::account::newcomer);
+    saveAndClose("1. Auto hinzufügen", {{"Kennzeichen*", "G-123AB"}},
+                 "POST v2/student/logbook/car");
+    saveAndClose("2. Begleiter hinzufügen", {{"Vorname*", "Jonas"}, {"Nachname*", "Alt"}},
+                 "POST v2/student/logbook/companion");
+    app.tap("Fahrtenbuch Einstellungen").waitFor("G-123AB").waitFor("Jonas Alt");
 }
 
 TEST_F(LogbookJourney, ARenameKeepsTheCompanionsOtherData) {

@@ -8,12 +8,13 @@
 #include <QUuid>
 
 #include <functional>
+#include <memory>
 
 namespace quarn {
 
 /// Brings one new record to the backend, however many tries that takes. A try that failed may have
 /// arrived all the same, so all of them carry the same request id, and the backend creates the
-/// record once.
+/// record once. A try may outlive the form that keeps this, as a dialog's does.
 template <class Record>
 class RecordCreation {
 public:
@@ -22,21 +23,30 @@ public:
 
     /// `version` is what this try sends, as bytes. Once this has succeeded, the backend holds the
     /// record once, and as this try gives it.
-    Task<Ref<Record>> save(QByteArray version, Create create, Change change) {
-        m_versions.insert(QCryptographicHash::hash(version, QCryptographicHash::Sha256));
-        if (!m_created)
-            m_created = co_await create(m_requestId);
-        // The backend has kept the version that reached it first, which need not be this one.
-        if (m_versions.size() > 1)
-            m_created = co_await change(m_created->id);
-        co_return m_created;
+    Task<Ref<Record>> save(QByteArray version, Create create, Change change) const {
+        return saving(m_tries, std::move(version), std::move(create), std::move(change));
     }
 
 private:
-    QByteArray m_requestId = QUuid::createUuid().toByteArray(QUuid::WithoutBraces);
-    /// A digest of each version that was sent.
-    QSet<QByteArray> m_versions;
-    Ref<Record> m_created;
+    struct Tries {
+        QByteArray requestId = QUuid::createUuid().toByteArray(QUuid::WithoutBraces);
+        /// A digest of each version that was sent.
+        QSet<QByteArray> versions;
+        Ref<Record> created;
+    };
+
+    static Task<Ref<Record>> saving(std::shared_ptr<Tries> tries, QByteArray version, Create create,
+                                    Change change) {
+        tries->versions.insert(QCryptographicHash::hash(version, QCryptographicHash::Sha256));
+        if (!tries->created)
+            tries->created = co_await create(tries->requestId);
+        // The backend has kept the version that reached it first, which need not be this one.
+        if (tries->versions.size() > 1)
+            tries->created = co_await change(tries->created->id);
+        co_return tries->created;
+    }
+
+    std::shared_ptr<Tries> m_tries = std::make_shared<Tries>();
 };
 
 } // namespace quarn
