@@ -105,6 +105,17 @@ TEST_F(StandInServer, AppliesARequestIdOnceEvenWhenItsReplyWasLost) {
     EXPECT_THAT(backend.applied("POST *"), SizeIs(2));
 }
 
+TEST_F(StandInServer, AppliesARefusedRequestIdWhenItComesAgain) {
+    backend.fail("POST *", 503, 1);
+    EXPECT_EQ(postEvent(), 503);
+    backend.drop("POST *");
+    EXPECT_EQ(postEvent(), 0);
+    backend.heal();
+    EXPECT_THAT(backend.applied("POST *"), SizeIs(0));
+    EXPECT_EQ(postEvent(), 200);
+    EXPECT_THAT(backend.applied("POST *"), SizeIs(1));
+}
+
 TEST_F(StandInServer, StopsARequestWithEachKindOfFault) {
     backend.fail("POST *", 503, 1);
     backend.drop("POST *");
