@@ -62,7 +62,9 @@ ApiProvider::ApiProvider(Backend& backend, ApiProviderHooks hooks)
       m_lightColorScheme(rememberedScheme(kLightScheme)),
       m_darkColorScheme(rememberedScheme(kDarkScheme)),
       m_questionCalculator(std::make_unique<QuestionCalculator>()),
-      m_imageCacheFiller(std::make_unique<ImageCacheFiller>(m_hooks.cachePicture)) {}
+      m_imageCacheFiller(std::make_unique<ImageCacheFiller>(m_hooks.cachePicture)) {
+    backend.backInReach().listen(this, [this] { reloadLogbookInDoubt(); });
+}
 
 ApiProvider::~ApiProvider() = default;
 

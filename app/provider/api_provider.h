@@ -2,6 +2,7 @@
 
 #include "app/models/ordered_map.h"
 #include "app/provider/api_provider_base.h"
+#include "app/provider/unanswered_creations.h"
 #include "core/clock.h"
 
 #include <QSet>
@@ -147,10 +148,12 @@ public:
     /// At once.
     Task<> deleteV2StudentNotificationTopicSubscription(QString topic);
 
-    // The logbook. A signature is the bytes of a picture.
+    // The logbook. A signature is the bytes of a picture. After a save that got no answer, the
+    // logbook is loaded again as soon as the backend answers anything.
     using Signature = std::optional<QByteArray>;
     Task<Ref<V2Logbook>> getV2StudentLogbook();
-    /// Calls that share a `requestId` create one drive, and all get the first answer.
+    /// Calls that share a `requestId` create one drive, and all get the first answer. So do calls
+    /// for the same drive after one that got no answer, whatever their `requestId`.
     Task<Ref<V2LogbookEntry>> postV2StudentLogbookEntryWithSignatures(V2LogbookEntryPut put,
                                                                       Signature companion,
                                                                       Signature student,
@@ -161,10 +164,11 @@ public:
                                                                        Signature student);
     /// At once.
     Task<> deleteV2StudentLogbookEntry(QString id);
-    Task<Ref<V2LogbookCar>> postV2StudentLogbookCar(V2LogbookCarPut put);
+    /// Creates one car, as the drive and the companion are created.
+    Task<Ref<V2LogbookCar>> postV2StudentLogbookCar(V2LogbookCarPut put, QByteArray requestId = {});
     Task<Ref<V2LogbookCar>> patchV2StudentLogbookCar(QString id, V2LogbookCarPut put);
     Task<> deleteV2StudentLogbookCar(QString id);
-    /// Calls that share a `requestId` create one companion, and all get the first answer.
+    /// Creates one companion, as the drive is created.
     Task<Ref<V2LogbookCompanion>>
     postV2StudentLogbookCompanionWithSignatures(V2LogbookCompanionPut put, Signature application,
                                                 QByteArray requestId = {});
@@ -207,6 +211,9 @@ private:
         QSet<QString> topicsBeingCleared;
         List<V2FeedbackOptionCategory> feedbackOptionCategories;
         Ref<V2Logbook> logbook;
+        /// A save of the logbook got no answer, so the backend may hold what the store lacks.
+        bool logbookInDoubt = false;
+        UnansweredCreations unansweredCreations;
         List<V2Salutation> salutations;
         List<V2Nationality> nationalities;
         List<entity::Employee> colleagues;
@@ -229,6 +236,15 @@ private:
     Task<Ref<V2LogbookEntry>> fetchLogbookEntry(Task<Ref<V2LogbookEntry>> fetch);
     Task<Ref<V2LogbookCompanion>> fetchLogbookCompanion(Task<Ref<V2LogbookCompanion>> fetch);
     Task<Ref<V2LogbookCar>> fetchLogbookCar(Task<Ref<V2LogbookCar>> fetch);
+    /// Sends `create` with the request id of an unanswered try at the same `content`, if there is
+    /// one, and remembers it while it gets no answer.
+    template <class T>
+    Task<T> createOnce(QString collection, QByteArray content, QByteArray requestId,
+                       std::function<Task<T>(QByteArray requestId)> create);
+    /// Puts the logbook in doubt when `save` gets no answer.
+    template <class T>
+    Task<T> savingLogbook(Task<T> save);
+    void reloadLogbookInDoubt();
 
     ApiProviderHooks m_hooks;
     PersonalData m_person;

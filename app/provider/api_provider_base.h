@@ -91,7 +91,8 @@ public:
                                                          const MultipartBody& form);
     Task<> deleteV2StudentLogbookEntry(const QString& id);
     Task<List<V2LogbookEntryDataPoint>> getV2StudentLogbookEntryDataPoints(const QString& id);
-    Task<Ref<V2LogbookCar>> postV2StudentLogbookCar(const V2LogbookCarPut& put);
+    Task<Ref<V2LogbookCar>> postV2StudentLogbookCar(const V2LogbookCarPut& put,
+                                                    const QByteArray& requestId = {});
     Task<Ref<V2LogbookCar>> patchV2StudentLogbookCar(const QString& id, const V2LogbookCarPut& put);
     Task<> deleteV2StudentLogbookCar(const QString& id);
     Task<Ref<V2LogbookCompanion>> postV2StudentLogbookCompanion(const MultipartBody& form,

@@ -10,6 +10,11 @@
 namespace quarn {
 namespace {
 
+// The collections of new records, for `UnansweredCreations`.
+constexpr char kDrives[] = "drives";
+constexpr char kCars[] = "cars";
+constexpr char kCompanions[] = "companions";
+
 template <class T>
 List<T> without(const List<T>& records, const QString& id) {
     return records.where([&](const Ref<T>& record) { return record->id != id; });
@@ -70,6 +75,44 @@ void restoreEntry(V2Logbook& logbook, const List<V2LogbookEntry>& before, const 
 
 } // namespace
 
+template <class T>
+Task<T> ApiProvider::createOnce(QString collection, QByteArray content, QByteArray requestId,
+                                std::function<Task<T>(QByteArray requestId)> create) {
+    const int generation = sessionGeneration();
+    requestId = m_person.unansweredCreations.requestIdFor(collection, content, requestId);
+    try {
+        T created = co_await create(requestId);
+        if (generation == sessionGeneration())
+            m_person.unansweredCreations.answered(requestId);
+        co_return created;
+    } catch (const HttpFailure& failure) {
+        UnansweredCreations& tries = m_person.unansweredCreations;
+        if (generation == sessionGeneration() && failure.response())
+            tries.answered(requestId);
+        else if (generation == sessionGeneration())
+            tries.add(collection, content, requestId);
+        throw;
+    }
+}
+
+template <class T>
+Task<T> ApiProvider::savingLogbook(Task<T> save) {
+    const int generation = sessionGeneration();
+    try {
+        co_return co_await save;
+    } catch (const HttpFailure& failure) {
+        if (!failure.response() && generation == sessionGeneration())
+            m_person.logbookInDoubt = true;
+        throw;
+    }
+}
+
+void ApiProvider::reloadLogbookInDoubt() {
+    // A reload without an answer puts the logbook in doubt again. Any failure is only logged.
+    if (std::exchange(m_person.logbookInDoubt, false))
+        launch(savingLogbook(getV2StudentLogbook()));
+}
+
 Task<Ref<V2Logbook>> ApiProvider::getV2StudentLogbook() {
     return fetchNotifyListeners(ApiProviderBase::getV2StudentLogbook(), &PersonalData::logbook);
 }
@@ -77,8 +120,10 @@ Task<Ref<V2Logbook>> ApiProvider::getV2StudentLogbook() {
 Task<Ref<V2LogbookEntry>>
 ApiProvider::postV2StudentLogbookEntryWithSignatures(V2LogbookEntryPut put, Signature companion,
                                                      Signature student, QByteArray requestId) {
-    co_return co_await fetchLogbookEntry(
-        postV2StudentLogbookEntry(entryForm(put, companion, student), requestId));
+    const MultipartBody form = entryForm(put, companion, student);
+    co_return co_await fetchLogbookEntry(createOnce<Ref<V2LogbookEntry>>(
+        kDrives, LogbookEntryPutExtension::identity(put), requestId,
+        [this, form](QByteArray id) { return postV2StudentLogbookEntry(form, id); }));
 }
 
 Task<Ref<V2LogbookEntry>>
@@ -89,15 +134,17 @@ ApiProvider::patchV2StudentLogbookEntryWithSignatures(QString id, V2LogbookEntry
 }
 
 Task<Ref<V2LogbookEntry>> ApiProvider::fetchLogbookEntry(Task<Ref<V2LogbookEntry>> fetch) {
-    return fetchNotifyListeners(std::move(fetch), [this](const Ref<V2LogbookEntry>& entry) {
+    const auto store = [this](const Ref<V2LogbookEntry>& entry) {
         if (logbook())
             setEntries(*logbook(), with(logbook()->entries, entry));
-    });
+    };
+    return fetchNotifyListeners(savingLogbook(std::move(fetch)), store);
 }
 
 Task<> ApiProvider::deleteV2StudentLogbookEntry(QString id) {
     const Ref<V2Logbook> book = logbook();
     const List<V2LogbookEntry> before = book ? book->entries : List<V2LogbookEntry>();
+    m_person.unansweredCreations.forget(kDrives);
     if (book)
         setEntries(*book, without(before, id));
     notifyListeners();
@@ -114,8 +161,11 @@ Task<> ApiProvider::deleteV2StudentLogbookEntry(QString id) {
     }
 }
 
-Task<Ref<V2LogbookCar>> ApiProvider::postV2StudentLogbookCar(V2LogbookCarPut put) {
-    return fetchLogbookCar(ApiProviderBase::postV2StudentLogbookCar(put));
+Task<Ref<V2LogbookCar>> ApiProvider::postV2StudentLogbookCar(V2LogbookCarPut put,
+                                                             QByteArray requestId) {
+    return fetchLogbookCar(createOnce<Ref<V2LogbookCar>>(
+        kCars, encodeJson(put), requestId,
+        [this, put](QByteArray id) { return ApiProviderBase::postV2StudentLogbookCar(put, id); }));
 }
 
 Task<Ref<V2LogbookCar>> ApiProvider::patchV2StudentLogbookCar(QString id, V2LogbookCarPut put) {
@@ -123,15 +173,17 @@ Task<Ref<V2LogbookCar>> ApiProvider::patchV2StudentLogbookCar(QString id, V2Logb
 }
 
 Task<Ref<V2LogbookCar>> ApiProvider::fetchLogbookCar(Task<Ref<V2LogbookCar>> fetch) {
-    return fetchNotifyListeners(std::move(fetch), [this](const Ref<V2LogbookCar>& car) {
+    const auto store = [this](const Ref<V2LogbookCar>& car) {
         if (!logbook())
             return;
         logbook()->cars = without(logbook()->cars, car->id);
         logbook()->cars.append(car);
-    });
+    };
+    return fetchNotifyListeners(savingLogbook(std::move(fetch)), store);
 }
 
 Task<> ApiProvider::deleteV2StudentLogbookCar(QString id) {
+    m_person.unansweredCreations.forget(kCars);
     co_await ApiProviderBase::deleteV2StudentLogbookCar(id);
     if (logbook())
         logbook()->cars = without(logbook()->cars, id);
@@ -140,8 +192,10 @@ Task<> ApiProvider::deleteV2StudentLogbookCar(QString id) {
 
 Task<Ref<V2LogbookCompanion>> ApiProvider::postV2StudentLogbookCompanionWithSignatures(
     V2LogbookCompanionPut put, Signature application, QByteArray requestId) {
-    co_return co_await fetchLogbookCompanion(
-        postV2StudentLogbookCompanion(companionForm(put, application), requestId));
+    const MultipartBody form = companionForm(put, application);
+    co_return co_await fetchLogbookCompanion(createOnce<Ref<V2LogbookCompanion>>(
+        kCompanions, encodeJson(put), requestId,
+        [this, form](QByteArray id) { return postV2StudentLogbookCompanion(form, id); }));
 }
 
 Task<Ref<V2LogbookCompanion>>
@@ -153,13 +207,15 @@ ApiProvider::patchV2StudentLogbookCompanionWithSignatures(QString id, V2LogbookC
 
 Task<Ref<V2LogbookCompanion>>
 ApiProvider::fetchLogbookCompanion(Task<Ref<V2LogbookCompanion>> fetch) {
-    return fetchNotifyListeners(std::move(fetch), [this](const Ref<V2LogbookCompanion>& companion) {
+    const auto store = [this](const Ref<V2LogbookCompanion>& companion) {
         if (logbook())
             logbook()->companions = with(logbook()->companions, companion);
-    });
+    };
+    return fetchNotifyListeners(savingLogbook(std::move(fetch)), store);
 }
 
 Task<> ApiProvider::deleteV2StudentLogbookCompanion(QString id) {
+    m_person.unansweredCreations.forget(kCompanions);
     co_await ApiProviderBase::deleteV2StudentLogbookCompanion(id);
     if (logbook())
         logbook()->companions = without(logbook()->companions, id);

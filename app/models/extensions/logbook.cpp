@@ -1,5 +1,6 @@
 #include "app/models/extensions/logbook.h"
 
+#include "app/models/codec.h"
 #include "app/models/records/logbook.h"
 
 namespace quarn {
@@ -26,6 +27,14 @@ V2LogbookExtension::splitLogbookEntriesIntoLists(const V2Logbook& logbook,
             sections.prepend({trip, taken});
     }
     return sections;
+}
+
+QByteArray LogbookEntryPutExtension::identity(const V2LogbookEntryPut& put) {
+    constexpr qint64 kMinute = 60'000'000;
+    V2LogbookEntryPut shown = put;
+    const qint64 start = put.date.microsecondsSinceEpoch();
+    shown.date = DateTime::fromMicroseconds(start - start % kMinute, put.date.isUtc());
+    return encodeJson(shown);
 }
 
 void V2LogbookExtension::recalculateLogbookKilometers(V2Logbook& logbook) {

@@ -3,6 +3,7 @@
 #include "app/models/records/fwd.h"
 #include "core/date_time.h"
 
+#include <QByteArray>
 #include <QList>
 
 namespace quarn {
@@ -32,6 +33,14 @@ namespace LogbookEntryCalculations {
 double totalKilometers(const V2LogbookEntry& entry);
 
 } // namespace LogbookEntryCalculations
+
+namespace LogbookEntryPutExtension {
+
+/// What tells one new drive from another: all that is sent of it, with its start to the minute
+/// that the form shows. The same drive entered again a few seconds later gives the same bytes.
+QByteArray identity(const V2LogbookEntryPut& put);
+
+} // namespace LogbookEntryPutExtension
 
 namespace LogbookCalcs {
 

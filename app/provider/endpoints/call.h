@@ -29,7 +29,7 @@ public:
         m_request.headers[header::contentType] = body.contentType();
         return offline(Offline::never);
     }
-    /// For a form that is sent again. Left empty, the request gets a new id.
+    /// For a record that may be sent again. Left empty, the request gets a new id.
     Call& requestId(const QByteArray& id) {
         m_request.headers[header::requestId] = id;
         return *this;

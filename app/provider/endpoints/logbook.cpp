@@ -27,8 +27,9 @@ ApiProviderBase::getV2StudentLogbookEntryDataPoints(const QString& id) {
     return Call(parser(), "GET", ApiPath("v2/student/logbook/entry") / id / "data-points");
 }
 
-Task<Ref<V2LogbookCar>> ApiProviderBase::postV2StudentLogbookCar(const V2LogbookCarPut& put) {
-    return Call(parser(), "POST", "v2/student/logbook/car").json(put);
+Task<Ref<V2LogbookCar>> ApiProviderBase::postV2StudentLogbookCar(const V2LogbookCarPut& put,
+                                                                 const QByteArray& requestId) {
+    return Call(parser(), "POST", "v2/student/logbook/car").json(put).requestId(requestId);
 }
 
 Task<Ref<V2LogbookCar>> ApiProviderBase::patchV2StudentLogbookCar(const QString& id,

@@ -58,5 +58,29 @@ TEST_F(LogbookHelpers, TheCurrentDistanceCountsFromTheLastPastTrip) {
     EXPECT_EQ(distanceOn({2024, 6, 2}), 40);
 }
 
+TEST(NewDrive, IsTheSameDriveWhenEnteredAgainWithinTheMinuteItStarts) {
+    using namespace std::chrono_literals;
+    const DateTime start = *DateTime::tryParse(u"2025-03-12T09:30:00Z");
+    const V2LogbookEntryPut first{
+        .startKilometers = 100, .endKilometers = 110, .waypoints = {"Linz"}, .date = start};
+    using Change = std::function<void(V2LogbookEntryPut&)>;
+    const std::tuple<const char*, Change, bool> cases[] = {
+        {"59 s later", [&](auto& put) { put.date = start + 59s; }, true},
+        {"a minute later", [&](auto& put) { put.date = start + 60s; }, false},
+        {"a second earlier", [&](auto& put) { put.date = start - 1s; }, false},
+        {"another end", [](auto& put) { put.endKilometers = 111; }, false},
+        {"another route", [](auto& put) { put.waypoints = {"Wels"}; }, false},
+        {"recorded", [](auto& put) { put.dataPoints = {V2LogbookEntryDataPoint{}}; }, false},
+    };
+    for (const auto& [name, change, same] : cases) {
+        V2LogbookEntryPut again = first;
+        change(again);
+        EXPECT_EQ(LogbookEntryPutExtension::identity(again) ==
+                      LogbookEntryPutExtension::identity(first),
+                  same)
+            << name;
+    }
+}
+
 } // namespace
 } // namespace quarn

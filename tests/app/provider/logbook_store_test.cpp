@@ -104,5 +104,73 @@ TEST_F(LogbookStoreTest, DeletesADriveAtOnceAndTheOthersOnlyOnSuccess) {
     EXPECT_EQ(idsOf(logbook->entries), "a");
 }
 
+/// Creates a new record of one kind, which `name` tells from others.
+struct NewRecord {
+    const char* create;
+    std::function<Task<>(ApiProvider&, QString name)> send;
+};
+
+const NewRecord kNewRecords[] = {
+    {"POST v2/student/logbook/entry",
+     [](ApiProvider& api, QString name) -> Task<> {
+         co_await api.postV2StudentLogbookEntryWithSignatures({.waypoints = {name}}, {}, {});
+     }},
+    {"POST v2/student/logbook/companion",
+     [](ApiProvider& api, QString name) -> Task<> {
+         co_await api.postV2StudentLogbookCompanionWithSignatures({.firstname = name}, {});
+     }},
+    {"POST v2/student/logbook/car",
+     [](ApiProvider& api, QString name) -> Task<> {
+         co_await api.postV2StudentLogbookCar({.licensePlate = name});
+     }},
+};
+
+TEST_F(LogbookStoreTest, ASaveWithoutAnswerReloadsTheLogbookOnceTheBackendAnswers) {
+    server.forgetRequests();
+    server.fail("PATCH *", 500, 1);
+    failureOf(api->patchV2StudentLogbookCar("a", {.name = "refused"}));
+    await(api->getV2Languages());
+    server.loseReply("PATCH *");
+    failureOf(api->patchV2StudentLogbookEntryWithSignatures("a", {.waypoints = {"Linz"}}, {}, {}));
+    server.heal();
+
+    await(api->getV2Languages());
+    server.await("GET v2/student/logbook");
+    await(api->getV2Languages());
+    EXPECT_THAT(server.received("GET v2/student/logbook"), SizeIs(1))
+        << "only a save without an answer puts the logbook in doubt, and one reload ends it";
+}
+
+TEST_F(LogbookStoreTest, TheSameNewRecordAfterAnUnansweredTryIsCreatedOnce) {
+    for (const auto& [create, send] : kNewRecords) {
+        server.loseReply(create);
+        failureOf(send(*api, "first"));
+        server.heal();
+        await(send(*api, "first"));
+        EXPECT_THAT(server.applied(create), SizeIs(1)) << create;
+
+        // Once answered, and for other content, a save is a new record.
+        await(send(*api, "first"));
+        await(send(*api, "second"));
+        EXPECT_THAT(server.applied(create), SizeIs(3)) << create;
+    }
+}
+
+TEST_F(LogbookStoreTest, ADeletionForgetsTheUnansweredTriesOfItsKind) {
+    server.loseReply("POST *");
+    failureOf(api->postV2StudentLogbookCar({.licensePlate = "G-1"}));
+    failureOf(api->postV2StudentLogbookEntryWithSignatures({.waypoints = {"Linz"}}, {}, {}));
+    server.heal();
+    await(api->deleteV2StudentLogbookCar("n"));
+    await(api->deleteV2StudentLogbookEntry("n"));
+    settle();
+
+    // The backend would give the deleted records once more under the first tries' ids.
+    await(api->postV2StudentLogbookCar({.licensePlate = "G-1"}));
+    await(api->postV2StudentLogbookEntryWithSignatures({.waypoints = {"Linz"}}, {}, {}));
+    EXPECT_THAT(server.applied("POST v2/student/logbook/car"), SizeIs(2));
+    EXPECT_THAT(server.applied("POST v2/student/logbook/entry"), SizeIs(2));
+}
+
 } // namespace
 } // namespace quarn::test

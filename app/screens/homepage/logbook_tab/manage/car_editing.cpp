@@ -1,9 +1,11 @@
 #include "app/screens/homepage/logbook_tab/manage/car_editing.h"
 
+#include "app/models/codec.h"
 #include "app/models/records/logbook.h"
 #include "app/provider/api_provider.h"
 #include "app/screens/homepage/logbook_tab/logbook_look.h"
 #include "app/screens/homepage/logbook_tab/manage/persist_frames.h"
+#include "app/screens/homepage/logbook_tab/record_creation.h"
 #include "intl_extractor/intl.h"
 #include "ui/controls/text_field.h"
 #include "ui/kit.h"
@@ -54,15 +56,25 @@ protected:
         };
     }
 
-    Task<Ref<V2LogbookCar>> send() const {
+    Task<Ref<V2LogbookCar>> send() {
         const V2LogbookCarPut put{.name = m_name.text(), .licensePlate = m_plate.text()};
-        return car() ? api().patchV2StudentLogbookCar(car()->id, put)
-                     : api().postV2StudentLogbookCar(put);
+        const auto change = [&api = api(), put](QString id) {
+            return api.patchV2StudentLogbookCar(id, put);
+        };
+        if (car())
+            return change(car()->id);
+        return m_creation.save(
+            encodeJson(put),
+            [&api = api(), put](QByteArray requestId) {
+                return api.postV2StudentLogbookCar(put, requestId);
+            },
+            change);
     }
 
     TextController m_plate;
     TextController m_name;
     FocusHandle m_nameFocus;
+    RecordCreation<V2LogbookCar> m_creation;
     bool m_changed = false;
 };
 

@@ -1,0 +1,123 @@
+#include "tests/journeys/logbook/logbook_steps.h"
+
+namespace quarn {
+namespace {
+
+using testing::SizeIs;
+
+class LostReplyJourney;
+
+/// A new record of one kind, entered by the learner through its form.
+struct NewRecord {
+    const char* kind;
+    const char* create;
+    const char* account;
+    /// Whether the record is listed on the logbook's settings page rather than the logbook.
+    bool onSettings;
+    /// Opens the form from the list, fills it in the same way each time and saves.
+    void (LostReplyJourney::*enter)();
+    /// What the list shows of the record.
+    const char* shown;
+};
+
+void PrintTo(const NewRecord& record, std::ostream* out) {
+    *out << record.kind;
+}
+
+class LostReplyJourney : public test::LogbookSteps<test::Journey>,
+                         public testing::WithParamInterface<NewRecord> {
+public:
+    /// The first try's start reading is typed again, since the logbook may know the drive by then.
+    void enterDrive() {
+        app.tap(intl("Neue Fahrt"));
+        if (m_startKilometers.isEmpty())
+            m_startKilometers = app.control("Startkilometer").value;
+        app.enter("Startkilometer", m_startKilometers).enter("Distanz", "10");
+        app.enter("Strecke", "Linz").press(Qt::Key_Return);
+        completeConditionsAndSign().tap("Erstellen");
+    }
+
+    void enterCompanion() {
+        app.tap("Hinzufügen", 1).enter("Vorname*", "Jonas").enter("Nachname*", "Alt");
+        app.tap("Speichern");
+    }
+
+    void enterCar() {
+        app.tap("Hinzufügen").enter("Kennzeichen*", "G-123AB").enter("Anzeigename", "Clio");
+        app.tap("Speichern");
+    }
+
+protected:
+    const NewRecord& record() const { return GetParam(); }
+
+    void openList() {
+        openLogbook(record().account);
+        if (record().onSettings)
+            app.tap("Fahrtenbuch Einstellungen").waitFor("Fahrtenbuch verwalten");
+    }
+
+    /// Saves while the backend stores the record but its answer is lost, and leaves the form
+    /// without saving. Then the backend is well again, though nothing has asked it yet.
+    void saveWithoutAnswerAndLeave() {
+        openList();
+        backend.loseReply(record().create);
+        (this->*record().enter)();
+        app.waitFor("Server nicht erreichbar").press(Qt::Key_Escape);
+        app.press(Qt::Key_Escape).tap("Verwerfen");
+        app.waitForAnswers();
+        ASSERT_THAT(backend.applied(record().create), SizeIs(1));
+        backend.heal();
+    }
+
+    /// The learner goes elsewhere, where a request unrelated to the logbook succeeds, and back.
+    void useTheSchoolPage() {
+        if (record().onSettings)
+            app.press(Qt::Key_Escape).waitUntilGone("Fahrtenbuch verwalten");
+        app.tap("Ausbildung").tap("Aktualisieren");
+        app.waitForAnswers();
+        app.tap("Fahrtenbuch");
+        if (record().onSettings)
+            app.tap("Fahrtenbuch Einstellungen");
+    }
+
+    void expectOneAtTheBackendAndInTheList() {
+        app.waitForAnswers().waitUntilGone("Server nicht erreichbar").waitFor(record().shown);
+        EXPECT_THAT(backend.applied(record().create), SizeIs(1));
+        EXPECT_EQ(app.count(record().shown), 1);
+    }
+
+private:
+    QString m_startKilometers;
+};
+
+TEST_P(LostReplyJourney, EnteringItAgainRightAwayCreatesItOnce) {
+    saveWithoutAnswerAndLeave();
+    (this->*record().enter)();
+    expectOneAtTheBackendAndInTheList();
+}
+
+TEST_P(LostReplyJourney, TheListShowsItOnceTheBackendAnswersAgain) {
+    saveWithoutAnswerAndLeave();
+    useTheSchoolPage();
+    app.waitFor(record().shown);
+    EXPECT_EQ(app.count(record().shown), 1);
+
+    // Whoever does not trust the list and enters it once more still has it once.
+    (this->*record().enter)();
+    expectOneAtTheBackendAndInTheList();
+}
+
+const NewRecord kNewRecords[] = {
+    {"Drive", "POST v2/student/logbook/entry", stand_in::account::learner, false,
+     &LostReplyJourney::enterDrive, "Linz"},
+    {"Companion", "POST v2/student/logbook/companion", stand_in::account::newcomer, true,
+     &LostReplyJourney::enterCompanion, "Jonas Alt"},
+    {"Car", "POST v2/student/logbook/car", stand_in::account::learner, true,
+     &LostReplyJourney::enterCar, "Clio (G-123AB)"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Logbook, LostReplyJourney, testing::ValuesIn(kNewRecords),
+                         [](const auto& info) { return std::string(info.param.kind); });
+
+} // namespace
+} // namespace quarn
