@@ -60,6 +60,9 @@ void MainWindow::showFirstFrame(void* context) {
 }
 
 LRESULT MainWindow::handleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    // Before the view is asked, so that it holds while the application is still starting, too.
+    if (message == WM_CLOSE && m_frame.refusesToClose())
+        return 0;
     if (m_hasView) {
         const QuarnViewApi& view = m_engine->api().view;
         if (intptr_t result = 0;

@@ -49,7 +49,9 @@ void WindowFramePlugin::unlessLocked(void* context, Arguments... arguments) {
 QuarnWindowFrame WindowFramePlugin::table() {
     using Self = WindowFramePlugin;
     const auto close = [](void* context) {
-        PostMessageW(static_cast<Self*>(context)->m_window, WM_CLOSE, 0, 0);
+        auto* self = static_cast<Self*>(context);
+        self->m_closing = true;
+        PostMessageW(self->m_window, WM_CLOSE, 0, 0);
     };
     return {.context = this,
             .setMinimumSize = unlessLocked<&Self::setMinimumSize>,

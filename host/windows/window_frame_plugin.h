@@ -21,6 +21,9 @@ public:
     void attach(HWND window);
     /// From now on the application can only close the window: a kiosk stays as it is.
     void lockPlacement() { m_locked = true; }
+    /// Whether a WM_CLOSE is to be ignored. A kiosk closes only at the application's word, not at
+    /// that of the taskbar, of Alt+F4 or of another program.
+    bool refusesToClose() const { return m_locked && !m_closing; }
 
     /// The function table for the engine; it points to this object.
     QuarnWindowFrame table();
@@ -49,6 +52,8 @@ private:
     HWND m_window = nullptr;
     unsigned m_flags = OwnFrame | HiddenAtStart;
     bool m_locked = false;
+    /// The application has asked to close.
+    bool m_closing = false;
     SIZE m_minimumSize{};
     std::optional<WINDOWPLACEMENT> m_beforeFullScreen;
 };

@@ -75,7 +75,9 @@ void ToolkitWindowFrame::startResize(Qt::Edges edges) {
 }
 
 bool ToolkitWindowFrame::eventFilter(QObject*, QEvent* event) {
-    if (event->type() == QEvent::Close && refusesToClose()) {
+    // `close` ends the program without closing the window, so every close event comes from the
+    // window manager: Alt+F4, its button, or another program's request.
+    if (event->type() == QEvent::Close && (m_kiosk || refusesToClose())) {
         event->ignore();
         return true;
     }

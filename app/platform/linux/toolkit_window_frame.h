@@ -11,7 +11,7 @@ class ToolkitWindowFrame : public QObject, public WindowFrame {
 public:
     explicit ToolkitWindowFrame(QWidget& window);
 
-    /// Makes the window top-most and full-screen for good.
+    /// Makes the window top-most and full-screen for good. It then closes only through `close`.
     void enterKiosk();
     /// Restores the window when it is minimised and brings it to the front.
     void raise();

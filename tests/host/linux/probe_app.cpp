@@ -4,7 +4,10 @@
 #include "app/platform/platform.h"
 #include "core/paths.h"
 
+#include <QCloseEvent>
+#include <QCoreApplication>
 #include <QWidget>
+#include <QWindow>
 
 #include <cstdio>
 
@@ -44,6 +47,15 @@ private:
             m_frame.minimize();
         else if (link == "do://close")
             m_frame.close();
+        else if (link == "do://ask-to-close")
+            askToClose();
+    }
+
+    /// As the window manager does at Alt+F4 or its close button; reports what became of it.
+    void askToClose() {
+        QCoreApplication::postEvent(window()->windowHandle(), new QCloseEvent);
+        QMetaObject::invokeMethod(
+            this, [this] { report(isVisible() ? "still open" : "closed"); }, Qt::QueuedConnection);
     }
 
     WindowFrame& m_frame;

@@ -111,6 +111,21 @@ TEST_F(LinuxHost, TheMarkerMakesAKioskThatTheApplicationCannotUndo) {
     EXPECT_THAT(kiosk.output(), Not(HasSubstr("state ")));
 }
 
+TEST_F(LinuxHost, AKioskClosesOnlyAtTheApplicationsWord) {
+    Launch normal = launch();
+    ASSERT_TRUE(normal.prints("shown 640x480"));
+    EXPECT_EQ(launch({"do://ask-to-close"}).exitCode(), 0);
+    EXPECT_EQ(normal.exitCode(), 0);
+
+    ASSERT_TRUE(writeFileAtomically(profile + "/exam", {}));
+    Launch kiosk = launch();
+    ASSERT_TRUE(kiosk.prints("shown as kiosk"));
+    EXPECT_EQ(launch({"do://ask-to-close"}).exitCode(), 0);
+    EXPECT_TRUE(kiosk.prints("still open"));
+    EXPECT_EQ(launch({"do://close"}).exitCode(), 0);
+    EXPECT_EQ(kiosk.exitCode(), 0);
+}
+
 TEST_F(LinuxHost, ADirectoryIsNoMarker) {
     ASSERT_TRUE(QDir().mkpath(profile + "/exam"));
     EXPECT_TRUE(launch().prints("shown 640x480"));

@@ -80,6 +80,29 @@ TEST_F(Kiosk, StaysTheOnlyInstanceAndAKioskUntilItIsClosed) {
     EXPECT_FALSE(startsAsKiosk());
 }
 
+TEST_F(Kiosk, ClosesOnlyAtTheApplicationsWord) {
+    placeMarker();
+    Launch kiosk;
+    ASSERT_TRUE(kiosk.prints("ready"));
+    const HWND window = findRunningInstance();
+    // Another program's request, and the taskbar's, which also Alt+F4 comes to.
+    SendMessageW(window, WM_CLOSE, 0, 0);
+    SendMessageW(window, WM_SYSCOMMAND, SC_CLOSE, 0);
+
+    EXPECT_EQ(Launch(L"do://place").exitCode(), 0u);
+    EXPECT_TRUE(kiosk.prints("link do://place"));
+    EXPECT_TRUE(isKiosk(window));
+    EXPECT_EQ(Launch(L"do://close").exitCode(), 0u);
+    EXPECT_EQ(kiosk.exitCode(), 0u);
+}
+
+TEST_F(Kiosk, ANormalWindowClosesAtTheTaskbarsWord) {
+    Launch normal;
+    ASSERT_TRUE(normal.prints("ready"));
+    SendMessageW(findRunningInstance(), WM_SYSCOMMAND, SC_CLOSE, 0);
+    EXPECT_EQ(normal.exitCode(), 0u);
+}
+
 TEST_F(Kiosk, FindsTheMarkerAtAPathOfMoreThan259Characters) {
     marker = useApplicationData(scratch / std::string(150, 'a') / std::string(150, 'b'));
     placeMarker();

@@ -26,5 +26,16 @@ TEST(ToolkitWindowFrame, TheWindowManagerClosesTheWindowOnlyWhenTheApplicationAg
     EXPECT_EQ(asked, 2);
 }
 
+TEST(ToolkitWindowFrame, AKioskClosesOnlyThroughTheApplication) {
+    QWidget window;
+    ToolkitWindowFrame frame(window);
+    frame.enterKiosk();
+    window.show();
+    frame.refusesToClose = [] { return false; };
+
+    EXPECT_FALSE(window.close());
+    EXPECT_TRUE(window.isVisible());
+}
+
 } // namespace
 } // namespace quarn
