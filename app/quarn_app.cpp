@@ -3,6 +3,7 @@
 #include "app/navigator/app_navigator.h"
 #include "app/navigator/desktop_navigator.h"
 #include "app/platform/platform.h"
+#include "app/provider/exam.h"
 #include "app/provider/firebase_auth_provider.h"
 #include "app/provider/flavors.h"
 #include "app/provider/homepage_screen.h"
@@ -70,9 +71,8 @@ QuarnApp::QuarnApp(RootWidget& root, Platform& platform)
     if (PublicLearning::isActive())
         m_inactivity.emplace([this] { onIdle(); });
     followTheme();
-    // A form with unsaved work, such as a running recording, asks its question first.
     platform.windowFrame.refusesToClose = [app = QPointer(this)] {
-        return app && app->m_stores.get<DesktopNavigatorProvider>().refusesToLeave();
+        return app && app->refusesToClose();
     };
     m_navigator.push(RouteGenerator::generateRoute(routeName(NavigationRoute::fetcher), {}));
 }
@@ -101,6 +101,15 @@ void QuarnApp::followTheme() {
     m_stores.get<FontPreferenceNotifier>().listen(this, apply);
     m_stores.get<ThemeUseWhitelabelPreferenceNotifier>().listen(this, apply);
     apply();
+}
+
+bool QuarnApp::refusesToClose() {
+    // An exam computer closes only from its settings, behind the administrator's password. It
+    // says nothing, as a candidate in the middle of an exam is not to be interrupted.
+    if (Exam::activated)
+        return true;
+    // A form with unsaved work, such as a running recording, asks its question first.
+    return m_stores.get<DesktopNavigatorProvider>().refusesToLeave();
 }
 
 void QuarnApp::onSignedOut() {

@@ -24,6 +24,7 @@ private:
 
     Element build();
     void followTheme();
+    bool refusesToClose();
     void onSignedOut();
     void onIdle();
 

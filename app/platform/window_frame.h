@@ -39,8 +39,14 @@ public:
 
     /// Asked before the window closes at the user's word: the caption's button, Alt+F4, the
     /// taskbar. True keeps it open, and whoever refuses tells the user why. `close` itself does not
-    /// ask.
+    /// ask. A kiosk refuses all of these by itself, without asking.
     std::function<bool()> refusesToClose = [] { return false; };
+
+    /// What a close at the user's word comes to.
+    void requestClose() {
+        if (!refusesToClose())
+            close();
+    }
 
 protected:
     void setState(WindowState state) { m_state.set(state); }

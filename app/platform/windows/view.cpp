@@ -48,8 +48,8 @@ bool askBeforeClosing(QuarnEngine* engine, intptr_t* result) {
     if (!frame || frame->isClosing())
         return false;
     engine->post([engine] {
-        if (HostWindowFrame* frame = frameOf(engine); frame && !frame->refusesToClose())
-            frame->close();
+        if (HostWindowFrame* frame = frameOf(engine))
+            frame->requestClose();
     });
     *result = 0;
     return true;

@@ -67,11 +67,6 @@ void toggleMaximized(WindowFrame& frame) {
         frame.maximize();
 }
 
-void closeWindow(WindowFrame& frame) {
-    if (!frame.refusesToClose())
-        frame.close();
-}
-
 } // namespace
 
 Element WindowButtons::build(Context& context) const {
@@ -85,7 +80,7 @@ Element WindowButtons::build(Context& context) const {
         captionButton(isMaximized ? Glyph::restore : Glyph::maximize,
                       isMaximized ? intl("Wiederherstellen") : intl("Maximieren"), ink,
                       [&frame] { toggleMaximized(frame); }),
-        captionButton(Glyph::close, intl("Schließen"), ink, [&frame] { closeWindow(frame); })};
+        captionButton(Glyph::close, intl("Schließen"), ink, [&frame] { frame.requestClose(); })};
 }
 
 Element WindowDragArea::build(Context& context) const {

@@ -57,6 +57,33 @@ TEST_F(ExamComputerJourney, ShowsANewlyScheduledExamAndGuardsEveryWayOut) {
     app.tap("Prüfung abbrechen").waitFor("Manuelle Prüfung");
 }
 
+// What Alt+F4, the window manager's close button and the taskbar ask for.
+TEST_F(ExamComputerJourney, ClosesOnlyFromItsSettings) {
+    const auto askToClose = [&] {
+        platform.windowFrame.requestClose();
+        app.settle();
+        return platform.windowFrame.closed;
+    };
+    app.placeMarker("exam").start().waitFor("Computer aktivieren");
+    EXPECT_FALSE(askToClose()) << "before pairing";
+    app.enter("Verknüpfungscode", backend.connectionCode).tap("Computer aktivieren");
+    app.waitFor("Manuelle Prüfung");
+    EXPECT_FALSE(askToClose()) << "at the exam computer's home";
+
+    app.tap("Manuelle Prüfung").tap("Grundwissen").tap("Prüfung starten");
+    givePassword();
+    backend.await(kStart);
+    EXPECT_FALSE(askToClose()) << "during an exam";
+    app.waitForAnswers().press(Qt::Key_Escape).tap("Abbrechen").tap("Prüfung abbrechen");
+    givePassword();
+    app.tap("Prüfung abbrechen").waitFor("Manuelle Prüfung");
+
+    app.tap("Einstellungen");
+    givePassword();
+    app.tap("App verlassen").tap("App schließen");
+    EXPECT_TRUE(platform.windowFrame.closed);
+}
+
 TEST_F(ExamComputerJourney, KeepsTheExamsLanguageForARetry) {
     backend.set("GET v2/exam-computer/open-learning-sessions", "0/language_id", "en");
     app.startPaired();
