@@ -105,7 +105,15 @@ void OfflineQueue::markDelivered(const QueuedWrite& write) {
 void OfflineQueue::replay() {
     m_runWanted = true;
     if (!m_running)
-        launch(run());
+        m_run = run();
+}
+
+Task<> OfflineQueue::sendNow() {
+    m_pause.cancel();
+    m_paused = false;
+    replay();
+    const Task<> current = *m_run;
+    co_await current.settled();
 }
 
 Task<> OfflineQueue::run() {

@@ -27,6 +27,9 @@ public:
     /// Starts a run over the signed-in account's entries, as soon as one is allowed.
     void replay();
     bool isReplaying() const { return m_running; }
+    /// A run that somebody waits for: it starts at once, also during a pause after "not now", and
+    /// the task ends with it. What is still `pending` then has not arrived.
+    Task<> sendNow();
 
     /// The signed-in account's entries, oldest first.
     std::vector<QueuedWrite> pending() const;
@@ -51,6 +54,7 @@ private:
     bool m_running = false;
     bool m_paused = false;
     bool m_runWanted = false;
+    std::optional<Task<>> m_run;
     Timer m_firstRun;
     Timer m_pause;
 };

@@ -168,6 +168,21 @@ TEST_F(OfflineQueueTest, WaitsAMinuteAfterEachDeferralAndDropsTheEntryAtTheTenth
     EXPECT_THAT(log.text(), HasSubstr("dropped"));
 }
 
+TEST_F(OfflineQueueTest, SendsAtOnceWhenSomebodyWaitsAlsoDuringAPause) {
+    queue("POST", "a", "1");
+    refuse("POST note/a", 503);
+    replay();
+    ASSERT_THAT(sent(), ElementsAre("1"));
+
+    server.goOffline();
+    await(backend->offlineQueue().sendNow());
+    EXPECT_THAT(pending(), ElementsAre("1"));
+    server.heal();
+    await(backend->offlineQueue().sendNow());
+    EXPECT_THAT(pending(), IsEmpty());
+    EXPECT_THAT(sent(), ElementsAre("1", "1"));
+}
+
 TEST_F(OfflineQueueTest, NeverReplaysAnEntryInFlight) {
     server.inject("POST note/a", {.hold = true});
     const Task<HttpResponse> slow = write("POST", "a", "1");
