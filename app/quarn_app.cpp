@@ -12,10 +12,12 @@
 #include "app/provider/theme.h"
 #include "app/route_generator.h"
 #include "app/screens/shared/logout.h"
+#include "app/screens/shared/unsent_writes.h"
 #include "app/widgets/app_theme.h"
 #include "app/widgets/intl_change_builder.h"
 #include "app/widgets/page/window_resize_edges.h"
 #include "core/paths.h"
+#include "intl_extractor/intl.h"
 #include "intl_extractor/intl_localizations.h"
 #include "ui/controls/confetti.h"
 #include "ui/kit.h"
@@ -109,7 +111,15 @@ bool QuarnApp::refusesToClose() {
     if (Exam::activated)
         return true;
     // A form with unsaved work, such as a running recording, asks its question first.
-    return m_stores.get<DesktopNavigatorProvider>().refusesToLeave();
+    if (m_stores.get<DesktopNavigatorProvider>().refusesToLeave())
+        return true;
+    WindowFrame& frame = m_stores.platform().windowFrame;
+    const Callback close = [&frame] { frame.close(); };
+    return m_stores.get<UnsentWrites>().holdsBack(
+        {.question = intl("Möchtest du die App wirklich schließen?"),
+         .action = intl("App schließen"),
+         .whenSent = close,
+         .despiteLoss = close});
 }
 
 void QuarnApp::onSignedOut() {

@@ -24,6 +24,8 @@ public:
     Backend& backend() const { return m_backend; }
     /// For `ApiParser::getBinary`.
     ApiParser& parser() const { return *m_parser; }
+    /// The signed-in account's answers that wait in the offline queue, oldest first.
+    List<V2QuestionAnswerPost> queuedAnswers() const;
 
     // Start and sign-in
     Task<Ref<V2AppConfig>> getAppSettings();
@@ -152,10 +154,6 @@ public:
     Task<> patchEmployeeDrivingLessonStudentSignature(const QString& drivingLessonId,
                                                       const QString& studentId,
                                                       const SignaturePatch& patch);
-
-protected:
-    /// The answers that wait in the offline queue, oldest first.
-    List<V2QuestionAnswerPost> queuedAnswers() const;
 
 private:
     Backend& m_backend;

@@ -1,5 +1,6 @@
 #include "app/screens/shared/logout.h"
 
+#include "app/network/backend.h"
 #include "app/provider/api_provider.h"
 #include "app/provider/notifications_service.h"
 #include "app/provider/stores.h"
@@ -27,7 +28,12 @@ private:
     Task<> run() {
         const Task<> goodbye =
             withTimeout(m_stores.get<NotificationsService>().unregisterDevice(), kLongestGoodbye);
+        // Afterwards the queue replays what it holds only at this account's next sign-in, and a
+        // public PC, which keeps it in memory, may end first.
+        const Task<> lastTry =
+            withTimeout(m_stores.api().backend().offlineQueue().sendNow(), kLongestGoodbye);
         co_await goodbye.settled();
+        co_await lastTry.settled();
         m_stores.api().signOut();
         // Only now: signing out closes every dialog.
         co_await DialogExtension::reporting(goodbye);

@@ -6,6 +6,7 @@
 #include "app/models/records/education.h"
 #include "app/models/records/profile.h"
 #include "app/models/records/tickets.h"
+#include "app/navigator/app_navigator.h"
 #include "app/network/queue_store.h"
 #include "app/platform/opener.h"
 #include "app/platform/platform.h"
@@ -26,6 +27,7 @@
 #include "app/screens/homepage/settings_tab/profile_screen.h"
 #include "app/screens/homepage/settings_tab/theme_settings_tab.h"
 #include "app/screens/shared/logout.h"
+#include "app/screens/shared/unsent_writes.h"
 #include "app/widgets/dialogs/closing_action.h"
 #include "app/widgets/dialogs/small_dialogs.h"
 #include "app/widgets/dynamic_whitelabel_app_bar.h"
@@ -66,8 +68,19 @@ void contactMaker(Context& context) {
 }
 
 void askToSignOut(Context& context) {
-    confirmDialog(context, intl("Möchtest du dich wirklich abmelden?"),
-                  [&stores = context.of<Stores>()] { launch(logout(stores)); });
+    Stores& stores = context.of<Stores>();
+    const QString question = intl("Möchtest du dich wirklich abmelden?");
+    const Callback signOut = [&stores] { launch(logout(stores)); };
+    // The question about unsent answers, if it comes, is also this one. Asked once they have
+    // arrived, when this page may be gone.
+    const Callback confirmLater = [question, signOut] {
+        confirmDialog(AppNavigator::context(), question, signOut);
+    };
+    if (!stores.get<UnsentWrites>().holdsBack({.question = question,
+                                               .action = intl("Abmelden"),
+                                               .whenSent = confirmLater,
+                                               .despiteLoss = signOut}))
+        confirmDialog(context, question, signOut);
 }
 
 class SettingsOptionsList {
