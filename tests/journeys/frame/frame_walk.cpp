@@ -36,6 +36,15 @@ TEST_F(FrameWalk, Developer) {
     shot("developer");
 }
 
+TEST_F(FrameWalk, PublicPcClosedDuringAnOutage) {
+    app.placeMarker("public").signIn().tap(intl("Frage suchen")).tap(intl("Üben"));
+    app.waitForAnswers();
+    backend.goOffline();
+    app.press(Qt::Key_A).press(Qt::Key_Return).press(Qt::Key_Return);
+    app.waitForAnswers().tap(intl("Schließen")).waitFor(intl("App schließen"));
+    shot("public_pc_unsent_answers");
+}
+
 TEST_F(FrameWalk, Update) {
     backend.set("GET app/settings", "min_build_number", 100'000);
     app.start().waitFor(intl("Update herunterladen"));
