@@ -82,6 +82,14 @@ void PointerRouter::press(const QMouseEvent& event) {
         !tapTaken && event.button() == Qt::LeftButton && focused && focused->hostedWidget())
         m_root.focus().setFocus(nullptr);
 
+    // The second click of a double click goes only where the first went, and not to the page or
+    // dialog that the first has opened.
+    if (m_pointer.isDoubleClick)
+        std::erase_if(m_pressed, [this](const QPointer<Node>& node) {
+            return std::ranges::find(m_firstClick, node) == m_firstClick.end();
+        });
+    m_firstClick = m_pressed;
+
     for (const QPointer<Node>& node : std::vector(m_pressed))
         if (node)
             node->pointerPressed(eventFor(*node));

@@ -43,6 +43,8 @@ private:
     PointerEvent m_pointer;
     std::deque<Sample> m_samples;
     std::vector<QPointer<Node>> m_pressed;
+    /// What the last press went to, which alone takes the second click of a double click.
+    std::vector<QPointer<Node>> m_firstClick;
     std::vector<QPointer<Node>> m_hovered;
     std::optional<QPointF> m_mouse;
     QPointer<Node> m_tooltipNode;

@@ -32,7 +32,8 @@ void riseIn(QPainter& painter, const TransitionFrame& frame) {
 } // namespace
 
 /// Shows one route. While the route opens or closes, a picture of its page moves in the page's
-/// stead; a page that is going away is frozen, as what it shows may be gone already.
+/// stead. A page that is coming in takes input from its first frame, at the place where it will
+/// stand; one that is going away is frozen, as what it shows may be gone already.
 class RouteNode : public NodeOf<RouteLayer> {
     using Phase = ActiveRoute::Phase;
 
@@ -123,11 +124,6 @@ class RouteNode : public NodeOf<RouteLayer> {
 
     QSizeF performLayout(const Constraints& constraints) override {
         return isHidden() ? constraints.smallest() : layoutChild(constraints);
-    }
-
-    /// The second click of a double click must not land on the page that the first has opened.
-    bool hitTest(QPointF position, std::vector<Node*>& path) override {
-        return isMoving() || Node::hitTest(position, path);
     }
 
     void damaged() override {

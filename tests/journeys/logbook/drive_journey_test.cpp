@@ -14,6 +14,13 @@ constexpr char kCreate[] = "POST v2/student/logbook/entry";
 constexpr char kUpdate[] = "PATCH v2/student/logbook/entry/{id}";
 constexpr char kPoints[] = "GET v2/student/logbook/entry/{id}/data-points";
 
+/// From Salzburg over the border into Bavaria.
+void driveAcrossTheBorder(test::FakePositionSource& positions) {
+    positions.moveTo(47.80, 13.04);
+    positions.moveTo(47.84, 12.90);
+    positions.moveTo(47.85, 12.80);
+}
+
 TEST_F(DriveJourney, RecordsADriveAndSavesItWithBothSignatures) {
     openNewDrive();
     const int start = app.control("Startkilometer").value.toInt();
@@ -41,9 +48,7 @@ TEST_F(DriveJourney, RecordsADriveAndSavesItWithBothSignatures) {
 
 TEST_F(DriveJourney, CrossingTheBorderStopsTheRecordingAndBeepsUntilConfirmed) {
     openNewDrive().tap("Aufzeichnung starten");
-    platform.positions.moveTo(47.80, 13.04);
-    platform.positions.moveTo(47.84, 12.90);
-    platform.positions.moveTo(47.85, 12.80);
+    driveAcrossTheBorder(platform.positions);
     app.waitFor("Du verlässt Österreich!").advance(3s);
     EXPECT_THAT(platform.notifications.shown, SizeIs(1));
     ASSERT_THAT(platform.audio.played, SizeIs(2));
@@ -54,6 +59,13 @@ TEST_F(DriveJourney, CrossingTheBorderStopsTheRecordingAndBeepsUntilConfirmed) {
     platform.positions.moveTo(47.84, 12.90);
     app.advance(60s);
     EXPECT_THAT(platform.audio.played, SizeIs(2 + 11));
+}
+
+TEST_F(DriveJourney, TheBorderWarningTakesItsOkWhileItComesIn) {
+    openNewDrive().tap("Aufzeichnung starten");
+    driveAcrossTheBorder(platform.positions);
+    app.tapAtOnce("ok").advance(60s);
+    EXPECT_THAT(platform.audio.played, SizeIs(1));
 }
 
 TEST_F(DriveJourney, ExplainsARefusedPermissionAndOffersTheSettings) {

@@ -66,6 +66,13 @@ TEST_F(SignInJourney, TakesATicketByKeyboardAloneAndStaysSignedIn) {
     app.restart().waitUntil([&] { return bool(app.api().student()); });
 }
 
+TEST_F(SignInJourney, TakesClicksAndKeysWhileItsPagesComeIn) {
+    app.start().tapAtOnce("Ticketcode").type("demodemodemodemo");
+    EXPECT_EQ(app.control("Ticketcode").value, "DEMO-DEMO-DEMO-DEMO");
+    app.tapAtOnce("Anmelden").tapAtOnce("Mit diesem Ticket fortfahren");
+    EXPECT_EQ(backend.await(kSignIn).json("ticket"), "DEMO-DEMO-DEMO-DEMO");
+}
+
 TEST_F(SignInJourney, SaysWhyACodeIsRefused) {
     app.start().enter("Ticketcode", "DEMO").tap("Anmelden").waitFor("Code ist zu kurz");
     EXPECT_THAT(backend.received("GET v2/auth/*"), IsEmpty());

@@ -161,6 +161,13 @@ Driver& Driver::tap(const QString& name, int nth) {
     return tapAt(aimAt(name, nth));
 }
 
+Driver& Driver::tapAtOnce(const QString& name, int nth) {
+    if (!test::waitUntil([&] { return std::ssize(matches(name)) > nth; }))
+        fail("Waited in vain for \"" + name + '"');
+    Node& node = *matches(name)[nth];
+    return tapAt(node.transformTo(nullptr).map(node.pointOf(name)));
+}
+
 Driver& Driver::longPress(const QString& name, int nth) {
     return pointerDown(aimAt(name, nth)).advance(600ms).pointerUp();
 }

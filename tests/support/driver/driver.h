@@ -27,6 +27,9 @@ public:
     virtual ~Driver() = default;
 
     Driver& tap(const QString& name, int nth = 0);
+    /// Taps as soon as the control exists, without letting animations end first, as a quick
+    /// person does while a page or dialog is still coming in.
+    Driver& tapAtOnce(const QString& name, int nth = 0);
     Driver& longPress(const QString& name, int nth = 0);
     Driver& hover(const QString& name, int nth = 0);
     Driver& tapAt(QPointF position, Qt::MouseButton button = Qt::LeftButton);

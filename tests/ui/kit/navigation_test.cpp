@@ -1,6 +1,9 @@
 #include "tests/support/waiting.h"
 #include "tests/ui/kit/parts.h"
 
+#include <QApplication>
+#include <QMouseEvent>
+
 namespace quarn::test {
 namespace {
 
@@ -125,6 +128,60 @@ TEST(Navigator, ARouteClosedBeforeItWasEverShownLeavesThePageUsable) {
     showDialog(stage.context(), surface(Text{"busy"}));
     stage.navigator.pop();
     EXPECT_THAT(stage.tap("home0").texts(), ElementsAre("home1"));
+}
+
+/// The ways in which pages and dialogs come in.
+const struct RouteKind {
+    const char* name;
+    Route (*make)(Element);
+} kRouteKinds[]{
+    {"page", [](Element page) { return Route{std::move(page)}; }},
+    {"fading page", [](Element page) { return FadePageRoute(std::move(page)); }},
+    {"fade through", fadeThroughRoute},
+    {"dialog", [](Element page) { return dialogRoute(std::move(page)); }},
+    {"sheet", [](Element page) { return bottomSheetRoute(std::move(page)); }},
+};
+
+TEST(Routes, TakeClicksAndKeysWhileTheyComeIn) {
+    for (const RouteKind& kind : kRouteKinds) {
+        SCOPED_TRACE(kind.name);
+        Stage stage(Counter{"home"});
+        stage.navigator.push(kind.make(surface(field("Name"))));
+        EXPECT_EQ(stage.tapAtOnce("Name").type("ab").control("Name").value, "ab");
+        stage.navigator.pop();
+        stage.navigator.push(kind.make(surface(Counter{"in"})));
+        EXPECT_TRUE(stage.tapAtOnce("in0").sees("in1"));
+    }
+}
+
+TEST(Routes, ALeavingPageTakesNoInputAndTheOneBelowTakesItAtOnce) {
+    int leavingTaps = 0;
+    Stage stage(Counter{"home"});
+    stage.navigator.push(Center{button("leaving", [&] { ++leavingTaps; })});
+    const QPointF leaving = stage.rectOf("leaving").center();
+    stage.navigator.pop();
+    EXPECT_TRUE(stage.tapAt(leaving).sees("home1"));
+    EXPECT_EQ(leavingTaps, 0);
+}
+
+TEST(Routes, TheSecondClickOfADoubleClickStaysOnThePageOfTheFirst) {
+    int taps = 0;
+    Stage stage(Center{
+        button("open", [&] { stage.navigator.push(Center{button("opened", [&] { ++taps; })}); })});
+    const QPointF spot = stage.rectOf("open").center();
+    // As Qt delivers a double click, with no time in between for the page to finish coming in.
+    for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease,
+                                    QEvent::MouseButtonDblClick, QEvent::MouseButtonRelease}) {
+        QMouseEvent event(type, spot, stage.root().mapToGlobal(spot), Qt::LeftButton,
+                          type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, {});
+        QApplication::sendEvent(&stage.root(), &event);
+        QCoreApplication::sendPostedEvents();
+        stage.root().frames().flush();
+    }
+    EXPECT_TRUE(stage.settle().sees("opened"));
+    EXPECT_EQ(taps, 0);
+    EXPECT_TRUE(stage.tapAtOnce("opened").sees("opened"));
+    EXPECT_EQ(taps, 1);
 }
 
 TEST(Routes, FadeInAlongTheirCurveOrAreThereAtOnceAndCloseAsUsual) {
