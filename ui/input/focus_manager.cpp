@@ -71,10 +71,16 @@ void FocusManager::setShowsFocus(bool shows) {
 
 bool FocusManager::handleKey(const QKeyEvent& event) {
     m_root.frames().flush();
-    for (const QPointer<Node>& node : std::vector(m_chain))
-        if (node && !node->isInputBlocked() && node->keyPressed(event))
-            return true;
-    return offerUnclaimed(m_root.topNode(), event);
+    const auto claims = [&event](const QPointer<Node>& node) {
+        return node && !node->isInputBlocked() && node->keyPressed(event);
+    };
+    const bool used = std::ranges::any_of(std::vector(m_chain), claims) ||
+                      offerUnclaimed(m_root.topNode(), event);
+    // Whatever the keyboard has done, by arrows into a menu or by Escape out of it, the person
+    // now needs to see where its next key goes.
+    if (used)
+        setShowsFocus(true);
+    return used;
 }
 
 bool FocusManager::offerUnclaimed(Node& node, const QKeyEvent& event) {

@@ -17,7 +17,7 @@ public:
     /// Focuses `node` once it has been laid out.
     void autofocus(Node& node);
 
-    /// Focus rings show only while the keyboard, rather than the pointer, moves the focus.
+    /// Focus rings show only while the keyboard, rather than the pointer, is in use.
     bool showsFocus() const { return m_showsFocus; }
     void setShowsFocus(bool shows);
 

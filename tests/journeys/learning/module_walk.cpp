@@ -10,6 +10,8 @@ TEST_F(ModuleWalk, ModuleAndTopics) {
     shot("module");
     app.scrollTo(intl("Üben")).tap(intl("Sortierung ändern"));
     shot("module_topics");
+    app.press(Qt::Key_Down);
+    shot("module_topics_by_keys");
     app.press(Qt::Key_Escape).tap(intl("Themenliste"));
     shot("topics_page");
 }
