@@ -6,10 +6,10 @@
 #include <QKeyEvent>
 
 namespace quarn {
-
 void FocusManager::setFocus(Node* node) {
     if (node && !node->isReachable())
         return;
+    m_lastClicked = nullptr;
     std::vector<QPointer<Node>> chain;
     for (Node* above = node; above; above = above->parentNode())
         chain.emplace_back(above);
@@ -104,11 +104,19 @@ void FocusManager::dropUnreachableFocus() {
 
 void FocusMemory::setActive(Node& scope, bool active) {
     FocusManager& focus = scope.root().focus();
-    if (!active)
-        m_remembered =
-            focus.focused() && scope.contains(*focus.focused()) ? focus.focused() : nullptr;
-    else if (m_remembered)
-        focus.autofocus(*m_remembered);
+    if (active) {
+        if (m_remembered)
+            focus.autofocus(*m_remembered);
+        return;
+    }
+    Node* focused = focus.focused();
+    if (focused && !scope.contains(*focused))
+        focused = nullptr;
+    Node* clicked = focus.lastClicked();
+    if (clicked && !scope.contains(*clicked))
+        clicked = nullptr;
+    const bool pageKeepsKeys = focused && !focused->isTabStop();
+    m_remembered = clicked && !pageKeepsKeys ? clicked : focused;
 }
 
 } // namespace quarn

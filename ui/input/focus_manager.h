@@ -17,6 +17,11 @@ public:
     /// Focuses `node` once it has been laid out.
     void autofocus(Node& node);
 
+    /// The control clicked since the focus last moved; a click does not focus it. A menu,
+    /// picker or dialog that it has opened gives the focus to it when it closes.
+    Node* lastClicked() const { return m_lastClicked; }
+    void noteClicked(Node& node) { m_lastClicked = &node; }
+
     /// Focus rings show only while the keyboard, rather than the pointer, is in use.
     bool showsFocus() const { return m_showsFocus; }
     void setShowsFocus(bool shows);
@@ -29,12 +34,15 @@ private:
 
     RootWidget& m_root;
     QPointer<Node> m_focused;
+    QPointer<Node> m_lastClicked;
     /// The focused node and all above it; what is left of them when that node is removed.
     std::vector<QPointer<Node>> m_chain;
     bool m_showsFocus = false;
 };
 
-/// Gives the focus back to where it was in a page or layer when that comes to the front again.
+/// Gives the focus back to a page or layer when that comes to the front again: to the control
+/// clicked last in it, which has opened what covered it, or else to where the focus was. Where the
+/// page itself holds the focus for its keys, as a `Focus` that is no tab stop does, it keeps it.
 class FocusMemory {
 public:
     void setActive(Node& scope, bool active);

@@ -90,8 +90,12 @@ class PressableNode : public NodeOf<Pressable> {
     void pointerReleased(const PointerEvent& event) override {
         const bool completes = m_pressed && rect().contains(event.position);
         pointerCancelled();
-        if (completes)
-            run(event.button == Qt::LeftButton ? props().onTap : props().onLongPress);
+        if (!completes)
+            return;
+        // So that what the click opens gives the focus back here when it closes.
+        if (isFocusable())
+            root().focus().noteClicked(*this);
+        run(event.button == Qt::LeftButton ? props().onTap : props().onLongPress);
     }
 
     void pointerCancelled() override {

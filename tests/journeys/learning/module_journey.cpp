@@ -42,6 +42,18 @@ TEST_F(ModuleJourney, SortsTheTopicsFourWays) {
     EXPECT_EQ(numbersBefore(" Fragen? - GW").value(4), 1);
 }
 
+TEST_F(ModuleJourney, TheSortMenuMarksWhatTheArrowsChooseAndGivesTheFocusBack) {
+    app.signIn().tap("Themenliste").tap("Sortierung ändern").press(Qt::Key_Down);
+    EXPECT_EQ(app.focusedName(), "Fragen Aufsteigend");
+    EXPECT_TRUE(app.root().focus().showsFocus());
+    app.press(Qt::Key_Return);
+    EXPECT_EQ(app.focusedName(), "Sortierung ändern");
+
+    EXPECT_EQ(app.tap("Sortierung ändern").control("Fragen Aufsteigend").selected, true);
+    app.press(Qt::Key_Escape).press(Qt::Key_Tab);
+    EXPECT_EQ(app.focusedName(), "5 Themen durchsuchen...");
+}
+
 TEST_F(ModuleJourney, WithoutAModuleOffersToLookAgain) {
     const QJsonValue catalogs = backend.ask(kCatalogs).json("0/exam_models");
     backend.set(kCatalogs, "0/exam_models", QJsonArray());

@@ -242,7 +242,10 @@ TEST(AnimatedHeroContainer, OpensByTapOrHandleAndComesBack) {
     };
     Stage stage(card(true));
     EXPECT_TRUE(stage.tap("card").sees("page"));
-    EXPECT_EQ(stage.press(Qt::Key_Escape).screenshot().pixelColor(400, 300), Colors::blue);
+    // The card is back, with the focus of the keyboard that closed its page.
+    const QColor back = stage.press(Qt::Key_Escape).screenshot().pixelColor(400, 300);
+    EXPECT_NEAR(back.hsvHue(), Colors::blue.hsvHue(), 2);
+    EXPECT_EQ(stage.focusedName(), "card");
 
     EXPECT_FALSE(stage.show(card(false)).tap("card").sees("page"));
     handle.open();

@@ -1,0 +1,61 @@
+#include "tests/support/driver/stage.h"
+#include "ui/controls/buttons.h"
+#include "ui/controls/date_picker.h"
+#include "ui/controls/dialog.h"
+#include "ui/controls/menu.h"
+#include "ui/kit.h"
+
+#include <gtest/gtest.h>
+
+namespace quarn {
+namespace {
+
+using test::Stage;
+
+/// A page as a rail would begin it, with the control that opens something in its middle.
+Element pageWith(std::function<void(Context&)> open) {
+    return Column{TextButton{.label = "Lernen", .onTap = [] {}}, Builder{[open](Context& context) {
+                      return TextButton{.label = "Öffnen",
+                                        .onTap = [&context, open] { open(context); }};
+                  }},
+                  TextButton{.label = "Danach", .onTap = [] {}}};
+}
+
+TEST(Focus, ComesBackToTheControlThatOpenedAMenuPickerOrDialog) {
+    const auto menu = [](Context& context) {
+        showMenu(context, {.items = {{.label = "Eins", .onTap = [] {}}}});
+    };
+    const auto picker = [](Context& context) {
+        launch(showDatePicker(context, {.initial = {2026, 3, 2}}));
+    };
+    const auto dialog = [](Context& context) {
+        showDialog(context, Builder{[](Context& inside) {
+                       return AlertDialog{
+                           .title = "Frage",
+                           .actions = {TextButton{.label = "Gut",
+                                                  .onTap = [&inside] { inside.route().close(); }}}};
+                   }});
+    };
+    const struct {
+        const char* what;
+        std::function<void(Context&)> open;
+        std::function<void(Stage&)> close;
+    } cases[]{
+        {"menu, chosen", menu, [](Stage& stage) { stage.tap("Eins"); }},
+        {"menu, Escape", menu, [](Stage& stage) { stage.press(Qt::Key_Escape); }},
+        {"picker, OK", picker, [](Stage& stage) { stage.tap("OK"); }},
+        {"picker, Escape", picker, [](Stage& stage) { stage.press(Qt::Key_Escape); }},
+        {"dialog, tapped", dialog, [](Stage& stage) { stage.tap("Gut"); }},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.what);
+        Stage stage(pageWith(each.open), {800, 700});
+        stage.tap("Öffnen");
+        each.close(stage);
+        EXPECT_EQ(stage.focusedName(), "Öffnen");
+        EXPECT_EQ(stage.press(Qt::Key_Tab).focusedName(), "Danach");
+    }
+}
+
+} // namespace
+} // namespace quarn
