@@ -3,6 +3,7 @@
 #include "ui/basic/box.h"
 #include "ui/basic/effects.h"
 #include "ui/basic/text.h"
+#include "ui/input/focus.h"
 #include "ui/layout/sizing.h"
 #include "ui/layout/wrap.h"
 #include "ui/scroll/scroll_view.h"
@@ -34,13 +35,19 @@ Element AlertDialog::build(Context& context) const {
     // that overhang the content are not cut off.
     const Element body = Padding{{contentInset, 8}, text};
 
+    // The confirming action stands last, and the dialog opens on it.
+    Elements buttons = actions;
+    if (const auto last = std::ranges::find_if(buttons.rbegin(), buttons.rend(),
+                                               [](const Element& button) { return bool(button); });
+        last != buttons.rend())
+        *last = DefaultFocus{*last};
     const Element parts = Padding{
         {0, 16},
         Column{when(icon, Padding{{24, 8}, symbol}), when(title, Padding{{24, 8}, heading}),
                when(content, Flexible{scrollable ? ScrollView{.child = body} : body}),
-               when(!actions.empty(),
+               when(!buttons.empty(),
                     Padding{{24, 12, 24, 4},
-                            Wrap{{.spacing = 8, .runSpacing = 8, .main = Main::end}, actions}})}};
+                            Wrap{{.spacing = 8, .runSpacing = 8, .main = Main::end}, buttons}})}};
     return Dialog{.name = title.plainText(),
                   .maxWidth = width.value_or(560),
                   .child = width ? Element(SizedBox{.width = width, .child = parts})

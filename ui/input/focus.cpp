@@ -31,6 +31,10 @@ class FocusNode : public NodeOf<Focus> {
     bool m_autofocused = false;
 };
 
+class DefaultFocusNode : public NodeOf<DefaultFocus> {
+    void update() override { setChild(props().child); }
+};
+
 class ShortcutsNode : public NodeOf<Shortcuts> {
     void update() override { setChild(props().child); }
     bool isComponent() const override { return true; }
@@ -81,6 +85,10 @@ void FocusHandle::attach(Node& node) {
 
 NodePtr Focus::createNode() const {
     return std::make_unique<FocusNode>();
+}
+
+NodePtr DefaultFocus::createNode() const {
+    return std::make_unique<DefaultFocusNode>();
 }
 
 NodePtr Shortcuts::createNode() const {

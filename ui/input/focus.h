@@ -37,6 +37,14 @@ struct Focus {
     NodePtr createNode() const;
 };
 
+/// Marks the default button of a dialog: the dialog opens with the first control in `child`
+/// focused, unless it has a field, or a control of its own that asks for the focus.
+struct DefaultFocus {
+    Element child;
+
+    NodePtr createNode() const;
+};
+
 /// A key, such as `Qt::Key_F5` or `Qt::CTRL | Qt::Key_F`, and what it does. The number pad counts
 /// as the main keys. Without an action the shortcut is off.
 struct Shortcut {

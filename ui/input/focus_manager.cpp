@@ -1,11 +1,33 @@
 #include "ui/input/focus_manager.h"
 
+#include "ui/input/focus.h"
 #include "ui/tree/accessible_tree.h"
 #include "ui/tree/root_widget.h"
 
 #include <QKeyEvent>
 
 namespace quarn {
+namespace {
+
+bool isStop(const Node& node) {
+    return node.isTabStop() && node.isFocusable();
+}
+
+/// The first node in `scope`, in the order of Tab, that `wanted` accepts.
+Node* firstIn(Node& scope, const std::function<bool(Node&)>& wanted) {
+    Node* found = nullptr;
+    scope.visitReachable([&](Node& node) {
+        if (node.blocksInput() || found)
+            return false;
+        if (wanted(node))
+            found = &node;
+        return !found;
+    });
+    return found;
+}
+
+} // namespace
+
 void FocusManager::setFocus(Node* node) {
     if (node && !node->isReachable())
         return;
@@ -62,6 +84,20 @@ void FocusManager::autofocus(Node& node) {
         if (node.isFocusable())
             node.requestFocus();
     });
+}
+
+void FocusManager::focusFirstIn(Node& scope) {
+    if (m_focused && scope.contains(*m_focused))
+        return;
+    const auto isField = [](Node& node) { return isStop(node) && node.hostedWidget(); };
+    const auto isDefault = [](Node& node) {
+        return node.element().type() == &kElementType<DefaultFocus>;
+    };
+    Node* chosen = firstIn(scope, isField);
+    if (Node* preferred = chosen ? nullptr : firstIn(scope, isDefault))
+        chosen = firstIn(*preferred, isStop);
+    if (Node* any = chosen ? chosen : firstIn(scope, isStop))
+        setFocus(any);
 }
 
 void FocusManager::setShowsFocus(bool shows) {

@@ -16,6 +16,9 @@ public:
     void moveFocus(bool forward);
     /// Focuses `node` once it has been laid out.
     void autofocus(Node& node);
+    /// Focuses what a dialog opens with, unless the focus is in `scope` already: its first
+    /// field, else its `DefaultFocus`, else its first control.
+    void focusFirstIn(Node& scope);
 
     /// The control clicked since the focus last moved; a click does not focus it. A menu,
     /// picker or dialog that it has opened gives the focus to it when it closes.

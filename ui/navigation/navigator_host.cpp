@@ -67,6 +67,8 @@ class RouteNode : public NodeOf<RouteLayer> {
     }
 
     void enter(Phase phase, std::optional<Phase> before) {
+        if (!before && settings().barrier.isValid())
+            focusFirstControl();
         m_progress.setDuration(settings().duration);
         if (phase == Phase::open) {
             m_progress.jumpTo(1);
@@ -77,6 +79,12 @@ class RouteNode : public NodeOf<RouteLayer> {
         } else {
             leave(phase == Phase::closing, before == Phase::opening);
         }
+    }
+
+    /// A dialog or sheet takes the focus, so that Enter works at once. It waits for the layout
+    /// after the one in which its controls appear, by which time an `autofocus` has had its say.
+    void focusFirstControl() {
+        afterLayout([this] { afterLayout([this] { root().focus().focusFirstIn(*this); }); });
     }
 
     void leave(bool closing, bool interrupted) {

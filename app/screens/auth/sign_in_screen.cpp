@@ -48,6 +48,7 @@ void explainTickets(Context& context) {
                          [&context] { explainLostCode(context); }},
                         {intl("Verstanden")}},
             .showCancel = false,
+            .defaultOption = 1,
         });
 }
 

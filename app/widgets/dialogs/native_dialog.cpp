@@ -5,6 +5,7 @@
 #include "ui/basic/text.h"
 #include "ui/controls/dialog.h"
 #include "ui/controls/simple_blocks.h"
+#include "ui/input/focus.h"
 #include "ui/layout/flex.h"
 
 namespace quarn {
@@ -14,8 +15,9 @@ Element NativeDialog::build(Context& context) const {
     if (showCancel)
         choices.push_back({intl("Abbrechen"), onCancel});
     const Elements buttons = each(choices, [&](const NativeDialogOption& choice, int index) {
-        return SimpleTonalButton{choice.text, closeThen(context, choice.onPressed),
-                                 tonalButtonTypeAt(index, std::ssize(choices))};
+        const Element button = SimpleTonalButton{choice.text, closeThen(context, choice.onPressed),
+                                                 tonalButtonTypeAt(index, std::ssize(choices))};
+        return index == defaultOption ? Element(DefaultFocus{button}) : button;
     });
     return AlertDialog{.icon = when(icon, Icon{icon, context.colors().primary, 32}),
                        .title = Text{.text = title, .align = TextAlign::center},

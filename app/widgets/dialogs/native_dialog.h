@@ -19,6 +19,8 @@ struct NativeDialog {
     /// Whether "Abbrechen" follows the options, and what it does besides closing.
     bool showCancel = true;
     Callback onCancel;
+    /// The option that has the focus when the dialog opens, so that Enter chooses it.
+    int defaultOption = 0;
 
     Element build(Context& context) const;
 };

@@ -62,6 +62,36 @@ TEST_F(Dialogs, PlainDialogsCloseFirstAndActOnlyByTheirButtons) {
     EXPECT_EQ(ran, (QStringList{"no closed", "yes closed", "seen closed"}));
 }
 
+TEST_F(Dialogs, EachTakesEnterAsSoonAsItIsThere) {
+    const std::pair<std::function<void()>, QString> dialogs[] = {
+        {[&] { confirmDialog(app.context(), "Löschen?", note("yes"), note("no")); }, "yes closed"},
+        {[&] { infoDialog(app.context(), "Gespeichert", {.confirm = note("seen")}); },
+         "seen closed"},
+        {[&] {
+             showNativeDialog(app.context(),
+                              {.title = "Wie?",
+                               .options = {{"Schnell", note("fast")}, {"Langsam", note("slow")}}});
+         },
+         "fast closed"},
+        {[&] {
+             showNativeDialog(app.context(), {.title = "Woher?",
+                                              .options = {{"Verloren", note("lost")},
+                                                          {"Verstanden", note("understood")}},
+                                              .defaultOption = 1});
+         },
+         "understood closed"},
+        // Its action keeps it open.
+        {[&] { showDialog(app.context(), BannerDialog{.button = {{"Ja", note("yes")}}}); },
+         "yes open"},
+    };
+    for (const auto& [open, expected] : dialogs) {
+        ran.clear();
+        open();
+        app.type("\n");
+        EXPECT_EQ(ran, QStringList{expected});
+    }
+}
+
 TEST_F(Dialogs, AChoiceRunsItsOptionOrTheCancelAction) {
     NativeDialog choice{.title = "Wie?",
                         .options = {{"Schnell", note("fast")}, {"Langsam", note("slow")}},

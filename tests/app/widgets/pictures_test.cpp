@@ -100,11 +100,8 @@ TEST_F(Picker, ReleasesTheCameraAndStaysOpenWhenTheCropIsCancelled) {
     app.tap("Foto aufnehmen");
     EXPECT_EQ(app.system.camera.runningFeeds, 1);
     app.system.camera.scene.set(photo);
-    app.settle()
-        .press(Qt::Key_Tab)
-        .press(Qt::Key_Tab)
-        .press(Qt::Key_Return)
-        .waitFor("Bild zuschneiden");
+    // The dialog opens on "Abbrechen", as the shutter waits for the first picture.
+    app.settle().press(Qt::Key_Tab).press(Qt::Key_Return).waitFor("Bild zuschneiden");
     EXPECT_EQ(app.system.camera.runningFeeds, 0);
     app.tap("Abbrechen");
     EXPECT_TRUE(picked.isNull());

@@ -3,6 +3,7 @@
 #include "ui/controls/date_picker.h"
 #include "ui/controls/dialog.h"
 #include "ui/controls/menu.h"
+#include "ui/controls/text_field.h"
 #include "ui/kit.h"
 
 #include <gtest/gtest.h>
@@ -46,6 +47,8 @@ TEST(Focus, ComesBackToTheControlThatOpenedAMenuPickerOrDialog) {
         {"picker, OK", picker, [](Stage& stage) { stage.tap("OK"); }},
         {"picker, Escape", picker, [](Stage& stage) { stage.press(Qt::Key_Escape); }},
         {"dialog, tapped", dialog, [](Stage& stage) { stage.tap("Gut"); }},
+        {"dialog, Enter", dialog,
+         [](Stage& stage) { stage.waitFor("Frage").press(Qt::Key_Return); }},
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(each.what);
@@ -54,6 +57,47 @@ TEST(Focus, ComesBackToTheControlThatOpenedAMenuPickerOrDialog) {
         each.close(stage);
         EXPECT_EQ(stage.focusedName(), "Öffnen");
         EXPECT_EQ(stage.press(Qt::Key_Tab).focusedName(), "Danach");
+    }
+}
+
+TEST(Focus, ADialogOpensOnItsFieldOrDefaultButtonSoThatKeysWorkAtOnce) {
+    QStringList ran;
+    const auto button = [&ran](const QString& label, bool autofocus = false) {
+        return TextButton{
+            .label = label, .onTap = [&ran, label] { ran << label; }, .autofocus = autofocus};
+    };
+    TextController typed;
+    const struct {
+        const char* what;
+        Element dialog;
+        QString keys;
+        QString expected;
+    } cases[]{
+        {"alert",
+         AlertDialog{.title = "Frage",
+                     .content = Text{"Sicher?"},
+                     .actions = {button("Abbrechen"), button("Löschen")}},
+         "\n", "Löschen"},
+        {"autofocus first",
+         AlertDialog{.title = "Frage", .actions = {button("Abbrechen", true), button("Löschen")}},
+         "\n", "Abbrechen"},
+        {"bare dialog", Dialog{.child = Column{Text{"Hinweis"}, button("Schließen")}}, "\n",
+         "Schließen"},
+        {"field",
+         AlertDialog{.title = "Name",
+                     .content = TextField{.controller = &typed, .label = "Vorname"},
+                     .actions = {button("Speichern")}},
+         "Lena", "Lena"},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.what);
+        ran.clear();
+        typed.setText({});
+        Stage stage(Text{"Seite"});
+        showDialog(stage.context(), each.dialog);
+        // As soon as it is there: while it is still coming in.
+        stage.type(each.keys);
+        EXPECT_EQ(ran.isEmpty() ? typed.text() : ran.join(","), each.expected);
     }
 }
 

@@ -31,8 +31,9 @@ TEST(Navigator, ADialogHoldsTheFocusAndGivesItBack) {
     stage.tap("Name");
     const auto answer =
         showDialog<bool>(stage.context(), surface(Row{button("yes"), button("no")}));
+    // It opens on "yes", and Tab goes round within it.
     stage.press(Qt::Key_Tab).press(Qt::Key_Tab).press(Qt::Key_Tab).type("x");
-    EXPECT_EQ(stage.focusedName(), "yes");
+    EXPECT_EQ(stage.focusedName(), "no");
 
     stage.press(Qt::Key_Escape).type("y");
     EXPECT_EQ(await(answer), std::nullopt);
