@@ -232,6 +232,13 @@ TEST_F(DriveJourney, DeletesADriveAfterAsking) {
     backend.await("DELETE v2/student/logbook/entry/{id}");
 }
 
+TEST_F(DriveJourney, EnterAloneDeletesNoDrive) {
+    openLogbook().tap(kLatestDrive).tap("Löschen").waitFor("Diesen Eintrag löschen?");
+    app.press(Qt::Key_Return).waitUntilGone("Diesen Eintrag löschen?");
+    app.waitForAnswers();
+    EXPECT_THAT(backend.received("DELETE v2/student/logbook/entry/{id}"), IsEmpty());
+}
+
 TEST_F(DriveJourney, ARefusedDeletionBringsTheDriveBack) {
     constexpr char kDelete[] = "DELETE v2/student/logbook/entry/{id}";
     backend.fail(kDelete, 423);
