@@ -101,9 +101,19 @@ class CompositedNode : public HostedNode {
         repaint();
     }
 
+    /// Out of view, the widget is hidden, so that screen readers skip it as they skip the painted
+    /// elements there; unless it has the focus, which would pass on to another widget.
     void follow() override {
-        setWidgetVisible(isShown());
+        setWidgetVisible(isShown() && (hasFocus() || !visibleRectInWindow().isEmpty()));
         m_widget->move(rectInWindow().topLeft().toPoint());
+    }
+
+    /// The focus may come while the widget is out of view and hidden, which a widget cannot take.
+    void focusWithinChanged(bool within) override {
+        if (!within || !m_widget || m_widget->isVisible() || !isShown())
+            return;
+        m_widget->show();
+        m_widget->setFocus();
     }
 
     bool eventFilter(QObject*, QEvent* event) override {

@@ -205,11 +205,15 @@ public:
         return child ? int(items().indexOf(child->object())) : -1;
     }
 
+    /// Answers by the part of each element that is in view, also for a hosted widget, whose own
+    /// interface reports all of it.
     QAccessibleInterface* childAt(int x, int y) const override {
-        for (int index = childCount() - 1; index >= 0; --index) {
-            QAccessibleInterface* item = child(index);
-            if (item && !item->state().offscreen && item->rect().contains(x, y))
-                return item;
+        const QPoint position = m_root.mapFromGlobal(QPoint(x, y));
+        items();
+        for (qsizetype index = m_nodes.size() - 1; index >= 0; --index) {
+            const Node* node = m_nodes[index];
+            if (node && node->visibleRectInWindow().toRect().contains(position))
+                return child(int(index));
         }
         return nullptr;
     }
@@ -228,13 +232,16 @@ private:
         if (m_items)
             return *m_items;
         m_items.emplace();
+        m_nodes.clear();
         const Node* namedByItsTexts = nullptr;
         m_root.topNode().visitReachable([&](Node& node) {
             const auto info = node.accessibility();
             const bool isPartOfName = info && info->role == Role::text && namedByItsTexts &&
                                       namedByItsTexts->contains(node);
-            if (node.hostedWidget() || (info && !isPartOfName))
+            if (node.hostedWidget() || (info && !isPartOfName)) {
                 m_items->append(objectOf(node));
+                m_nodes.append(&node);
+            }
             if (info && isControl(info->role) && info->name.isEmpty())
                 namedByItsTexts = &node;
             return true;
@@ -245,6 +252,8 @@ private:
     RootWidget& m_root;
     QObject m_lifetime;
     mutable std::optional<QList<QPointer<QObject>>> m_items;
+    /// The node of each item.
+    mutable QList<QPointer<Node>> m_nodes;
 };
 
 QAccessibleInterface* createInterface(const QString&, QObject* object) {

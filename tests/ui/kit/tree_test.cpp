@@ -1,7 +1,9 @@
 #include "tests/support/log_capture.h"
 #include "tests/ui/kit/parts.h"
+#include "ui/controls/text_field.h"
 
 #include <QAccessible>
+#include <QTest>
 
 namespace quarn::test {
 namespace {
@@ -214,6 +216,81 @@ TEST(Accessibility, AClippedElementReportsAndAnswersOnlyForItsVisiblePart) {
         stage.tapAt(centre - origin);
         EXPECT_EQ(tapped, "Karte");
     }
+}
+
+/// A text field at 100 in a list below a header 60 high, in a window 300 high.
+Element fieldBelowHeader(ScrollController& scroll, TextController& text) {
+    return Column{
+        SizedBox{kInfinite, 60, button("Kopf")},
+        Expanded{ScrollView{.controller = &scroll,
+                            .child = Column{SizedBox{{}, 100},
+                                            TextField{.controller = &text, .label = "Ort"},
+                                            SizedBox{{}, 1000}}}},
+    };
+}
+
+TEST(Accessibility, AHostedFieldAnswersOnlyForItsVisiblePartAndIsNotShownOutOfView) {
+    // How much of the field lies under the header, in parts of its height.
+    for (const double hidden : {0.0, 0.5, 1.5}) {
+        SCOPED_TRACE(hidden);
+        ScrollController scroll;
+        TextController text;
+        text.setText("Graz");
+        Stage stage(fieldBelowHeader(scroll, text), {400, 300});
+        const QImage inView = stage.screenshot();
+        QAccessibleInterface* tree = QAccessible::queryAccessibleInterface(&stage.window);
+        const QPoint origin = stage.window.mapToGlobal(QPoint());
+        const QRect whole = itemNamed(*tree, "Ort")->rect().translated(-origin);
+        scroll.jumpTo(whole.top() - 60 + hidden * whole.height());
+        stage.settle();
+
+        QAccessibleInterface* field = itemNamed(*tree, "Ort");
+        QAccessibleInterface* header = itemNamed(*tree, "Kopf");
+        ASSERT_TRUE(field && header);
+        const QAccessible::State state = field->state();
+        EXPECT_EQ(!state.invisible && !state.offscreen, hidden < 1);
+        const QPoint headerCentre = header->rect().center();
+        EXPECT_EQ(tree->childAt(headerCentre.x(), headerCentre.y()), header);
+
+        scroll.jumpTo(0);
+        EXPECT_EQ(stage.settle().screenshot(), inView);
+        if (hidden >= 1)
+            continue;
+        scroll.jumpTo(whole.top() - 60 + hidden * whole.height());
+        stage.settle();
+        const QPoint visibleCentre =
+            QRect(QPoint(whole.left(), 60),
+                  QPoint(whole.right(), 60 + int(whole.height() * (1 - hidden))))
+                .center() +
+            origin;
+        EXPECT_EQ(tree->childAt(visibleCentre.x(), visibleCentre.y()), field);
+    }
+}
+
+TEST(Accessibility, AFieldOutOfViewTakesAndKeepsTheKeyboardAndCanStillBeReadAndEdited) {
+    ScrollController scroll;
+    TextController text;
+    Stage stage(fieldBelowHeader(scroll, text), {400, 300});
+    scroll.jumpTo(400);
+    // Typed at once after the Tab, before a frame brings the field into view.
+    stage.settle().press(Qt::Key_Tab);
+    QTest::keyClick(stage.window.focusWidget(), Qt::Key_Tab);
+    QTest::keyClicks(stage.window.focusWidget(), "Gra");
+    ASSERT_EQ(stage.focusedName(), "Ort");
+    scroll.jumpTo(400);
+    stage.settle().type("z");
+    EXPECT_EQ(stage.focusedName(), "Ort");
+    EXPECT_EQ(text.text(), "Graz");
+
+    QAccessibleInterface* tree = QAccessible::queryAccessibleInterface(&stage.window);
+    QAccessibleInterface* field = tree->focusChild();
+    ASSERT_TRUE(field && field->editableTextInterface() && field->textInterface());
+    EXPECT_EQ(field, itemNamed(*tree, "Ort"));
+    field->editableTextInterface()->insertText(4, " Mitte");
+    EXPECT_EQ(field->textInterface()->text(0, field->textInterface()->characterCount()),
+              "Graz Mitte");
+    stage.settle();
+    EXPECT_EQ(text.text(), "Graz Mitte");
 }
 
 } // namespace
