@@ -17,15 +17,29 @@ class RouteAwareState : public State<RouteAware> {
     Element build() override { return props().child; }
 };
 
-/// A dialog keeps the colours of a subtree with a theme of its own from which it was opened.
+/// The colours at `place`, or those of a theme that the component there gives to all it builds,
+/// as a page does that chooses its own: the page's state lies above that theme.
+const ColorScheme& colorsBuiltAt(const Context& place) {
+    const Themed* own = place.node().describedAs<Themed>();
+    return own ? own->theme.colors : place.colors();
+}
+
+/// A dialog takes the colours of the page that it stands over: those of the place on it that
+/// opened the dialog, so that a subtree with a theme of its own keeps it, or, when it was opened
+/// from elsewhere, those of the whole page.
 Element inThemeOf(const Context& context, Element element) {
     const Node* navigatorArea = &context.node();
     while (navigatorArea->parentNode() && navigatorArea->parentNode()->maybeOf<Navigator>())
         navigatorArea = navigatorArea->parentNode();
+    const ActiveRoute* front = context.rootNavigator().current();
+    const Context* page = front ? front->page() : nullptr;
+    const ColorScheme& colors = page && !page->node().contains(context.node())
+                                    ? colorsBuiltAt(*page)
+                                    : colorsBuiltAt(context);
     Theme theme = navigatorArea->theme();
-    if (theme.colors == context.colors())
+    if (theme.colors == colors)
         return element;
-    theme.colors = context.colors();
+    theme.colors = colors;
     return Themed{theme, std::move(element)};
 }
 

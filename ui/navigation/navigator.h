@@ -18,6 +18,8 @@ public:
     bool isCurrent() const;
     bool isFirst() const { return m_isFirst; }
     bool isOpen() const { return m_phase == Phase::opening || m_phase == Phase::open; }
+    /// Where the page begins, below what the navigator puts around it; null while not shown.
+    const Context* page() const { return m_page; }
 
     /// Closes this very route, whatever lies above it by now; does nothing the second time. After
     /// a `co_await` this is safer than `pop`.
@@ -28,6 +30,7 @@ private:
     friend class NavigatorNode;
     friend class PopScopeNode;
     friend class RouteNode;
+    friend class RoutePageNode;
 
     /// A replaced route stays in sight until the one that takes its place has opened.
     enum class Phase { opening, open, closing, replaced, gone };
@@ -38,6 +41,7 @@ private:
     bool m_isFirst = false;
     bool m_wasCurrent = true;
     Completer<std::any> m_result;
+    QPointer<const Context> m_page;
     /// Each returns true if it keeps the route from closing, for as long as its owner lives.
     std::vector<std::pair<QPointer<QObject>, std::function<bool()>>> m_guards;
 };

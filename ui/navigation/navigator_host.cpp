@@ -22,6 +22,13 @@ struct RouteLayer {
     NodePtr createNode() const;
 };
 
+/// Marks where the page of a route begins.
+struct RoutePage {
+    Element child;
+
+    NodePtr createNode() const;
+};
+
 void riseIn(QPainter& painter, const TransitionFrame& frame) {
     constexpr double kRise = 24;
     const double progress = Curves::fastOutSlowIn(frame.progress);
@@ -30,6 +37,16 @@ void riseIn(QPainter& painter, const TransitionFrame& frame) {
 }
 
 } // namespace
+
+class RoutePageNode : public NodeOf<RoutePage> {
+    bool isComponent() const override { return true; }
+    void mounted() override { route().m_page = this; }
+    void update() override { setChild(props().child); }
+};
+
+NodePtr RoutePage::createNode() const {
+    return std::make_unique<RoutePageNode>();
+}
 
 /// Shows one route. While the route opens or closes, a picture of its page moves in the page's
 /// stead. A page that is coming in takes input from its first frame, at the place where it will
@@ -60,10 +77,10 @@ class RouteNode : public NodeOf<RouteLayer> {
         if (settings().opaque) {
             const QColor ground =
                 active().isFirst() && !isMoving() ? QColor() : theme().scaffoldColor();
-            return Box{.color = ground, .child = settings().page};
+            return Box{.color = ground, .child = RoutePage{settings().page}};
         }
         const Gestures barrier{.onTap = [this](const PointerEvent&) { navigator().maybePop(); }};
-        return Stack{{.expand = true}, barrier, settings().page};
+        return Stack{{.expand = true}, barrier, RoutePage{settings().page}};
     }
 
     void enter(Phase phase, std::optional<Phase> before) {

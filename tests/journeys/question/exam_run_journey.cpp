@@ -1,3 +1,5 @@
+#include "app/provider/desktop_layout.h"
+#include "app/widgets/app_theme.h"
 #include "tests/journeys/question/question_journey.h"
 
 #include <QJsonArray>
@@ -110,6 +112,28 @@ TEST_F(ExamRunJourney, AFailedAbortLeavesTheExamUsable) {
     EXPECT_FALSE(shows(1));
     EXPECT_EQ(backend.applied(kAbort).size(), 1);
     EXPECT_THAT(backend.received("PATCH v2/exam-computer/finish/{id}"), IsEmpty());
+}
+
+TEST_F(ExamRunJourney, ADialogTakesTheColoursOfTheExamViewThatItStandsOver) {
+    platform.darkMode.set(true);
+    backend.fail("POST v2/student/learning-session", 500, 1);
+    app.signIn().stores().get<DesktopLayoutOptionProvider>().setPreference(
+        DesktopLayoutOptions::ONLY_OFFICIAL_EXAM);
+    const auto themeOfDialogWith = [this](const QString& text) -> std::string {
+        const ColorScheme& colors = app.waitFor(text).find(text).colors();
+        if (colors == lightTheme(app.stores()).colors)
+            return "light";
+        return colors == darkTheme(app.stores()).colors ? "dark" : "another";
+    };
+    openRun(QuestionScreenMode::quarnExam, 2);
+    // The error is shown from outside the page, the question before leaving by the page itself.
+    EXPECT_EQ(themeOfDialogWith("Server Fehler"), "light");
+    app.tap("Weiter").press(Qt::Key_Escape);
+    EXPECT_EQ(themeOfDialogWith("Weiter lernen"), "light");
+
+    app.tap("Weiter lernen").tap("Ansicht").tap("Normale Ansicht").press(Qt::Key_Escape);
+    app.press(Qt::Key_Escape);
+    EXPECT_EQ(themeOfDialogWith("Weiter lernen"), "dark");
 }
 
 } // namespace

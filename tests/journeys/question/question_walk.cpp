@@ -1,3 +1,4 @@
+#include "app/provider/desktop_layout.h"
 #include "app/provider/question_screen_options.h"
 #include "intl_extractor/intl.h"
 #include "tests/journeys/question/question_journey.h"
@@ -59,6 +60,16 @@ TEST_F(QuestionWalk, MockExam) {
     shot("mock_exam");
     app.advance(31min).waitFor(intl("Zeit ausgelaufen"));
     shot("time_is_up");
+}
+
+TEST_F(QuestionWalk, MockExamInTheOfficialLayout) {
+    app.signIn().stores().get<DesktopLayoutOptionProvider>().setPreference(
+        DesktopLayoutOptions::ONLY_OFFICIAL_EXAM);
+    openRun(QuestionScreenMode::quarnExam, 4);
+    answer(0, true);
+    shot("official_layout");
+    app.press(Qt::Key_Escape).waitFor(intl("Weiter lernen"));
+    shot("official_layout_exit_dialog");
 }
 
 TEST_F(QuestionWalk, ExamComputer) {
