@@ -34,4 +34,18 @@ QString formatMoney(double amount) {
            QString::number(amount, 'f', 2).replace('.', ',').replace(beforeThousands, "\\1 ");
 }
 
+QString formatDecimal(double number, int decimals) {
+    QString text = QString::number(number, 'f', decimals);
+    if (text.contains('.')) {
+        while (text.endsWith('0'))
+            text.chop(1);
+        if (text.endsWith('.'))
+            text.chop(1);
+    }
+    // What rounds to nothing has no sign.
+    if (text == "-0")
+        text = "0";
+    return text.replace('.', ',');
+}
+
 } // namespace quarn

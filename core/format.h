@@ -26,5 +26,7 @@ QString formatDateToLocalString(const QDateTime& date, const QString& locale);
 QString formatTimeRange(const QDateTime& start, const QDateTime& end);
 /// "€ 1 234,50"
 QString formatMoney(double amount);
+/// Rounded to at most `decimals` places, without the zeros at the end: "2", "1,5", "1,05".
+QString formatDecimal(double number, int decimals);
 
 } // namespace quarn

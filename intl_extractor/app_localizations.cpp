@@ -3,23 +3,24 @@
 #include "intl_extractor/intl_key.h"
 #include "intl_extractor/placeholders.h"
 
-#include <cstdlib>
 #include <stdexcept>
 #include <utility>
 
 namespace quarn {
 namespace {
 
-/// Whether a whole number falls into the language's cardinal category "one" of the Unicode CLDR.
-bool isSingular(QStringView language, qint64 count) {
-    const qint64 lastTwoDigits = std::abs(count % 100);
+/// Whether a count falls into the language's cardinal category "one" of the Unicode CLDR.
+bool isSingular(QStringView language, const PluralCount& count) {
+    const qint64 integer = count.integerDigits();
+    const bool whole = count.visibleDecimals() == 0;
     if (language == u"hr") {
-        return lastTwoDigits % 10 == 1 && lastTwoDigits != 11;
+        const auto endsInOne = [](qint64 digits) { return digits % 10 == 1 && digits % 100 != 11; };
+        return (whole && endsInOne(integer)) || endsInOne(count.decimals());
     }
     if (language == u"sl") {
-        return lastTwoDigits == 1;
+        return whole && integer % 100 == 1;
     }
-    return count == 1 || count == -1;
+    return whole && integer == 1;
 }
 
 } // namespace
@@ -31,7 +32,7 @@ void AppLocalizations::add(QStringView source, TextForms forms) {
 }
 
 std::optional<QString> AppLocalizations::translate(QStringView source, IntlParams params,
-                                                   std::optional<qint64> count) const {
+                                                   std::optional<PluralCount> count) const {
     const auto found = m_rows.find(intlKeyNumber(source));
     if (found == m_rows.end()) {
         return std::nullopt;
@@ -46,12 +47,12 @@ std::optional<QString> AppLocalizations::translate(QStringView source, IntlParam
 }
 
 const QString& AppLocalizations::chooseForm(const TextForms& forms,
-                                            std::optional<qint64> count) const {
+                                            std::optional<PluralCount> count) const {
     if (forms.one.has_value() != count.has_value()) {
         throw std::invalid_argument(count ? "the text has no plural forms"
                                           : "the text has plural forms and needs a count");
     }
-    if (count == 0 && forms.zero) {
+    if (count && count->isZero() && forms.zero) {
         return *forms.zero;
     }
     return count && isSingular(m_localeName, *count) ? *forms.one : forms.other;

@@ -30,7 +30,7 @@ public:
     /// takes a count and no other row does; that mismatch, or a missing value, throws
     /// `std::invalid_argument`.
     std::optional<QString> translate(QStringView source, IntlParams params,
-                                     std::optional<qint64> count) const;
+                                     std::optional<PluralCount> count) const;
 
 private:
     struct Row {
@@ -38,7 +38,7 @@ private:
         QStringList placeholders;
     };
 
-    const QString& chooseForm(const TextForms& forms, std::optional<qint64> count) const;
+    const QString& chooseForm(const TextForms& forms, std::optional<PluralCount> count) const;
 
     QString m_localeName;
     std::unordered_map<quint32, Row> m_rows;

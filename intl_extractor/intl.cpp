@@ -16,7 +16,7 @@ QString intl(QAnyStringView source, IntlParams params) {
     return IntlLocalizations::i18n(source, params);
 }
 
-QString i18nPlural(QAnyStringView source, IntlParams params, qint64 count) {
+QString i18nPlural(QAnyStringView source, IntlParams params, PluralCount count) {
     return IntlLocalizations::i18nPlural(source, params, count);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "intl_extractor/plural_count.h"
+
 #include <QAnyStringView>
 #include <QString>
 
@@ -29,7 +31,8 @@ using IntlParams = std::initializer_list<IntlParam>;
 QString intl(QAnyStringView source, IntlParams params = {});
 
 /// As `intl`, for a text with plural forms, which is named by its German plural. The count only
-/// chooses the form; a number that the text shows is a placeholder like any other.
-QString i18nPlural(QAnyStringView source, IntlParams params, qint64 count);
+/// chooses the form; a number that the text shows is a placeholder like any other. Where that
+/// number is rounded or has decimals, the count is `PluralCount::shown` of the same figures.
+QString i18nPlural(QAnyStringView source, IntlParams params, PluralCount count);
 
 } // namespace quarn

@@ -28,7 +28,7 @@ State& state() {
     return *installed;
 }
 
-QString translate(const QString& source, IntlParams params, std::optional<qint64> count) {
+QString translate(const QString& source, IntlParams params, std::optional<PluralCount> count) {
     IntlConfigScheme& config = *state().config;
     try {
         if (auto text = config.localization().translate(source, params, count)) {
@@ -102,7 +102,7 @@ QString i18n(QAnyStringView source, IntlParams params) {
     return translate(source.toString(), params, std::nullopt);
 }
 
-QString i18nPlural(QAnyStringView source, IntlParams params, qint64 count) {
+QString i18nPlural(QAnyStringView source, IntlParams params, PluralCount count) {
     return translate(source.toString(), params, count);
 }
 

@@ -48,7 +48,7 @@ LocaleStream& stream();
 
 /// What `intl` and `i18nPlural` in intl.h stand for.
 QString i18n(QAnyStringView source, IntlParams params);
-QString i18nPlural(QAnyStringView source, IntlParams params, qint64 count);
+QString i18nPlural(QAnyStringView source, IntlParams params, PluralCount count);
 
 } // namespace IntlLocalizations
 } // namespace quarn

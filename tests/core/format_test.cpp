@@ -54,6 +54,20 @@ TEST(Formats, ReadAsExpected) {
         EXPECT_EQ(actual, expected);
 }
 
+TEST(Formats, RoundDecimalsBeforeTheyDropTheZerosAtTheEnd) {
+    const struct {
+        double number;
+        int decimals;
+        const char* text;
+    } cases[] = {
+        {0.999, 1, "1"},    {1.96, 1, "2"},    {1.5, 1, "1,5"},    {12.34, 1, "12,3"},
+        {100.04, 1, "100"}, {1.05, 2, "1,05"}, {1.2, 2, "1,2"},    {2.5, 0, "3"},
+        {0, 1, "0"},        {-0.04, 1, "0"},   {-1.25, 1, "-1,3"}, {1234.5, 1, "1234,5"},
+    };
+    for (const auto& [number, decimals, text] : cases)
+        EXPECT_EQ(formatDecimal(number, decimals), QString(text)) << number << " to " << decimals;
+}
+
 TEST(LogPrinter, PrintsMarkTimeAndMessageAndThenTheStackTrace) {
     QStringList lines;
     const CustomPrettyPrinter printer([&](const QString& line) { lines << line; });

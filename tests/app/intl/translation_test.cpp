@@ -88,6 +88,37 @@ TEST(Translation, ChoosesThePluralFormByTheRuleOfTheLanguage) {
     }
 }
 
+TEST(Translation, ChoosesThePluralFormByTheNumberAsItIsShown) {
+    const struct {
+        const char* language;
+        std::vector<const char*> shown;
+        const char* text;
+    } cases[] = {
+        {"de", {"1", "-1", "01"}, "n Stunde gelernt"},
+        {"de", {"0", "1,5", "1,0", "0,1", "2", "11"}, "n Stunden gelernt"},
+        {"en", {"1"}, "learned for n hour"},
+        {"en", {"1.5", "1.0", "0.1"}, "learned for n hours"},
+        {"hr", {"1", "21", "0,1", "1,1", "2,21", "1 001"}, "n sat naučeno"},
+        {"hr", {"11", "1,5", "0,11", "1,0", "2"}, "n sati naučeno"},
+        {"sl", {"1", "101"}, "n ura naučena"},
+        {"sl", {"1,1", "0,1", "11", "2"}, "n ur naučenih"},
+    };
+    for (const auto& [language, shown, text] : cases) {
+        setLocale(language);
+        for (const char* figures : shown) {
+            EXPECT_EQ(i18nPlural("{amount} Stunden gelernt", {{"amount", "n"}},
+                                 PluralCount::shown(QString(figures))),
+                      text)
+                << language << " " << figures;
+        }
+    }
+    setLocale("de");
+    // Only a whole zero takes the zero form.
+    EXPECT_EQ(
+        i18nPlural("{amount} Module ausgewählt", {{"amount", "0,5"}}, PluralCount::shown(u"0,5")),
+        "0,5 Module ausgewählt");
+}
+
 TEST(Translation, TakesThePluralForZeroWhereThereIsNoZeroForm) {
     EXPECT_EQ(i18nPlural("{amount} Stunden gelernt", {{"amount", 0}}, 0), "0 Stunden gelernt");
 }

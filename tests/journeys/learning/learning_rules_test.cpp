@@ -90,6 +90,18 @@ TEST(StudyStatistics, AddsUpLocalDaysAcrossAClockChange) {
     EXPECT_EQ(StudyStatistics::of({}, now).given.size(), 366);
 }
 
+TEST(StudyStatistics, CountTheHoursAsTheyAreShown) {
+    const std::pair<double, const char*> cases[] = {
+        {0.999, "1 Stunde gelernt"},   {0.96, "1 Stunde gelernt"},
+        {1.04, "1 Stunde gelernt"},    {1.96, "2 Stunden gelernt"},
+        {1.5, "1,5 Stunden gelernt"},  {0.5, "0,5 Stunden gelernt"},
+        {0.04, "0 Stunden gelernt"},   {0, "0 Stunden gelernt"},
+        {10.02, "10 Stunden gelernt"}, {21.05, "21,1 Stunden gelernt"},
+    };
+    for (const auto& [hours, text] : cases)
+        EXPECT_EQ(studiedHoursText(hours), QString(text)) << hours << " hours";
+}
+
 TEST(LearningTexts, AndDefaultsFollowTheirRules) {
     EXPECT_EQ(TopicCard::generateTitle("GW-3 Verhalten im Ver-kehr GW", "GW"),
               "Verhalten im Ver-kehr");

@@ -48,11 +48,7 @@ class DailyStudiedHoursState : public State<DailyStudiedHours> {
                     }};
     }
 
-    QString timeSummary() const {
-        const double hours = m_statistics.totalHours;
-        const QString amount = QString::number(hours, 'f', 1).replace('.', ',').remove(",0");
-        return i18nPlural("{amount} Stunden gelernt", {{"amount", amount}}, qint64(hours));
-    }
+    QString timeSummary() const { return studiedHoursText(m_statistics.totalHours); }
 
     QString answerSummary() const {
         const qsizetype all = m_statistics.answers;

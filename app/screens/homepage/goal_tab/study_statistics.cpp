@@ -3,6 +3,8 @@
 #include "app/learning/local_days.h"
 #include "app/models/extensions/questions.h"
 #include "app/models/records/progress.h"
+#include "core/format.h"
+#include "intl_extractor/intl.h"
 
 namespace quarn {
 
@@ -33,6 +35,11 @@ StudyStatistics StudyStatistics::of(const List<V2QuestionAnswer>& history, DateT
     for (QList<double>* values : series)
         std::partial_sum(values->begin(), values->end(), values->begin());
     return statistics;
+}
+
+QString studiedHoursText(double hours) {
+    const QString amount = formatDecimal(hours, 1);
+    return i18nPlural("{amount} Stunden gelernt", {{"amount", amount}}, PluralCount::shown(amount));
 }
 
 } // namespace quarn

@@ -23,4 +23,7 @@ struct StudyStatistics {
     static StudyStatistics of(const List<V2QuestionAnswer>& history, DateTime now);
 };
 
+/// "1,5 Stunden gelernt": the time to a tenth of an hour.
+QString studiedHoursText(double hours);
+
 } // namespace quarn

@@ -42,8 +42,4 @@ QString timeText(const Appointment& entry) {
     return QString(entry.subtitle + " " + range).trimmed();
 }
 
-QString formatTenths(double number) {
-    return QString::number(number, 'f', 1).replace('.', ',').remove(",0");
-}
-
 } // namespace quarn

@@ -19,7 +19,4 @@ std::vector<AppointmentSection> groupAppointments(const QLocale& locale, Appoint
 /// The second line of a card: "Frist Ende", "09:30–10:15 Uhr", or both.
 QString timeText(const Appointment& entry);
 
-/// With one decimal, unless that is 0: "2" and "1,5".
-QString formatTenths(double number);
-
 } // namespace quarn

@@ -5,6 +5,7 @@
 #include "app/screens/homepage/drivingschool_tab/appointments/appointment_sections.h"
 #include "app/screens/homepage/drivingschool_tab/missing_data.h"
 #include "app/screens/homepage/drivingschool_tab/school_time.h"
+#include "core/format.h"
 #include "intl_extractor/intl.h"
 #include "ui/controls/buttons.h"
 #include "ui/kit.h"
@@ -33,7 +34,7 @@ Element openDrivingLessonRow(const V2StudentEducationOpenDrivingLesson& credit) 
     QString name = credit.description;
     if (const qsizetype at = name.indexOf(prefix); at >= 0)
         name.remove(at, prefix.size());
-    const Text amount{formatTenths(credit.amount), {.size = 16}, TextAlign::end};
+    const Text amount{formatDecimal(credit.amount, 1), {.size = 16}, TextAlign::end};
     return SizedBox{.height = 32,
                     .child = Row{{.spacing = 4},
                                  Constrained{.minWidth = 28, .child = amount},

@@ -9,6 +9,7 @@
 #include "app/screens/homepage/drivingschool_tab/missing_data.h"
 #include "app/screens/homepage/learning_tab/question_list_card.h"
 #include "app/widgets/records/record_colors.h"
+#include "core/format.h"
 #include "intl_extractor/intl.h"
 #include "ui/controls/empty_view.h"
 #include "ui/kit.h"
@@ -86,17 +87,18 @@ Element PracticalFeedbackGradeCard::build(Context& context) const {
     const double average = averageRating(education->educationCardEntries);
     const QColor color = colorOf(context, average);
     const QColor ink = textOnLevelColor(color, Colors::white);
-    return Box{.color = color,
-               .radii = 8,
-               .padding = 16,
-               .child = Column{
-                   {.spacing = 4},
-                   Text{intl("Praxis Lehrplan Gesamtbewertung"),
-                        TextStyle::titleMedium.withWeight(QFont::DemiBold).withColor(ink)},
-                   Row{{.spacing = 4},
-                       Text{formatTenths(average), TextStyle::displaySmall.bold().withColor(ink)},
-                       Icon{Icons::star, ink, 36}},
-               }};
+    return Box{
+        .color = color,
+        .radii = 8,
+        .padding = 16,
+        .child = Column{
+            {.spacing = 4},
+            Text{intl("Praxis Lehrplan Gesamtbewertung"),
+                 TextStyle::titleMedium.withWeight(QFont::DemiBold).withColor(ink)},
+            Row{{.spacing = 4},
+                Text{formatDecimal(average, 1), TextStyle::displaySmall.bold().withColor(ink)},
+                Icon{Icons::star, ink, 36}},
+        }};
 }
 
 Element StudentPracticalTab::build(Context& context) const {

@@ -1,6 +1,7 @@
 #include "app/screens/homepage/drivingschool_tab/teacher/education_steps.h"
 
 #include "app/models/records/entities.h"
+#include "core/format.h"
 #include "intl_extractor/intl.h"
 
 namespace quarn {
@@ -20,7 +21,7 @@ QString ageText(qint64 years, qint64 months) {
 }
 
 QString hoursText(qint64 minutes) {
-    return QString::number(double(minutes) / 60, 'f', 1).replace('.', ',').remove(",0") + 'h';
+    return formatDecimal(double(minutes) / 60, 1) + 'h';
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "app/screens/homepage/logbook_tab/drive/drive_rules.h"
 
+#include "core/format.h"
+
 namespace quarn {
 namespace {
 
@@ -29,7 +31,7 @@ Milestone milestoneBetween(double before, double after) {
 }
 
 QString recordedKilometersText(double kilometers) {
-    return QString::number(kilometers, 'f', 1).remove(".0").replace('.', ',');
+    return formatDecimal(kilometers, 1);
 }
 
 QStringList placesAlong(const QList<LogbookWaypoint>& waypoints) {
