@@ -72,12 +72,16 @@ Element HomeDrawer::build(Context& context) const {
             .push_back(keyed(destination.id,
                              Entry{destination, destination.id == selectedId, labelled, select}));
     }
+    // The account stays at the foot while all fits; in a low window it follows the list, so that
+    // no entry scrolls out of sight behind it.
     return Box{.width = labelled ? kDrawerWidth : kRailWidth,
                .color = context.colors().surfaceContainer,
                .child = Column{
                    header(labelled && showsBrand),
-                   Expanded{ScrollView{.child = Padding{{12, 0}, Column{listed}}}},
-                   Padding{{12, 8, 12, 12}, Column{pinned}},
+                   Expanded{ScrollView{.fillsViewport = true,
+                                       .child = Column{{.main = Main::spaceBetween},
+                                                       Padding{{12, 0}, Column{listed}},
+                                                       Padding{{12, 8, 12, 12}, Column{pinned}}}}},
                }};
 }
 

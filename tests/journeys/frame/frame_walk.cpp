@@ -16,6 +16,8 @@ TEST_F(FrameWalk, Start) {
 TEST_F(FrameWalk, Shell) {
     app.signIn();
     shot("shell");
+    app.wheel(app.rectOf(intl("Prüfung")).center(), 20);
+    shot("shell_rail_scrolled");
 }
 
 TEST_F(FrameWalk, Staff) {

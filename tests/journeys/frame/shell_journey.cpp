@@ -66,6 +66,30 @@ TEST_F(ShellJourney, TheDrawerBecomesARailAtAWidthOf1000) {
     EXPECT_EQ(app.control("Fahrtenbuch").selected, true);
 }
 
+TEST_F(ShellJourney, NothingCutsOffAnEntryOfALowRailButTheWindowsEdge) {
+    app.signIn().resize(400, 350);
+    const auto expectEntriesWholeOrAtTheEdge = [this](const char* when) {
+        const double bottom = app.root().height();
+        for (const Destination& destination : destinationsFor(app.api())) {
+            Node& entry = app.find(destination.label);
+            const QRectF shown = entry.visibleRectInWindow();
+            if (shown.isEmpty())
+                continue;
+            EXPECT_TRUE(shown.bottom() == entry.rectInWindow().bottom() || shown.bottom() == bottom)
+                << qPrintable(destination.label) << " " << when << " shows " << shown.top()
+                << " to " << shown.bottom() << " of " << entry.rectInWindow().bottom();
+        }
+    };
+    expectEntriesWholeOrAtTheEdge("at first");
+    app.wheel(app.rectOf("Prüfung").center(), 20);
+    expectEntriesWholeOrAtTheEdge("scrolled to the end");
+    EXPECT_EQ(app.find("Einstellungen").visibleRectInWindow(), app.rectOf("Einstellungen"));
+
+    // Where all fits, the account stays at the foot.
+    app.resize(1280, 720);
+    EXPECT_GT(app.rectOf("Einstellungen").top(), 600);
+}
+
 TEST_F(ShellJourney, AChangeOfLanguageShowsAtOnce) {
     app.signIn().tap("Frage suchen");
     backend.hold("PATCH v2/student/language");
