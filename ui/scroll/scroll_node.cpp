@@ -146,7 +146,15 @@ QPointF ScrollNode::reveal(const QRectF& area, std::optional<double> alignment, 
         delta = std::min(toStart, toEnd + kRevealMargin);
 
     const double from = m_metrics.offset;
-    const double to = std::clamp(from + delta * direction(), 0.0, m_metrics.maxOffset);
+    double to = std::clamp(from + delta * direction(), 0.0, m_metrics.maxOffset);
+    // Where the area stays in view at the very end or start, go there: what lies beyond it, such
+    // as a footer after the last control, could be reached by no focus.
+    if (!alignment && !m_reverse) {
+        if (to > from && toStart - (m_metrics.maxOffset - from) >= 0)
+            to = m_metrics.maxOffset;
+        else if (to < from && toEnd + from <= 0)
+            to = 0;
+    }
     if (to != from)
         scrollTo(to, animated ? kStepDuration : 0ms);
     return pointOn(m_axis, (to - from) * direction());

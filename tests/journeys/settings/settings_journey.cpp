@@ -24,6 +24,14 @@ protected:
     }
 };
 
+TEST_F(SettingsJourney, TheKeyboardBringsTheVersionIntoViewInALowWindow) {
+    app.signIn().resize(400, 350).tap("Einstellungen");
+    for (int tabs = 0; tabs < 40 && app.focusedName() != "Abmelden"; ++tabs)
+        app.press(Qt::Key_Tab);
+    ASSERT_EQ(app.focusedName(), "Abmelden");
+    EXPECT_EQ(app.find("Version").visibleRectInWindow(), app.rectOf("Version"));
+}
+
 TEST_F(SettingsJourney, KeepsTheLookOverARestart) {
     backend.set("GET v2/student", "driving_school/white_label/light_color_scheme/primary",
                 "#1565C0");

@@ -12,6 +12,9 @@ using SettingsWalk = test::Walk;
 TEST_F(SettingsWalk, Menu) {
     app.signIn().tap(intl("Einstellungen"));
     shot("menu");
+    app.press(Qt::Key_End);
+    shot("menu_end");
+    app.press(Qt::Key_Home);
     const std::pair<QString, const char*> pages[] = {
         {"Lena Moser", "profile"},           {intl("Design"), "design"},
         {intl("Sprache"), "language"},       {intl("Benachrichtigungen"), "notifications"},
