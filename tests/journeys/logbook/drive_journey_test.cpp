@@ -126,6 +126,22 @@ TEST_F(UnansweredDriveJourney, WhatWasChangedMeanwhileReachesTheSameDrive) {
     EXPECT_THAT(backend.applied(kUpdate), SizeIs(1));
 }
 
+TEST_F(DriveJourney, BothSignaturesFitAWideWindowInTheirShapeWithWhatSurroundsThem) {
+    app.resize(1280, 720);
+    openNewDrive().wheel(app.rectOf("Wetter").center(), 30);
+    // The white sheet lies below the title in each signature's card.
+    const auto sheetBelow = [this](const QString& title) {
+        return app.find(title).parentNode()->childNodes().back()->rectInWindow();
+    };
+    const QRectF sheets[] = {sheetBelow("Unterschrift Lena"), sheetBelow("Unterschrift Sabine")};
+    for (const QRectF& sheet : sheets) {
+        EXPECT_NEAR(sheet.width() / sheet.height(), 0.75, 0.01);
+        EXPECT_LE(sheet.bottom(), app.rectOf("Erstellen").top()) << "below the button";
+    }
+    for (const char* around : {"Straßenverhältnisse", "Trocken", "Erstellen"})
+        EXPECT_EQ(app.find(around).visibleRectInWindow(), app.rectOf(around)) << around;
+}
+
 TEST_F(DriveJourney, TheRouteIsEditedLikeAText) {
     openLogbook().tap(kLatestDrive).enter("Strecke", "Graz").press(Qt::Key_Return);
     app.tap("Löschen", 3).tap("Strecke").press(Qt::Key_Left).press(Qt::Key_Backspace);

@@ -48,6 +48,12 @@ TEST_F(LogbookWalk, Recording) {
     shot("logbook_errors");
 }
 
+TEST_F(LogbookWalk, Signatures) {
+    openNewDrive();
+    sign("Lena").wheel(app.rectOf(intl("Wetter")).center(), 30);
+    shot("logbook_signatures");
+}
+
 TEST_F(LogbookWalk, CarsAndCompanions) {
     openLogbook().tap(intl("Fahrtenbuch Einstellungen"));
     shot("logbook_settings");

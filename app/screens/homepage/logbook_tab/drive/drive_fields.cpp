@@ -26,6 +26,8 @@ namespace quarn {
 namespace {
 
 constexpr double kGap = 12;
+/// A phone's width of 412 px less the margins of a page.
+constexpr double kSignaturesMaxWidth = 380;
 /// Orange as dark as a light page needs for small text to be read.
 constexpr QColor kDeepHintOrange = argb(0xFFB35200);
 const QStringList kWeatherKeys{"sun", "cloudy", "rain", "snow", "fog", "thunder"};
@@ -229,13 +231,21 @@ class DriveFieldsState : public State<DriveFields> {
         const auto companion = logbook().companions.firstWhere(
             [this](const auto& one) { return one->id == draft().companionID; });
         const bool namesakes = companion && companion->firstname == learner;
-        return fieldRow({
-            {signatureField(draft().studentSignature,
-                            namesakes ? intl("Unterschrift Bewerber") : signatureOf(learner))},
-            {signatureField(draft().companionSignature, !companion || namesakes
-                                                            ? intl("Unterschrift Begleiter")
-                                                            : signatureOf(companion->firstname))},
-        });
+        // Side by side in the width of a phone at most: each box keeps its shape of 3 : 4, so a
+        // wider one would push what follows below the fold.
+        return Align{.alignment = Alignment::topLeft,
+                     .child = Constrained{
+                         .maxWidth = kSignaturesMaxWidth,
+                         .child = Row{
+                             {.spacing = kGap, .cross = Cross::start},
+                             Expanded{signatureField(draft().studentSignature,
+                                                     namesakes ? intl("Unterschrift Bewerber")
+                                                               : signatureOf(learner))},
+                             Expanded{signatureField(draft().companionSignature,
+                                                     !companion || namesakes
+                                                         ? intl("Unterschrift Begleiter")
+                                                         : signatureOf(companion->firstname))},
+                         }}};
     }
 
     Element signatureField(DraftSignature& signature, const QString& title) {
