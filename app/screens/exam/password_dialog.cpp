@@ -3,6 +3,7 @@
 #include "app/models/records/exam_computer.h"
 #include "app/provider/api_provider.h"
 #include "app/provider/exam.h"
+#include "app/widgets/dialogs/owned_dialog.h"
 #include "intl_extractor/intl.h"
 #include "ui/controls/buttons.h"
 #include "ui/controls/dialog.h"
@@ -56,7 +57,7 @@ StatePtr PasswordDialog::createState() const {
 } // namespace
 
 void showPasswordDialog(Context& context, Callback action) {
-    showDialog(context, PasswordDialog{std::move(action)});
+    showOwnedDialog(context, PasswordDialog{std::move(action)});
 }
 
 void passGate(Context& context, bool V2ExamComputer::* flag, const Callback& action) {

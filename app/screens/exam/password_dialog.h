@@ -5,7 +5,8 @@
 
 namespace quarn {
 
-/// Asks for the administrator's password, and runs `action` only after the right one.
+/// Asks for the administrator's password, and runs `action` only after the right one. The question
+/// belongs to `context`, with which it closes.
 void showPasswordDialog(Context& context, Callback action);
 
 /// The same if this is an exam computer whose record has `flag` set, or has not loaded yet.

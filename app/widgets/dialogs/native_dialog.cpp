@@ -1,6 +1,7 @@
 #include "app/widgets/dialogs/native_dialog.h"
 
 #include "app/widgets/dialogs/closing_action.h"
+#include "app/widgets/dialogs/owned_dialog.h"
 #include "intl_extractor/intl.h"
 #include "ui/basic/text.h"
 #include "ui/controls/dialog.h"
@@ -29,7 +30,7 @@ Element NativeDialog::build(Context& context) const {
 }
 
 RouteResult showNativeDialog(Context& context, NativeDialog dialog) {
-    return showDialog(context, std::move(dialog));
+    return showOwnedDialog(context, std::move(dialog));
 }
 
 } // namespace quarn

@@ -25,7 +25,8 @@ struct NativeDialog {
     Element build(Context& context) const;
 };
 
-/// Await the result to go on when the dialog has closed.
+/// Await the result to go on when the dialog has closed. The buttons act for `context`, so the
+/// dialog closes when that goes (see `showOwnedDialog`).
 RouteResult showNativeDialog(Context& context, NativeDialog dialog);
 
 } // namespace quarn

@@ -255,6 +255,15 @@ TEST_F(DriveJourney, EnterAloneDeletesNoDrive) {
     EXPECT_THAT(backend.received("DELETE v2/student/logbook/entry/{id}"), IsEmpty());
 }
 
+TEST_F(DriveJourney, TheQuestionToDeleteClosesWithTheDriveThatAnOpenedNotificationEnds) {
+    openLogbook().tap(kLatestDrive).tap("Löschen").waitFor("Diesen Eintrag löschen?");
+    platform.push.onMessage(PushMessaging::Arrival::opened, {{"type", "learn_reminder"}});
+    app.waitUntilGone("Diesen Eintrag löschen?").waitFor("Statistik");
+    EXPECT_FALSE(app.sees("Eintrag löschen"));
+    app.waitForAnswers();
+    EXPECT_THAT(backend.received("DELETE v2/student/logbook/entry/{id}"), IsEmpty());
+}
+
 TEST_F(DriveJourney, ARefusedDeletionBringsTheDriveBack) {
     constexpr char kDelete[] = "DELETE v2/student/logbook/entry/{id}";
     backend.fail(kDelete, 423);

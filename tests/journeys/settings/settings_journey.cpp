@@ -125,6 +125,15 @@ TEST_F(SettingsJourney, DeletesTheAccountOnlyAfterTheWordAndTheWarning) {
     EXPECT_THAT(backend.applied("DELETE user"), SizeIs(1));
 }
 
+TEST_F(SettingsJourney, TheDeletionsQuestionClosesWithTheProfileThatAnOpenedNotificationEnds) {
+    askForDeletion().type("LÖSCHEN");
+    platform.push.onMessage(PushMessaging::Arrival::opened, {{"type", "learn_reminder"}});
+    app.waitUntilGone("Konto löschen").waitFor("Statistik");
+    EXPECT_FALSE(app.sees("Bestätigen"));
+    app.waitForAnswers();
+    EXPECT_THAT(backend.received("DELETE user"), IsEmpty());
+}
+
 TEST_F(SettingsJourney, TellsOfADeletionThatFailed) {
     backend.fail("DELETE user", 400);
     askForDeletion().type("löschen").tap("Bestätigen").tap("Weiter").waitFor("Ungültige Eingabe");

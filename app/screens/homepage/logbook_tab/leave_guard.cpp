@@ -24,13 +24,6 @@ class LeaveGuardState : public State<LeaveGuard> {
             .canPop = !props().changed, .onBlocked = [this] { ask(); }, .child = props().child};
     }
 
-    // The form may be gone before the question is answered, for example when a save that was
-    // under way has closed it.
-    void dispose() override {
-        if (m_question)
-            m_question->close();
-    }
-
     void ask() {
         const LeaveGuard& guard = props();
         const auto whileHere = [self = QPointer(this)](Callback LeaveGuard::* action) {
@@ -46,10 +39,7 @@ class LeaveGuardState : public State<LeaveGuard> {
                                        : guard.newQuestion,
                           .options = {{intl("Speichern"), whileHere(&LeaveGuard::onSave)},
                                       {intl("Verwerfen"), whileHere(&LeaveGuard::onDiscard)}}});
-        m_question = rootNavigator().current();
     }
-
-    QPointer<ActiveRoute> m_question;
 };
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "app/widgets/dialogs/banner_dialog.h"
 #include "app/widgets/dialogs/closing_action.h"
 #include "app/widgets/dialogs/error_dialog.h"
+#include "app/widgets/dialogs/owned_dialog.h"
 #include "intl_extractor/intl.h"
 #include "ui/controls/buttons.h"
 #include "ui/controls/dialog.h"
@@ -85,7 +86,7 @@ void warnAndDelete(Context& context) {
 } // namespace
 
 void startAccountDeletion(Context& context) {
-    showDialog(context, AccountDeletionConfirmDialog{[&context] { warnAndDelete(context); }});
+    showOwnedDialog(context, AccountDeletionConfirmDialog{[&context] { warnAndDelete(context); }});
 }
 
 } // namespace quarn
