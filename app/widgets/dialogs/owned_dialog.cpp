@@ -8,11 +8,10 @@ RouteResult showOwnedDialog(Context& owner, Element dialog, bool dismissible) {
     RouteResult shown = showDialog(owner, std::move(dialog), dismissible);
     ActiveRoute* route = owner.rootNavigator().current();
     // The route as receiver drops the connection once the dialog has gone by itself.
-    QObject::connect(&owner, &QObject::destroyed, route,
-                     [route = QPointer(route)] {
-                         if (route)
-                             route->close();
-                     });
+    QObject::connect(&owner, &QObject::destroyed, route, [route = QPointer(route)] {
+        if (route)
+            route->close();
+    });
     return shown;
 }
 

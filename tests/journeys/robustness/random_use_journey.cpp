@@ -56,7 +56,7 @@ protected:
         constexpr int kStepsBetweenReturns = 40;
         const int seed = fromEnvironment("QUARN_SEED", 1);
         const int steps = fromEnvironment("QUARN_STEPS", 80);
-        RandomUser user(app, backend, seed);
+        RandomUser user(app, backend, platform, seed);
         const StepsOnAbort printer(seed, user);
         try {
             for (int step = 1; step <= steps; ++step) {

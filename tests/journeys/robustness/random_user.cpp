@@ -19,17 +19,17 @@ QString describe(QPointF point) {
 
 } // namespace
 
-RandomUser::RandomUser(App& app, StandIn& backend, unsigned seed)
-    : m_app(app), m_backend(backend), m_random(seed) {}
+RandomUser::RandomUser(App& app, StandIn& backend, FakePlatform& platform, unsigned seed)
+    : m_app(app), m_backend(backend), m_platform(platform), m_random(seed) {}
 
 void RandomUser::act() {
     static constexpr std::pair<int, void (RandomUser::*)()> kPercentages[] = {
-        {50, &RandomUser::tapControl}, {2, &RandomUser::holdControl},
+        {48, &RandomUser::tapControl}, {2, &RandomUser::holdControl},
         {4, &RandomUser::tapAnywhere}, {18, &RandomUser::pressKey},
         {4, &RandomUser::typeWord},    {6, &RandomUser::scroll},
         {3, &RandomUser::drag},        {2, &RandomUser::resizeWindow},
         {3, &RandomUser::wait},        {3, &RandomUser::breakNetwork},
-        {5, &RandomUser::mendNetwork},
+        {5, &RandomUser::mendNetwork}, {2, &RandomUser::openNotification},
     };
     int roll = below(100);
     for (const auto& [percent, action] : kPercentages) {
@@ -91,6 +91,15 @@ void RandomUser::tapAnywhere() {
     const bool isRight = below(3) == 0;
     note((isRight ? "right-click at " : "click at ") + describe(point));
     m_app.tapAt(point, isRight ? Qt::RightButton : Qt::LeftButton);
+}
+
+void RandomUser::openNotification() {
+    static constexpr const char* kTypes[] = {"learn_reminder", "chat"};
+    const char* type = anyOf(kTypes);
+    if (!m_platform.push.onMessage)
+        return;
+    note(QString("open a notification of type ") + type);
+    m_platform.push.onMessage(PushMessaging::Arrival::opened, {{"type", type}});
 }
 
 void RandomUser::pressKey() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "tests/support/journey/app.h"
+#include "tests/support/platform/fake_platform.h"
 
 #include <random>
 
@@ -10,7 +11,7 @@ namespace quarn::test {
 /// same seed makes the same choices as long as the application shows the same things.
 class RandomUser {
 public:
-    RandomUser(App& app, StandIn& backend, unsigned seed);
+    RandomUser(App& app, StandIn& backend, FakePlatform& platform, unsigned seed);
 
     void act();
     /// Mends the network and leaves all pages and dialogs as a person could. False if the first
@@ -38,6 +39,9 @@ private:
     void wait();
     void breakNetwork();
     void mendNetwork();
+    /// A notification that the user opens from outside, which may end the pages of a destination
+    /// while a dialog of theirs is open.
+    void openNotification();
 
     /// The controls that a click would reach, without the window's own buttons.
     std::vector<Target> targets() const;
@@ -49,6 +53,7 @@ private:
 
     App& m_app;
     StandIn& m_backend;
+    FakePlatform& m_platform;
     std::mt19937 m_random;
     QStringList m_steps;
 };
