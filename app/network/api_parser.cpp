@@ -9,7 +9,7 @@ Task<> ApiParser::send(HttpRequest request) {
 }
 
 Task<QByteArray> ApiParser::getBinary(QString path, Query query) {
-    HttpRequest request{.path = path, .query = encodeQuery(query)};
+    HttpRequest request{.path = path, .query = encodeQuery(query), .isDownload = true};
     if (request.path.isAbsolute())
         request.offline = Offline::never;
     return bodyOf(std::move(request));

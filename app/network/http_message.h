@@ -12,6 +12,16 @@
 
 namespace quarn {
 
+/// The names of the request headers that the backend reads.
+namespace header {
+inline constexpr char acceptLanguage[] = "accept-language";
+inline constexpr char authorization[] = "Authorization";
+inline constexpr char clientVersion[] = "X-Client-Version";
+inline constexpr char contentType[] = "Content-Type";
+inline constexpr char requestId[] = "X-Request-ID";
+inline constexpr char requestRetry[] = "X-Request-Retry";
+} // namespace header
+
 /// One query parameter. Without a value it is not sent.
 struct QueryParameter {
     QString name;
@@ -49,7 +59,14 @@ struct HttpRequest {
     /// a broken answer cannot replace a good one.
     std::function<bool(QByteArrayView body)> isReadable = {};
 
+    /// A download of a PDF or a picture, which may take longer than an answer in JSON. A multipart
+    /// form counts as a file by its content type.
+    bool isDownload = false;
+
     bool isWrite() const { return method != "GET"; }
+    bool carriesFile() const {
+        return isDownload || headers.value(header::contentType).startsWith("multipart/");
+    }
 };
 
 /// An HTTP answer of any status.
@@ -61,15 +78,5 @@ struct HttpResponse {
 
     bool isSuccess() const { return status >= 200 && status < 300; }
 };
-
-/// The names of the request headers that the backend reads.
-namespace header {
-inline constexpr char acceptLanguage[] = "accept-language";
-inline constexpr char authorization[] = "Authorization";
-inline constexpr char clientVersion[] = "X-Client-Version";
-inline constexpr char contentType[] = "Content-Type";
-inline constexpr char requestId[] = "X-Request-ID";
-inline constexpr char requestRetry[] = "X-Request-Retry";
-} // namespace header
 
 } // namespace quarn

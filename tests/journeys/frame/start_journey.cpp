@@ -87,6 +87,21 @@ TEST_F(StartJourney, StartsWithoutANetworkAfterASingleVisit) {
     EXPECT_TRUE(app.sees("Frage suchen"));
 }
 
+TEST_F(StartJourney, ATricklingAnswerEndsInTheCachedShellAfterTheDeadline) {
+    app.signIn().quit();
+    backend.inject("GET v2/student", {.trickle = 5s});
+    app.start().waitFor("Daten werden geladen");
+    const Milliseconds started = clock.elapsed();
+    while (!app.sees("Einstellungen") && clock.elapsed() - started < 10min) {
+        app.advance(1s);
+        app.waitForAnswers();
+    }
+
+    // A minute for the profile, and the frames of the pages' animations.
+    EXPECT_LT(clock.elapsed() - started, 65s);
+    EXPECT_TRUE(app.sees("Frage suchen"));
+}
+
 TEST_F(StartJourney, StaffGetTheirCalendarAlsoWithoutANetwork) {
     app.signInAsStaff().waitFor("Kalender");
     EXPECT_FALSE(app.sees("Frage suchen"));
