@@ -16,9 +16,13 @@ Task<QByteArray> ApiParser::getBinary(QString path, Query query) {
 }
 
 Task<QByteArray> ApiParser::bodyOf(HttpRequest request) {
-    const HttpResponse response = co_await m_http.send(std::move(request));
+    co_return (co_await answerTo(std::move(request))).body;
+}
+
+Task<HttpResponse> ApiParser::answerTo(HttpRequest request) {
+    HttpResponse response = co_await m_http.send(std::move(request));
     m_store.notifyListeners();
-    co_return response.body;
+    co_return response;
 }
 
 } // namespace quarn

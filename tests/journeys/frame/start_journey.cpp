@@ -102,6 +102,22 @@ TEST_F(StartJourney, ATricklingAnswerEndsInTheCachedShellAfterTheDeadline) {
     EXPECT_TRUE(app.sees("Frage suchen"));
 }
 
+TEST_F(StartJourney, AnswersOfTheWrongShapeLeaveTheLearnersDataForAStartWithoutANetwork) {
+    const auto wrongShape =
+        stand_in::Response::bytes(R"({"error": "Wartung"})", "application/json");
+    app.signIn().quit();
+    backend.inject("GET v2/student/logbook", {.response = wrongShape});
+    app.start().waitFor("Einstellungen");
+    app.waitForAnswers().quit();
+    backend.inject("GET v2/student", {.response = wrongShape});
+    app.start().waitFor("Ein unerwarteter Fehler trat auf");
+    app.quit();
+
+    backend.goOffline();
+    app.start().waitFor("Einstellungen");
+    app.tap("Fahrtenbuch").waitFor("Graz - Gleisdorf - Weiz");
+}
+
 TEST_F(StartJourney, StaffGetTheirCalendarAlsoWithoutANetwork) {
     app.signInAsStaff().waitFor("Kalender");
     EXPECT_FALSE(app.sees("Frage suchen"));
