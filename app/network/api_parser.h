@@ -1,7 +1,6 @@
 #pragma once
 
 #include "app/models/codec.h"
-#include "app/models/json/json_document.h"
 #include "app/network/http_message.h"
 #include "core/notifier.h"
 #include "core/task.h"
@@ -16,16 +15,21 @@ class ApiParser : public QObject {
 public:
     ApiParser(HttpClient& http, Notifier& store) : m_http(http), m_store(store) {}
 
-    /// `T` is a `Ref` or a `List` of a record.
+    /// `T` is a `Ref` or a `List` of a record. Throws `DecodeError` for an answer that is not one,
+    /// which then stays out of the response cache.
     template <class T>
     Task<T> fetch(HttpRequest request) {
-        request.isReadable = [](QByteArrayView body) {
-            return (isList<T> && body.isEmpty()) || JsonDocument::tryRead(body).has_value();
-        };
-        const QByteArray body = co_await bodyOf(std::move(request));
+        request.decodesAnswer = true;
+        const HttpResponse response = co_await answerTo(std::move(request));
+        const QByteArray body = response.body;
+        T decoded;
         if (body.size() <= kLargestInlineBody)
-            co_return parser<T>(body);
-        co_return co_await runOnWorker([body] { return parser<T>(body); });
+            decoded = parser<T>(body);
+        else
+            decoded = co_await runOnWorker([body] { return parser<T>(body); });
+        if (response.keep)
+            response.keep();
+        co_return decoded;
     }
 
     /// For an endpoint whose answer is not read.
@@ -53,6 +57,8 @@ private:
     static constexpr qsizetype kLargestInlineBody = 1 << 20;
 
     Task<QByteArray> bodyOf(HttpRequest request);
+    /// Sends the request and tells the listeners.
+    Task<HttpResponse> answerTo(HttpRequest request);
 
     HttpClient& m_http;
     Notifier& m_store;

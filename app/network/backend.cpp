@@ -29,7 +29,7 @@ Backend::Backend(const BackendSettings& settings)
       m_cache(m_session, cacheStoreIn(settings.storageDirectory), settings.language),
       m_language(settings.language),
       m_authentication(m_session, clientVersion()),
-      m_queue(m_session, m_http, queueFileIn(settings.storageDirectory)),
+      m_queue(m_session, m_http, queueFileIn(settings.storageDirectory), settings.queueCapacity),
       m_handoffSocket(clientVersion()),
       m_signopad(settings.signopad) {
     registerHttpInterceptors();

@@ -25,6 +25,8 @@ struct BackendSettings {
     /// When given, each change to a connected state replays the offline queue.
     const Connectivity* connectivity = nullptr;
     HttpTimeouts timeouts = {};
+    /// The most that the offline queue may hold, in bytes.
+    qsizetype queueCapacity = QueueStore::defaultCapacity;
     SignopadSettings signopad = {};
 };
 

@@ -12,6 +12,16 @@
 
 namespace quarn {
 
+/// The names of the request headers that the backend reads.
+namespace header {
+inline constexpr char acceptLanguage[] = "accept-language";
+inline constexpr char authorization[] = "Authorization";
+inline constexpr char clientVersion[] = "X-Client-Version";
+inline constexpr char contentType[] = "Content-Type";
+inline constexpr char requestId[] = "X-Request-ID";
+inline constexpr char requestRetry[] = "X-Request-Retry";
+} // namespace header
+
 /// One query parameter. Without a value it is not sent.
 struct QueryParameter {
     QString name;
@@ -45,11 +55,19 @@ struct HttpRequest {
     /// Set by an interceptor that could not do its part. The request then fails in place of being
     /// sent, so that the cache and the queue treat it like any other outage.
     std::exception_ptr obstacle = {};
-    /// Set where the answer is decoded: the response cache keeps only a body that passes, so that
-    /// a broken answer cannot replace a good one.
-    std::function<bool(QByteArrayView body)> isReadable = {};
+    /// Set where the answer is decoded. The response cache then files a body only when its reader
+    /// calls `HttpResponse::keep`, having decoded it, so that an answer that is broken or of the
+    /// wrong shape cannot replace a good one.
+    bool decodesAnswer = false;
+
+    /// A download of a PDF or a picture, which may take longer than an answer in JSON. A multipart
+    /// form counts as a file by its content type.
+    bool isDownload = false;
 
     bool isWrite() const { return method != "GET"; }
+    bool carriesFile() const {
+        return isDownload || headers.value(header::contentType).startsWith("multipart/");
+    }
 };
 
 /// An HTTP answer of any status.
@@ -58,18 +76,11 @@ struct HttpResponse {
     QByteArray body = {};
     /// The "Location" header of a redirect.
     QByteArray location = {};
+    /// Files the answer in the response cache, for a request that `decodesAnswer`. Empty where
+    /// there is nothing to file, as for an answer that came from the cache.
+    std::function<void()> keep = {};
 
     bool isSuccess() const { return status >= 200 && status < 300; }
 };
-
-/// The names of the request headers that the backend reads.
-namespace header {
-inline constexpr char acceptLanguage[] = "accept-language";
-inline constexpr char authorization[] = "Authorization";
-inline constexpr char clientVersion[] = "X-Client-Version";
-inline constexpr char contentType[] = "Content-Type";
-inline constexpr char requestId[] = "X-Request-ID";
-inline constexpr char requestRetry[] = "X-Request-Retry";
-} // namespace header
 
 } // namespace quarn

@@ -1,6 +1,7 @@
 #include "app/network/http_transport.h"
 
 #include "app/network/http_failure.h"
+#include "core/clock.h"
 
 #include <QMetaEnum>
 #include <QNetworkAccessManager>
@@ -35,11 +36,17 @@ HttpFailure failureOf(const QNetworkReply& reply, const ApiPath& path) {
     }
 }
 
-/// Follows one reply to its end and gives up on it when a phase takes too long.
+/// Follows one reply to its end and gives up on it when a phase, or the whole, takes too long.
 class Exchange final : public QObject {
 public:
     Exchange(QNetworkReply& reply, const HttpRequest& request, HttpTimeouts timeouts)
-        : QObject(&reply), m_reply(reply), m_path(request.path), m_silence(timeouts.silence) {
+        : QObject(&reply),
+          m_reply(reply),
+          m_path(request.path),
+          m_silence(timeouts.silence),
+          m_deadline(Clock::current().after(request.carriesFile() ? timeouts.fileDeadline
+                                                                  : timeouts.deadline,
+                                            [this] { giveUp("no whole answer in time"); })) {
         const Kind afterConnecting =
             request.body.isEmpty() ? Kind::receiveTimeout : Kind::sendTimeout;
         const auto connected = [=, this] {
@@ -57,7 +64,7 @@ public:
         connect(&reply, &QNetworkReply::metaDataChanged, this, receiving);
         connect(&reply, &QNetworkReply::readyRead, this, receiving);
         connect(&reply, &QNetworkReply::finished, this, &Exchange::finish);
-        connect(&m_watchdog, &QTimer::timeout, this, &Exchange::giveUp);
+        connect(&m_watchdog, &QTimer::timeout, this, [this] { giveUp("no reaction in time"); });
         m_watchdog.start(timeouts.connect);
     }
 
@@ -71,14 +78,15 @@ private:
 
     void release() {
         m_watchdog.stop();
+        m_deadline.cancel();
         m_reply.disconnect(this);
         m_reply.deleteLater();
     }
 
-    void giveUp() {
+    void giveUp(const QString& why) {
         release();
         m_reply.abort();
-        m_result.fail(HttpFailure(m_phase, m_path, {"no reaction in time"}));
+        m_result.fail(HttpFailure(m_phase, m_path, {why}));
     }
 
     void finish() {
@@ -104,6 +112,7 @@ private:
     std::chrono::milliseconds m_silence;
     Kind m_phase = Kind::connectionTimeout;
     QTimer m_watchdog;
+    Timer m_deadline;
     Completer<HttpResponse> m_result;
 };
 

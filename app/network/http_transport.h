@@ -12,11 +12,17 @@ class QNetworkAccessManager;
 
 namespace quarn {
 
-/// How long a peer may take. These run on real time, not on `Clock`: they measure a socket.
+/// How long a peer may take. `connect` and `silence` measure a socket and run on real time; the
+/// deadlines bound the whole exchange and run on `Clock`.
 struct HttpTimeouts {
     std::chrono::milliseconds connect = std::chrono::seconds(15);
     /// The longest pause while sending or receiving.
     std::chrono::milliseconds silence = std::chrono::seconds(30);
+    /// The longest that an exchange may take from start to end, however steadily bytes come: an
+    /// answer that trickles in never falls silent for long.
+    std::chrono::milliseconds deadline = std::chrono::seconds(60);
+    /// The same for a request that carries a file, down or up: a PDF, a picture, a form.
+    std::chrono::milliseconds fileDeadline = std::chrono::minutes(10);
 };
 
 /// Makes single HTTP exchanges. It follows no redirect and keeps no cookie.

@@ -10,8 +10,10 @@ namespace quarn {
 namespace {
 
 constexpr auto kFirstRunDelay = 10s;
-constexpr auto kPauseAfterDeferral = 1min;
-constexpr int kMaxDeferrals = 10;
+/// After a try that found the backend away or busy, the next waits this long, twice as long after
+/// each further such try, but never longer than `kLongestRetryWait`.
+constexpr std::chrono::seconds kFirstRetryWait = 30s;
+constexpr std::chrono::seconds kLongestRetryWait = 5min;
 
 QByteArray newRequestId() {
     return QUuid::createUuid().toByteArray(QUuid::WithoutBraces);
@@ -26,21 +28,29 @@ bool isUnauthorized(const HttpFailure& failure) {
     return failure.status() == 401;
 }
 
+/// Whether a write that failed so waits for a replay. One whose failure its caller sees is given
+/// up at any answer; an answer upload, whose failure nobody sees, only at a refusal for good.
+bool staysQueued(const HttpRequest& request, const HttpFailure& failure) {
+    return !failure.response() || (request.offline == Offline::persistent &&
+                                   (isDeferral(failure) || isUnauthorized(failure)));
+}
+
 bool isSameWrite(const HttpRequest& a, const HttpRequest& b) {
     return a.method == b.method && a.query == b.query && a.body == b.body;
 }
 
 /// Every method but POST states the path's whole new value, which a late replay would undo.
-bool replacesOlderWrites(const QueuedWrite& write) {
-    return write.request.method != "POST";
+bool replacesOlderWrites(const HttpRequest& request) {
+    return request.method != "POST";
 }
 
 } // namespace
 
-OfflineQueue::OfflineQueue(const Session& session, HttpClient& client, const QString& file)
+OfflineQueue::OfflineQueue(const Session& session, HttpClient& client, const QString& file,
+                           qsizetype capacity)
     : m_session(session),
       m_client(client),
-      m_store(file),
+      m_store(file, capacity),
       m_firstRun(Clock::current().after(kFirstRunDelay, [this] { replay(); })) {}
 
 Task<HttpResponse> OfflineQueue::intercept(HttpRequest request, Next next) {
@@ -48,13 +58,18 @@ Task<HttpResponse> OfflineQueue::intercept(HttpRequest request, Next next) {
         co_return co_await next(std::move(request));
 
     HttpResponse response;
-    if (request.isWrite() && request.offline != Offline::never && !m_session.account().isEmpty()) {
-        response = co_await sendRecorded(record(request), request, next);
+    const bool isQueued =
+        request.isWrite() && request.offline != Offline::never && !m_session.account().isEmpty();
+    if (const auto write = isQueued ? record(request) : std::nullopt) {
+        response = co_await sendRecorded(*write, request, next);
+    } else if (isQueued) {
+        response = co_await sendUnrecorded(request, next);
     } else {
         if (request.isWrite() && request.headers.value(header::requestId).isEmpty())
             request.headers[header::requestId] = newRequestId();
         response = co_await next(std::move(request));
     }
+    // The backend is there again, so whatever waits goes now.
     replay();
     co_return response;
 }
@@ -63,17 +78,26 @@ std::vector<QueuedWrite> OfflineQueue::pending() const {
     return m_store.entries(m_session.account());
 }
 
-QueuedWrite OfflineQueue::record(const HttpRequest& request) {
+std::optional<QueuedWrite> OfflineQueue::record(const HttpRequest& request) {
     const QString account = m_session.account();
     if (const auto newest = m_store.newest(account, request.path);
         newest && isSameWrite(newest->request, request))
-        return *newest;
+        return newest;
     // A caller that may send the same record again gives an id of its own, for the backend to
     // apply it once.
     const QByteArray given = request.headers.value(header::requestId);
     QueuedWrite write{.account = account,
                       .requestId = given.isEmpty() ? newRequestId() : given,
                       .request = request};
+    if (m_store.isFull()) {
+        if (!std::exchange(m_toldFull, true)) {
+            logError(QString("The offline queue holds all that it may (%1 MB): until it has sent "
+                             "some, a write is sent only once and is lost if that fails")
+                         .arg(double(m_store.capacity()) / (1 << 20)));
+        }
+        return std::nullopt;
+    }
+    m_toldFull = false;
     write.id = m_store.append(write);
     return write;
 }
@@ -88,29 +112,44 @@ Task<HttpResponse> OfflineQueue::sendRecorded(QueuedWrite write, HttpRequest req
         co_return response;
     } catch (const HttpFailure& failure) {
         m_inFlight.erase(flight);
-        const bool outlasts = request.offline == Offline::persistent &&
-                              (isDeferral(failure) || isUnauthorized(failure));
-        if (failure.response() && !outlasts)
+        if (staysQueued(request, failure))
+            retryLater();
+        else
             m_store.remove(write.id);
         throw;
     }
 }
 
+Task<HttpResponse> OfflineQueue::sendUnrecorded(HttpRequest request, Next next) {
+    if (request.headers.value(header::requestId).isEmpty())
+        request.headers[header::requestId] = newRequestId();
+    try {
+        HttpResponse response = co_await next(request);
+        // Were an older value still queued, its replay would undo this one.
+        if (replacesOlderWrites(request))
+            m_store.removeAll(m_session.account(), request.path);
+        co_return response;
+    } catch (const HttpFailure& failure) {
+        if (staysQueued(request, failure))
+            logError("A write that the full offline queue could not keep is lost", failure);
+        throw;
+    }
+}
+
 void OfflineQueue::markDelivered(const QueuedWrite& write) {
-    if (replacesOlderWrites(write))
+    if (replacesOlderWrites(write.request))
         m_store.removeOlder(write);
     m_store.remove(write.id);
 }
 
 void OfflineQueue::replay() {
+    m_retry.cancel();
     m_runWanted = true;
     if (!m_running)
         m_run = run();
 }
 
 Task<> OfflineQueue::sendNow() {
-    m_pause.cancel();
-    m_paused = false;
     replay();
     const Task<> current = *m_run;
     co_await current.settled();
@@ -118,23 +157,40 @@ Task<> OfflineQueue::sendNow() {
 
 Task<> OfflineQueue::run() {
     m_running = true;
-    while (m_runWanted && !m_paused) {
+    bool stopped = false;
+    while (m_runWanted && !stopped) {
         m_runWanted = false;
         qint64 position = 0;
         // The account is read anew for each entry: a sign-out ends the run.
         while (const auto write = m_store.oldestAfter(m_session.account(), position)) {
             position = write->id;
-            if (!isUnderWay(*write) && !co_await replayOne(*write))
+            if (!isUnderWay(*write) && !co_await replayOne(*write)) {
+                stopped = true;
                 break;
+            }
         }
     }
     m_running = false;
+    // A wish for a run that came while this one was under way is older than the answer that
+    // stopped it.
+    m_runWanted = false;
+    if (stopped)
+        retryLater();
+}
+
+void OfflineQueue::retryLater() {
+    if (m_retry.isActive())
+        return;
+    const auto wait =
+        std::min(kFirstRetryWait * (1 << std::min(m_failedTries, 4)), kLongestRetryWait);
+    ++m_failedTries;
+    m_retry = Clock::current().after(wait, [this] { replay(); });
 }
 
 bool OfflineQueue::isUnderWay(const QueuedWrite& write) const {
     const QueuedWrite newest = m_store.newest(write.account, write.request.path).value_or(write);
     return m_inFlight.contains(write.id) ||
-           (m_inFlight.contains(newest.id) && replacesOlderWrites(newest));
+           (m_inFlight.contains(newest.id) && replacesOlderWrites(newest.request));
 }
 
 Task<bool> OfflineQueue::replayOne(QueuedWrite write) {
@@ -146,30 +202,18 @@ Task<bool> OfflineQueue::replayOne(QueuedWrite write) {
     try {
         co_await m_client.send(std::move(request));
         markDelivered(write);
+        m_failedTries = 0;
     } catch (const HttpFailure& failure) {
-        if (isDeferral(failure))
-            defer(write, failure);
+        if (isDeferral(failure)) {
+            ++write.deferrals;
+            m_store.saveCounters(write);
+        }
         if (!failure.response() || isUnauthorized(failure) || isDeferral(failure))
             co_return false;
-        logWarning(QString("A queued write was refused. ") + failure.what());
+        logWarning(QString("A queued write was refused for good. ") + failure.what());
         m_store.remove(write.id);
     }
     co_return true;
-}
-
-void OfflineQueue::defer(QueuedWrite write, const HttpFailure& failure) {
-    if (++write.deferrals < kMaxDeferrals) {
-        m_store.saveCounters(write);
-    } else {
-        logError("A queued write was dropped after too many attempts", failure);
-        m_store.remove(write.id);
-    }
-    m_paused = true;
-    m_pause = Clock::current().after(kPauseAfterDeferral, [this] {
-        m_paused = false;
-        if (m_runWanted)
-            replay();
-    });
 }
 
 } // namespace quarn

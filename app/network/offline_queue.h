@@ -6,6 +6,7 @@
 
 #include <QObject>
 
+#include <optional>
 #include <set>
 
 namespace quarn {
@@ -18,25 +19,29 @@ class Session;
 /// docs/backend.md gives the rules.
 class OfflineQueue final : public QObject, public Interceptor {
 public:
-    /// `file` is the database; when it is empty the queue lives in memory. Replays go through the
-    /// whole of `client`, which gives them the token of the day.
-    OfflineQueue(const Session& session, HttpClient& client, const QString& file);
+    /// `file` is the database; when it is empty the queue lives in memory. It holds at most
+    /// `capacity` bytes. Replays go through the whole of `client`, which gives them the token of
+    /// the day.
+    OfflineQueue(const Session& session, HttpClient& client, const QString& file,
+                 qsizetype capacity = QueueStore::defaultCapacity);
 
     Task<HttpResponse> intercept(HttpRequest request, Next next) override;
 
-    /// Starts a run over the signed-in account's entries, as soon as one is allowed.
+    /// Starts a run over the signed-in account's entries now, or after the one under way.
     void replay();
     bool isReplaying() const { return m_running; }
-    /// A run that somebody waits for: it starts at once, also during a pause after "not now", and
-    /// the task ends with it. What is still `pending` then has not arrived.
+    /// A run that somebody waits for: it starts at once, also while a planned retry waits, and the
+    /// task ends with it. What is still `pending` then has not arrived.
     Task<> sendNow();
 
     /// The signed-in account's entries, oldest first.
     std::vector<QueuedWrite> pending() const;
 
 private:
-    QueuedWrite record(const HttpRequest& request);
+    /// The entry of the write, new or an identical one; none when the store is full.
+    std::optional<QueuedWrite> record(const HttpRequest& request);
     Task<HttpResponse> sendRecorded(QueuedWrite write, HttpRequest request, Next next);
+    Task<HttpResponse> sendUnrecorded(HttpRequest request, Next next);
     void markDelivered(const QueuedWrite& write);
 
     Task<> run();
@@ -44,7 +49,8 @@ private:
     bool isUnderWay(const QueuedWrite& write) const;
     /// Returns whether the run may go on.
     Task<bool> replayOne(QueuedWrite write);
-    void defer(QueuedWrite write, const HttpFailure& failure);
+    /// Plans the next run, unless one is planned already; each plan in a row waits longer.
+    void retryLater();
 
     const Session& m_session;
     HttpClient& m_client;
@@ -52,11 +58,14 @@ private:
     /// Entry ids; twice when an identical write is sent while the first is under way.
     std::multiset<qint64> m_inFlight;
     bool m_running = false;
-    bool m_paused = false;
     bool m_runWanted = false;
     std::optional<Task<>> m_run;
+    /// The runs planned since a replay last got through.
+    int m_failedTries = 0;
+    /// Whether the log has said that the store is full since it last took a write.
+    bool m_toldFull = false;
     Timer m_firstRun;
-    Timer m_pause;
+    Timer m_retry;
 };
 
 } // namespace quarn

@@ -63,7 +63,8 @@ std::optional<QueuedWrite> firstOf(const std::vector<QueuedWrite>& rows) {
 
 } // namespace
 
-QueueStore::QueueStore(const QString& file) : m_connection(QUuid::createUuid().toString()) {
+QueueStore::QueueStore(const QString& file, qsizetype capacity)
+    : m_connection(QUuid::createUuid().toString()), m_capacity(capacity) {
     QSqlDatabase::addDatabase("QSQLITE", m_connection);
     if (!file.isEmpty()) {
         if (open(file))
@@ -118,6 +119,17 @@ void QueueStore::remove(qint64 id) {
 void QueueStore::removeOlder(const QueuedWrite& write) {
     run("DELETE FROM writes WHERE account = ? AND path = ? AND id < ?",
         {write.account, write.request.path.encoded(), write.id});
+}
+
+void QueueStore::removeAll(const QString& account, const ApiPath& path) {
+    run("DELETE FROM writes WHERE account = ? AND path = ?", {account, path.encoded()});
+}
+
+bool QueueStore::isFull() const {
+    // Both are read from the database's header, however many entries there are.
+    QSqlQuery pages = run("SELECT page_count - freelist_count, page_size FROM "
+                          "pragma_page_count(), pragma_freelist_count(), pragma_page_size()");
+    return pages.next() && pages.value(0).toLongLong() * pages.value(1).toLongLong() >= m_capacity;
 }
 
 std::optional<QueuedWrite> QueueStore::oldestAfter(const QString& account, qint64 id) const {

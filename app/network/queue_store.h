@@ -26,9 +26,13 @@ struct QueuedWrite {
 /// A failing database is logged and never fails a request.
 class QueueStore {
 public:
+    /// An answer takes some 460 bytes here, so this holds 140,000 of them: months of practice
+    /// without a word from the backend.
+    static constexpr qsizetype defaultCapacity = 64 << 20;
+
     /// Keeps the table in memory when `file` is empty or cannot be used. A damaged file is set
-    /// aside.
-    explicit QueueStore(const QString& file);
+    /// aside. `capacity` is in bytes.
+    explicit QueueStore(const QString& file, qsizetype capacity = defaultCapacity);
     ~QueueStore();
     Q_DISABLE_COPY_MOVE(QueueStore)
 
@@ -38,6 +42,12 @@ public:
     void remove(qint64 id);
     /// Removes the entries before `write` that have its account and path.
     void removeOlder(const QueuedWrite& write);
+    void removeAll(const QString& account, const ApiPath& path);
+
+    /// Whether the entries, with the room that the database needs around them, take up the
+    /// capacity.
+    bool isFull() const;
+    qsizetype capacity() const { return m_capacity; }
 
     std::optional<QueuedWrite> oldestAfter(const QString& account, qint64 id) const;
     std::optional<QueuedWrite> newest(const QString& account, const ApiPath& path) const;
@@ -50,6 +60,7 @@ private:
     std::vector<QueuedWrite> select(const QString& condition, const QVariantList& values) const;
 
     QString m_connection;
+    qsizetype m_capacity;
 };
 
 } // namespace quarn

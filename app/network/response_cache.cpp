@@ -57,15 +57,21 @@ Task<HttpResponse> ResponseCache::read(HttpRequest request, Next next) {
     const qsizetype includedUploads =
         request.path.encoded() == kHistoryPath ? uploadsSinceHistory().size() : 0;
     try {
-        const HttpResponse response = co_await next(request);
-        const bool readable = !request.isReadable || request.isReadable(response.body);
-        if (generation == m_session.generation() && readable) {
-            if (request.path.encoded() == kProfilePath)
-                m_session.setTicketCode(ticketCodeIn(response.body));
-            keep({key, response.body});
+        HttpResponse response = co_await next(request);
+        auto file = [this, key, generation, includedUploads,
+                     isProfile = request.path.encoded() == kProfilePath, body = response.body] {
+            if (generation != m_session.generation())
+                return;
+            if (isProfile)
+                m_session.setTicketCode(ticketCodeIn(body));
+            keep({key, body});
             if (includedUploads > 0)
                 setUploadsSinceHistory(uploadsSinceHistory().mid(includedUploads));
-        }
+        };
+        if (request.decodesAnswer)
+            response.keep = std::move(file);
+        else
+            file();
         co_return response;
     } catch (const HttpFailure& failure) {
         if (isRefusal(failure) || generation != m_session.generation())

@@ -9,8 +9,9 @@ namespace quarn {
 
 class Session;
 
-/// Network first: keeps the last answer to each read of the signed-in account, and gives it when
-/// the backend cannot be reached.
+/// Network first: keeps the last good answer to each read of the signed-in account, and gives it
+/// when the backend cannot be reached. An answer that its reader decodes counts as good once it
+/// has.
 class ResponseCache final : public Interceptor {
 public:
     ResponseCache(Session& session, std::unique_ptr<CacheStore> store,

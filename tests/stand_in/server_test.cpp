@@ -140,6 +140,22 @@ TEST_F(StandInServer, DelaysAnAnswerOnTheClock) {
     EXPECT_EQ(statusOf(reply), 200);
 }
 
+TEST_F(StandInServer, TricklesAnAnswerOutAByteAtATimeOnTheClock) {
+    const QByteArray body = backend.ask("GET user").body;
+    backend.inject("GET user", {.trickle = 5s});
+    QNetworkReply* reply = network.get(requestFor("user"));
+    backend.await("GET user");
+    clock.advance(5s * (body.size() - 1));
+    ASSERT_TRUE(test::waitUntil([&] { return reply->bytesAvailable() == body.size() - 1; }));
+    EXPECT_FALSE(reply->isFinished());
+    EXPECT_EQ(backend.server().heldAnswers(), 1);
+
+    clock.advance(5s);
+    EXPECT_EQ(statusOf(reply), 200);
+    EXPECT_EQ(reply->readAll(), body);
+    EXPECT_EQ(backend.server().heldAnswers(), 0);
+}
+
 TEST_F(StandInServer, SplitsAMultipartFormAndServesItsPicture) {
     const QByteArray picture = backend.ask("GET pictures/portrait.png").body;
     QHttpPart part;

@@ -84,13 +84,32 @@ void Server::serve(Request request, Connection connection) {
     const bool cut = fault.drop || fault.loseReply;
     report(request, cut ? QString("cut off") : QString::number(response.status));
 
-    const auto deliver = [=] { cut ? connection.close() : connection.send(response); };
+    const auto deliver = [=, this] {
+        if (cut)
+            connection.close();
+        else if (fault.trickle > 0ms)
+            trickle(connection, response, fault.trickle);
+        else
+            connection.send(response);
+    };
     if (fault.hold)
         m_held.emplace_back(deliver);
     else if (fault.delay.count() > 0)
         m_delays.push_back(Clock::current().after(fault.delay, deliver));
     else
         deliver();
+}
+
+void Server::trickle(Connection connection, const Response& response, Milliseconds pause) {
+    connection.write(Connection::head(response));
+    const int number = ++m_lastTrickle;
+    m_trickles[number] = Clock::current().every(
+        pause, [this, connection, number, body = response.body, sent = qsizetype(0)]() mutable {
+            connection.write(body.mid(sent++, 1));
+            // Ends its own timer, which outlives this call.
+            if (sent >= body.size() || !connection.isOpen())
+                m_trickles.erase(number);
+        });
 }
 
 void Server::releaseHeld() {

@@ -63,7 +63,8 @@ public:
     FaultPlan& faults() { return m_faults; }
     /// Sends the answers that `Fault::hold` kept back.
     void releaseHeld();
-    int heldAnswers() const { return int(m_held.size()); }
+    /// The answers that are not out yet: held back, or still trickling.
+    int heldAnswers() const { return int(m_held.size() + m_trickles.size()); }
     /// While offline, the ports refuse connections; the state is kept.
     void setOnline(bool online);
 
@@ -79,6 +80,7 @@ private:
     };
 
     void serve(Request request, Connection connection);
+    void trickle(Connection connection, const Response& response, Milliseconds pause);
     Response runRoute(Request& request);
     Response runOnce(const Route& route, Request& request);
     bool grantUpgrade(const Request& request);
@@ -95,6 +97,9 @@ private:
     QMap<QString, Response> m_answersByRequestId;
     std::vector<std::function<void()>> m_held;
     std::vector<Timer> m_delays;
+    /// One timer for each answer that is still trickling out, by a number of its own.
+    std::map<int, Timer> m_trickles;
+    int m_lastTrickle = 0;
     Transport m_transport;
     QString m_url;
 };

@@ -1,5 +1,6 @@
 #include "app/models/records/sign_in.h"
 #include "app/network/api_parser.h"
+#include "app/network/multipart_body.h"
 #include "core/failure.h"
 #include "core/version.h"
 #include "intl_extractor/intl_localizations.h"
@@ -130,6 +131,33 @@ TEST_F(HttpClientTest, TellsInWhichPhaseTheTimeRanOut) {
     EXPECT_EQ(failureOf(api->getV2Languages()).kind(), Kind::receiveTimeout);
     const HttpRequest huge{.method = "POST", .path = "upload", .body = QByteArray(64 << 20, 'x')};
     EXPECT_EQ(failureOf(backend->http().send(huge)).kind(), Kind::sendTimeout);
+}
+
+TEST_F(HttpClientTest, EndsAnExchangeThatTricklesAtItsDeadlineAndGivesFilesLonger) {
+    server.server().route("* slow", Access::anyone,
+                          Response::bytes(QByteArray(1000, 'x'), "text/plain"));
+    server.inject("* slow", {.trickle = 1s});
+    const MultipartBody form = MultipartBody().addFile("file", {"a.png", "bytes"});
+    const HttpRequest message{.path = "slow", .offline = Offline::never};
+    HttpRequest upload{.method = "POST", .path = "slow", .body = form.bytes()};
+    upload.headers[header::contentType] = form.contentType();
+    HttpRequest download = message;
+    download.isDownload = true;
+    const std::pair<HttpRequest, Milliseconds> cases[] = {
+        {message, 1min}, {upload, 10min}, {download, 10min}};
+
+    for (const auto& [request, deadline] : cases) {
+        SCOPED_TRACE(request.method.toStdString() + ' ' + std::to_string(deadline.count()));
+        server.forgetRequests();
+        const Task<HttpResponse> answer = backend->http().send(request);
+        server.await("* slow");
+        clock.advance(deadline - 1s);
+        EXPECT_TRUE(answer.isPending());
+        clock.advance(1s);
+        const HttpFailure failure = failureOf(answer);
+        EXPECT_EQ(failure.kind(), Kind::receiveTimeout);
+        EXPECT_EQ(failure.cause().text, "no whole answer in time");
+    }
 }
 
 TEST_F(HttpClientTest, KeepsCodesAndQueriesOutOfAFailure) {

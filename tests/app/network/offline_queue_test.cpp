@@ -147,25 +147,91 @@ TEST_F(OfflineQueueTest, DropsARefusedEntryAndGoesOn) {
     EXPECT_THAT(pending(), IsEmpty());
 }
 
-TEST_F(OfflineQueueTest, WaitsAMinuteAfterEachDeferralAndDropsTheEntryAtTheTenth) {
-    const LogCapture log;
+TEST_F(OfflineQueueTest, DropsAReplayedEntryOnlyWhenTheBackendRefusesItForGood) {
+    for (const auto [status, kept] : {std::pair{400, false},
+                                      {403, false},
+                                      {404, false},
+                                      {409, false},
+                                      {422, false},
+                                      {401, true},
+                                      {408, true},
+                                      {429, true},
+                                      {500, true},
+                                      {503, true}}) {
+        const QByteArray body = QByteArray::number(status);
+        queue("POST", "a", body);
+        refuse("POST note/a", status);
+        replay();
+        EXPECT_EQ(pending().contains(body), kept) << status;
+        replay();
+        EXPECT_THAT(pending(), IsEmpty()) << status;
+    }
+}
+
+TEST_F(OfflineQueueTest, TriesEverLessOftenThroughAnHourOfRefusalsAndKeepsEveryWrite) {
+    clock.advance(10s); // past the first run after the start
+    settle();
     queue("POST", "a", "1");
     queue("POST", "b", "2");
     refuse("POST note/a", 503, stand_in::Fault::always);
     replay();
 
-    for (int answers = 1; answers < 10; ++answers) {
-        replay();
-        clock.advance(59s);
-        settle();
-        ASSERT_THAT(sent(), SizeIs(answers));
-        ASSERT_THAT(pending(), ElementsAre("1", "2"));
+    std::vector<Milliseconds> waits;
+    auto lastTry = clock.elapsed();
+    for (auto spent = 0s; spent < 1h; spent += 1s) {
         clock.advance(1s);
         settle();
+        if (std::ssize(sent()) > std::ssize(waits) + 1) {
+            waits.push_back(clock.elapsed() - lastTry);
+            lastTry = clock.elapsed();
+        }
     }
 
-    EXPECT_THAT(pending(), ElementsAre("2"));
-    EXPECT_THAT(log.text(), HasSubstr("dropped"));
+    ASSERT_THAT(waits, SizeIs(Gt(10)));
+    EXPECT_LE(waits.front(), 1min);
+    EXPECT_TRUE(std::ranges::is_sorted(waits));
+    EXPECT_EQ(waits.back(), 5min);
+    EXPECT_THAT(sent(), Each(Eq("1"))) << "nothing overtakes the write that waits";
+    EXPECT_THAT(pending(), ElementsAre("1", "2"));
+
+    server.heal();
+    await(api->getV2Languages());
+    settle();
+    EXPECT_THAT(pending(), IsEmpty());
+    EXPECT_THAT(server.applied("* note/*"), SizeIs(2));
+    const auto tries = server.received("POST note/a");
+    for (const auto& request : tries)
+        EXPECT_EQ(request.header("X-Request-ID"), tries.front().header("X-Request-ID"));
+    EXPECT_EQ(tries.back().header("X-Request-Retry"), QString::number(tries.size()));
+}
+
+TEST_F(OfflineQueueTest, SendsWhatComesAtItsCapacityOnlyOnceAndLogsWhatIsLost) {
+    settings.queueCapacity = 64 << 10;
+    restart();
+    signIn();
+    const LogCapture log;
+    const auto numbered = [](int number) { return QByteArray::number(number).leftJustified(1000); };
+    queue("PUT", "b", "old");
+    server.goOffline();
+    int given = 0;
+    while (given < 1000 && std::ssize(pending()) == given + 1)
+        failureOf(write("POST", "a", numbered(++given)));
+    ASSERT_GT(given, 20);
+    EXPECT_THAT(log.text(), HasSubstr("holds all that it may (0.0625 MB)"));
+    EXPECT_THAT(log.text(), HasSubstr("is lost"));
+
+    server.heal();
+    await(write("PUT", "b", "new"));
+    replay();
+
+    EXPECT_THAT(pending(), IsEmpty());
+    const auto delivered = server.received("POST note/a");
+    ASSERT_THAT(delivered, SizeIs(given - 1));
+    EXPECT_EQ(delivered.back().body, numbered(given - 1));
+    EXPECT_THAT(server.received("PUT note/b"), ElementsAre(Field(&stand_in::Request::body, "new")))
+        << "the old value, still queued, must not undo the new one";
+    queue("POST", "c", "after");
+    EXPECT_THAT(pending(), ElementsAre("after"));
 }
 
 TEST_F(OfflineQueueTest, SendsAtOnceWhenSomebodyWaitsAlsoDuringAPause) {

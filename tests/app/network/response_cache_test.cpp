@@ -130,17 +130,30 @@ TEST_F(ResponseCacheTest, KeepsAGoodAnswerOverABrokenOne) {
     signIn();
     const QString name = await(api->getV2Student())->firstname;
     ASSERT_FALSE(name.isEmpty());
+    const qsizetype languages = await(api->getV2Languages()).size();
     await(echo("a"));
 
-    for (const QByteArray& broken :
-         {QByteArray("<html>Wartung</html>"), QByteArray("{\"id\": 1,")}) {
-        server.inject("GET v2/student",
+    const std::pair<const char*, QByteArray> answers[] = {
+        {"GET v2/student", "<html>Wartung</html>"},
+        {"GET v2/student", R"({"id": 1,)"},
+        {"GET v2/student", R"({"error": "Wartung"})"},
+        {"GET v2/student", R"({"firstname": 7, "ticket": {"code": "other"}})"},
+        {"GET v2/languages", R"({"error": "Wartung"})"},
+        {"GET v2/languages", R"([{"id": []}])"},
+    };
+    for (const auto& [request, broken] : answers) {
+        server.inject(request,
                       {.response = Response::bytes(broken, "application/json"), .times = 1});
-        EXPECT_THROW(await(api->getV2Student()), DecodeError) << broken.constData();
+        const auto fetched = whenAll(api->getV2Student(), api->getV2Languages());
+        EXPECT_THROW(await(fetched), DecodeError) << request << ' ' << broken.constData();
     }
     server.goOffline();
+    restart();
 
-    EXPECT_EQ(await(api->getV2Student())->firstname, name);
+    const Ref<V2Student> cached = await(api->getV2Student());
+    EXPECT_EQ(cached->firstname, name);
+    EXPECT_EQ(cached->ticket->code, kTicket);
+    EXPECT_EQ(await(api->getV2Languages()).size(), languages);
     EXPECT_EQ(await(echo("a")), "ade") << "what is not decoded is kept as it came";
 }
 

@@ -87,6 +87,37 @@ TEST_F(StartJourney, StartsWithoutANetworkAfterASingleVisit) {
     EXPECT_TRUE(app.sees("Frage suchen"));
 }
 
+TEST_F(StartJourney, ATricklingAnswerEndsInTheCachedShellAfterTheDeadline) {
+    app.signIn().quit();
+    backend.inject("GET v2/student", {.trickle = 5s});
+    app.start().waitFor("Daten werden geladen");
+    const Milliseconds started = clock.elapsed();
+    while (!app.sees("Einstellungen") && clock.elapsed() - started < 10min) {
+        app.advance(1s);
+        app.waitForAnswers();
+    }
+
+    // A minute for the profile, and the frames of the pages' animations.
+    EXPECT_LT(clock.elapsed() - started, 65s);
+    EXPECT_TRUE(app.sees("Frage suchen"));
+}
+
+TEST_F(StartJourney, AnswersOfTheWrongShapeLeaveTheLearnersDataForAStartWithoutANetwork) {
+    const auto wrongShape =
+        stand_in::Response::bytes(R"({"error": "Wartung"})", "application/json");
+    app.signIn().quit();
+    backend.inject("GET v2/student/logbook", {.response = wrongShape});
+    app.start().waitFor("Einstellungen");
+    app.waitForAnswers().quit();
+    backend.inject("GET v2/student", {.response = wrongShape});
+    app.start().waitFor("Ein unerwarteter Fehler trat auf");
+    app.quit();
+
+    backend.goOffline();
+    app.start().waitFor("Einstellungen");
+    app.tap("Fahrtenbuch").waitFor("Graz - Gleisdorf - Weiz");
+}
+
 TEST_F(StartJourney, StaffGetTheirCalendarAlsoWithoutANetwork) {
     app.signInAsStaff().waitFor("Kalender");
     EXPECT_FALSE(app.sees("Frage suchen"));

@@ -218,6 +218,41 @@ TEST_F(PracticeJourney, WarnsOfAQuestionThatHasRisenAsFarAsItMayForNow) {
     app.tap("Info").waitFor("innerhalb von 3 Tagen nur zwei Fächer");
 }
 
+TEST_F(PracticeJourney, DeliversEachAnswerOnceAfterAnHourInWhichTheBackendTookNone) {
+    const auto letTimePass = [&](Milliseconds duration) {
+        for (auto spent = 0s; spent < duration; spent += 30s) {
+            app.advance(30s);
+            app.waitForAnswers();
+        }
+    };
+    app.signIn();
+    backend.fail(kAnswers, 503);
+    for (int run = 0; run < 10; ++run) {
+        openRun(QuestionScreenMode::quarn, 1);
+        answer(0, run % 2 == 0);
+        app.press(Qt::Key_Return).press(Qt::Key_Escape).tap("Beenden").waitFor("Resultat");
+        letTimePass(6min);
+    }
+    ASSERT_THAT(backend.applied(kAnswers), IsEmpty());
+    ASSERT_GT(backend.received(kAnswers).size(), 20) << "the queue must have tried meanwhile";
+
+    backend.heal();
+    letTimePass(5min);
+
+    const auto applied = backend.applied(kAnswers);
+    QSet<QString> appliedIds;
+    int right = 0;
+    for (const auto& request : applied) {
+        appliedIds.insert(request.header("X-Request-ID"));
+        right += request.json("answers/0/correct").toBool();
+    }
+    EXPECT_EQ(appliedIds.size(), 10);
+    EXPECT_EQ(applied.size(), 10);
+    EXPECT_EQ(right, 5);
+    for (const auto& request : backend.received(kAnswers))
+        EXPECT_TRUE(appliedIds.contains(request.header("X-Request-ID")));
+}
+
 TEST_F(PracticeJourney, ThePanelOfAnUprightWindowSlidesOverThePicture) {
     practise();
     app.resize(600, 900);

@@ -169,6 +169,7 @@ void RandomUser::breakNetwork() {
         {"drop the requests", [&] { m_backend.drop("*"); }},
         {"lose the answers", [&] { m_backend.loseReply("*"); }},
         {"go offline", [&] { m_backend.goOffline(); }},
+        {"trickle the answers", [&] { m_backend.inject("*", {.trickle = 5s}); }},
         {QString("answer %1").arg(status), [&] { m_backend.fail("*", status, 3); }},
     };
     const auto& [name, strike] = anyOf(faults);

@@ -10,6 +10,7 @@ Response addFault(Server& server, const Request& request) {
     Fault fault{.drop = wish["drop"].toBool(),
                 .loseReply = wish["lose_reply"].toBool(),
                 .delay = std::chrono::milliseconds(wish["delay_ms"].toInt()),
+                .trickle = std::chrono::milliseconds(wish["trickle_ms"].toInt()),
                 .times = wish["times"].toInt(Fault::always)};
     if (wish["status"].isDouble())
         fault.response = Response::error(wish["status"].toInt(), "Injected fault");

@@ -23,6 +23,9 @@ struct Fault {
     bool hold = false;
     /// The answer waits this long on the `Clock`.
     std::chrono::milliseconds delay{0};
+    /// The answer's head goes out at once, and then its body one byte at a time, this long apart on
+    /// the `Clock`, as from a server that is all but stuck.
+    std::chrono::milliseconds trickle{0};
     /// How many requests it strikes.
     int times = always;
 };

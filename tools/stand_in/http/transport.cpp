@@ -49,15 +49,25 @@ QByteArray certificatePem() {
     return dataFile("stand_in.crt");
 }
 
-void Connection::send(const Response& response) const {
-    if (!m_socket || m_socket->state() != QAbstractSocket::ConnectedState)
-        return;
+QByteArray Connection::head(const Response& response) {
     QByteArray head = "HTTP/1.1 " + QByteArray::number(response.status) +
                       (response.succeeded() ? " OK\r\n" : " Not OK\r\n");
     for (const auto& [name, value] : response.headers.asKeyValueRange())
         head += name + ": " + value + "\r\n";
-    head += "Content-Length: " + QByteArray::number(response.body.size()) + "\r\n\r\n";
-    m_socket->write(head + response.body);
+    return head + "Content-Length: " + QByteArray::number(response.body.size()) + "\r\n\r\n";
+}
+
+void Connection::send(const Response& response) const {
+    write(head(response) + response.body);
+}
+
+void Connection::write(const QByteArray& bytes) const {
+    if (isOpen())
+        m_socket->write(bytes);
+}
+
+bool Connection::isOpen() const {
+    return m_socket && m_socket->state() == QAbstractSocket::ConnectedState;
 }
 
 void Connection::close() const {

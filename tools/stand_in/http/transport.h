@@ -27,7 +27,13 @@ public:
     explicit Connection(QTcpSocket* socket) : m_socket(socket) {}
 
     void send(const Response& response) const;
+    /// Writes bytes of an answer as they are; the first ones must be those of `head`.
+    void write(const QByteArray& bytes) const;
     void close() const;
+    bool isOpen() const;
+
+    /// The status line and headers of `response`, which announce its whole body.
+    static QByteArray head(const Response& response);
 
 private:
     QPointer<QTcpSocket> m_socket;
