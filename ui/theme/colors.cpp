@@ -99,7 +99,7 @@ double readableOpacity(const QColor& ink, const QColor& background, double opaci
                        double minimum) {
     const auto reads = [&](double share) {
         return contrastRatio(alphaBlend(withOpacity(ink, share), background), background) >=
-               minimum;
+               minimum + kBlendMargin;
     };
     if (reads(opacity))
         return opacity;

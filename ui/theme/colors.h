@@ -58,6 +58,10 @@ double contrastRatio(const QColor& one, const QColor& other);
 inline constexpr double kTextContrast = 4.5;
 inline constexpr double kLargeTextContrast = 3;
 
+/// Painting blends in steps of 1/255, and one step on a dark ground takes up to 0.1 off a
+/// contrast: a colour that is only made when it is painted aims this much higher.
+inline constexpr double kBlendMargin = 0.1;
+
 /// The contrast that text of this size in pixels and weight needs.
 double contrastNeeded(double pixelSize, int weight);
 
@@ -75,7 +79,7 @@ QColor readableOn(const QColor& background, const QColor& dark = Colors::black,
 QColor legibleOn(const QColor& color, const QColor& background, double minimum = kTextContrast);
 
 /// `opacity` (0 to 1), or as much more as `ink` needs to read when it is painted with it over
-/// `background`.
+/// `background`, with `kBlendMargin` to spare.
 double readableOpacity(const QColor& ink, const QColor& background, double opacity,
                        double minimum = kTextContrast);
 

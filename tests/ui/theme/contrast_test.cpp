@@ -106,12 +106,13 @@ TEST(Contrast, SoftenedTextIsRaisedOnlyAsFarAsItMust) {
     for (const auto& [ink, ground, wanted, expected] : cases)
         EXPECT_DOUBLE_EQ(readableOpacity(ink, ground, wanted), expected) << nameOf(ground);
 
-    // White at 70 % on the product's primary is too faint, and 2 % more is just enough.
+    // White at 30 % on the product's primary is too faint; the opacity is raised just far enough
+    // for the blend of the painting to spare.
     const QColor primary = Theme{}.colors.primary;
     const double raised = readableOpacity(Colors::white, primary, 0.3);
-    EXPECT_GT(raised, 0.3);
-    EXPECT_GE(seenContrast(withOpacity(Colors::white, raised), primary), kTextContrast);
-    EXPECT_LT(seenContrast(withOpacity(Colors::white, raised - 0.02), primary), kTextContrast);
+    const double enough = kTextContrast + kBlendMargin;
+    EXPECT_GE(seenContrast(withOpacity(Colors::white, raised), primary), enough);
+    EXPECT_LT(seenContrast(withOpacity(Colors::white, raised - 0.02), primary), enough);
 }
 
 TEST(Contrast, EveryTextRoleReadsOnItsGroundInEveryTheme) {

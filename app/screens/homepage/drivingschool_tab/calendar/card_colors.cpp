@@ -16,7 +16,8 @@ CalendarCardColors dayCardColors(const QColor& background, const Theme& theme) {
     const QColor ink = readableOn(background);
     // Where the ink does not read at 80 %, the gradient starts nearer to the full colour.
     double share = 0.8;
-    while (share < 1 && contrastRatio(ink, mix(page, background, share)) < kTextContrast)
+    while (share < 1 &&
+           contrastRatio(ink, mix(page, background, share)) < kTextContrast + kBlendMargin)
         share = std::min(1.0, share + 0.02);
     const QColor faded = mix(page, background, share);
     const double opacity = std::max(readableOpacity(ink, faded, kSubtitleOpacity),

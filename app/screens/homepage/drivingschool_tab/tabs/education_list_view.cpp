@@ -44,8 +44,8 @@ double doneOpacity(const Theme& theme) {
     const QColor card = theme.cardColor();
     const QColor subtitle = alphaBlend(theme.colors.onSurfaceVariant, card);
     double opacity = 0.3;
-    while (opacity < 1 &&
-           contrastRatio(mix(page, subtitle, opacity), mix(page, card, opacity)) < kTextContrast)
+    while (opacity < 1 && contrastRatio(mix(page, subtitle, opacity), mix(page, card, opacity)) <
+                              kTextContrast + kBlendMargin)
         opacity = std::min(1.0, opacity + 0.02);
     return opacity;
 }

@@ -55,7 +55,8 @@ struct Ground {
         const QColor seen = mix(page, card, opacity);
         for (double minimum = kTextContrast; minimum < 21; minimum += 0.25) {
             const QColor text = legibleOn(color, card, minimum);
-            if (contrastRatio(mix(page, alphaBlend(text, card), opacity), seen) >= kTextContrast)
+            if (contrastRatio(mix(page, alphaBlend(text, card), opacity), seen) >=
+                kTextContrast + kBlendMargin)
                 return text;
         }
         return readableOn(seen);
