@@ -139,6 +139,12 @@ TEST_F(RecordColors, ASchoolsOwnSchemeReadsInEveryTheme) {
                 << named.name << ", header";
         }
     }
+    // A dark scheme with the containers of the light one has no dark colour for a header.
+    V2ColorScheme paleContainers = scheme("dark_color_scheme");
+    paleContainers.primaryContainer = "#D6E3FF";
+    paleContainers.onPrimaryContainer = "#001B3D";
+    const ColorScheme dark = V2MaterialBridge::toMaterial(paleContainers, Brightness::dark);
+    EXPECT_GE(contrastRatio(headerColor(dark), Colors::white), kTextContrast);
 }
 
 TEST_F(RecordColors, AReadableSchemeIsTakenAsTheSchoolGaveIt) {
