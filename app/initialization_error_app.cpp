@@ -5,10 +5,11 @@
 
 namespace quarn {
 
-Element InitializationErrorApp::build(Context&) const {
-    const auto line = [](const QString& text, const TextStyle& style) {
+Element InitializationErrorApp::build(Context& context) const {
+    const QColor red = context.theme().legible(Colors::red);
+    const auto line = [red](const QString& text, const TextStyle& style) {
         return Text{.text = text,
-                    .style = style.withColor(Colors::red),
+                    .style = style.withColor(red),
                     .align = TextAlign::center,
                     .selectable = true};
     };

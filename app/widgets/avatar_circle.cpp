@@ -27,16 +27,19 @@ QString getInitials(const QString& name) {
 
 Element AvatarCircle::build(Context&) const {
     const double diameter = 45 * scale;
-    const Element initials =
-        Center{Fitted{.child = Text{getInitials(name), TextStyle{.color = Colors::white,
-                                                                 .size = 20 * scale,
-                                                                 .weight = QFont::Bold,
-                                                                 .height = 1.2}}}};
+    const QColor fill = nameToColor(name);
+    // White, unless the initials are too small for it to read on the colour.
+    const QColor ink =
+        readableOn(fill, Colors::black, Colors::white, contrastNeeded(20 * scale, QFont::Bold));
+    const Element initials = Center{Fitted{
+        .child = Text{
+            getInitials(name),
+            TextStyle{.color = ink, .size = 20 * scale, .weight = QFont::Bold, .height = 1.2}}}};
     // The backend writes "null" in place of the file name of someone who has no picture.
     const bool hasPicture = !imageUrl.isEmpty() && !imageUrl.endsWith("/null");
     return Box{.width = diameter,
                .height = diameter,
-               .color = nameToColor(name),
+               .color = fill,
                .radii = kPill,
                .clip = hasPicture,
                .child = hasPicture ? Picture{.source = PictureSource::network(imageUrl),

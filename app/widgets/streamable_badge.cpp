@@ -35,10 +35,11 @@ double elasticOut(double progress) {
 }
 
 Element countBadge(qsizetype count, const ColorScheme& colors) {
-    const TextStyle style =
-        TextStyle::labelMedium.withColor(Colors::white).withSize(count > 9 ? 10 : 12);
-    // White needs a dark red, which the error colour of a dark scheme is not.
+    // White needs a dark red, which the error colour of a dark scheme is not; where the red is
+    // bright, the count is dark.
     const QColor red = isDarkColor(colors.error) ? colors.error : Colors::red;
+    const TextStyle style =
+        TextStyle::labelMedium.withColor(readableOn(red)).withSize(count > 9 ? 10 : 12);
     const Element circle = Constrained{
         .minWidth = kDiameter,
         .minHeight = kDiameter,

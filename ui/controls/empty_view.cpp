@@ -3,15 +3,17 @@
 #include "ui/basic/text.h"
 #include "ui/layout/flex.h"
 #include "ui/layout/sizing.h"
-#include "ui/theme/colors.h"
+#include "ui/theme/theme.h"
+#include "ui/tree/context.h"
 
 namespace quarn {
 
-Element EmptyView::build(Context&) const {
-    return Column{{.spacing = 4, .cross = Cross::center},
-                  Icon{icon, Colors::grey, 48},
-                  Constrained{.maxWidth = 256,
-                              .child = Text{text, {.color = Colors::grey}, TextAlign::center}}};
+Element EmptyView::build(Context& context) const {
+    const QColor grey = context.theme().legible(Colors::grey);
+    return Column{
+        {.spacing = 4, .cross = Cross::center},
+        Icon{icon, grey, 48},
+        Constrained{.maxWidth = 256, .child = Text{text, {.color = grey}, TextAlign::center}}};
 }
 
 } // namespace quarn

@@ -50,8 +50,11 @@ Element SimpleBadge::build(Context& context) const {
     const Theme& theme = context.theme();
     const QColor themeLine =
         theme.isDark() ? mix(theme.cardColor(), Colors::white, 0.5) : theme.colors.primary;
-    const QColor themeInk = filled || theme.isDark() ? Colors::white : theme.colors.primary;
     const QColor line = borderColor.isValid() ? borderColor : themeLine;
+    // A filled pill writes white where that reads on it.
+    const QColor themeInk = filled           ? readableOn(line)
+                            : theme.isDark() ? Colors::white
+                                             : theme.colors.primary;
     const QColor ink = foreground.isValid() ? foreground : themeInk;
     const Element pill = Box{
         .color = filled ? line : QColor(),

@@ -165,7 +165,7 @@ class TextFieldState : public State<TextField> {
         const TextField& field = props();
         const bool labelInTheWay = !field.label.isEmpty() && !m_focused;
         m_editor->configure({.style = style().resolve(theme()),
-                             .hintColor = withOpacity(colors().onSurfaceVariant, 0.8),
+                             .hintColor = theme().hintColor(),
                              .accentColor = colors().primary,
                              .name = name(),
                              .description = error.isEmpty() ? field.helper : error,

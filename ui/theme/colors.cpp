@@ -1,5 +1,7 @@
 #include "ui/theme/colors.h"
 
+#include "ui/theme/hct.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -52,12 +54,64 @@ double contrastRatio(const QColor& one, const QColor& other) {
     return std::max(ratio, 1 / ratio);
 }
 
-bool isDarkColor(const QColor& color) {
-    return relativeLuminance(color) < 0.337;
+double contrastNeeded(double pixelSize, int weight) {
+    const bool large = pixelSize >= 24 || (pixelSize >= 18.66 && weight >= QFont::Bold);
+    return large ? kLargeTextContrast : kTextContrast;
 }
 
-QColor readableOn(const QColor& background) {
-    return isDarkColor(background) ? Colors::white : Colors::black;
+bool isDarkColor(const QColor& color) {
+    return contrastRatio(color, Colors::white) >= kTextContrast;
+}
+
+QColor readableOn(const QColor& background, const QColor& dark, const QColor& light,
+                  double minimum) {
+    for (const QColor& ink : {light, dark}) {
+        if (contrastRatio(alphaBlend(ink, background), background) >= minimum)
+            return ink;
+    }
+    // Black reads at 4.58 or more on whatever white does not.
+    return contrastRatio(alphaBlend(light, background), background) >
+                   contrastRatio(Colors::black, background)
+               ? light
+               : Colors::black;
+}
+
+QColor legibleOn(const QColor& color, const QColor& background, double minimum) {
+    const QColor seen = alphaBlend(color, background);
+    if (contrastRatio(seen, background) >= minimum)
+        return color;
+    // The tone that reads lies between the colour's own and black or white; contrast grows
+    // steadily on the way there, so halving the interval finds it.
+    const bool darker =
+        contrastRatio(Colors::black, background) >= contrastRatio(Colors::white, background);
+    Hct shade = Hct::fromColor(seen);
+    double near = shade.tone;
+    double far = darker ? 0 : 100;
+    for (int step = 0; step < 12; ++step) {
+        shade.tone = (near + far) / 2;
+        (contrastRatio(shade.toColor(), background) >= minimum ? far : near) = shade.tone;
+    }
+    shade.tone = far;
+    return shade.toColor();
+}
+
+double readableOpacity(const QColor& ink, const QColor& background, double opacity,
+                       double minimum) {
+    const auto reads = [&](double share) {
+        return contrastRatio(alphaBlend(withOpacity(ink, share), background), background) >=
+               minimum + kBlendMargin;
+    };
+    if (reads(opacity))
+        return opacity;
+    if (!reads(1))
+        return 1;
+    double least = opacity;
+    double enough = 1;
+    while (enough - least > 0.005) {
+        const double middle = (least + enough) / 2;
+        (reads(middle) ? enough : least) = middle;
+    }
+    return enough;
 }
 
 } // namespace quarn

@@ -29,6 +29,27 @@ struct Theme {
     }
     QColor dialogColor() const { return colors.surfaceContainerHigh; }
     QColor dividerColor() const { return colors.outlineVariant; }
+    /// The theme's text colour where it reads on `fill`, else white or black: for texts on a
+    /// colour that a record brings.
+    QColor inkOn(const QColor& fill) const {
+        const QColor seen = alphaBlend(fill, cardColor());
+        return contrastRatio(colors.onSurface, seen) >= kTextContrast ? colors.onSurface
+                                                                      : readableOn(seen);
+    }
+    /// `color` for a text that reads on the page, on cards and in dialogs alike: itself, or a
+    /// darker or lighter shade of it.
+    QColor legible(const QColor& color) const {
+        QColor text = color;
+        for (const QColor& ground : {scaffoldColor(), cardColor(), dialogColor()})
+            text = legibleOn(text, ground);
+        return text;
+    }
+    /// The hint of an empty field: the variant colour at 80 %, or more where it must be to read
+    /// on the field's highest container, on which it reads least.
+    QColor hintColor() const {
+        const QColor ink = colors.onSurfaceVariant;
+        return withOpacity(ink, readableOpacity(ink, colors.surfaceContainerHighest, 0.8));
+    }
     /// For the text and icons of a disabled control, and for its fill or outline.
     QColor disabledColor() const { return withOpacity(colors.onSurface, 0.38); }
     QColor disabledContainerColor() const { return withOpacity(colors.onSurface, 0.12); }

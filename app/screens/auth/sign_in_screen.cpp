@@ -123,7 +123,8 @@ class SignInState : public State<SignInScreen> {
         const bool isWide = windowSize().width() >= kWideCard;
         const Element ticket = Column{greeting(props().expiredAt, colors()), Gap{24},
                                       TicketForm{&m_code}, Gap{14}, otherWays(*this)};
-        const Element word = Text{intl("ODER"), TextStyle::labelMedium.withColor(colors().outline)};
+        const Element word =
+            Text{intl("ODER"), TextStyle::labelMedium.withColor(theme().legible(colors().outline))};
         return AuthBackground{
             .children = {AuthCard{isWide ? sideBySide(ticket, word) : stacked(ticket, word)},
                          when(PublicLearning::isActive(), publicPcNotice)},

@@ -26,7 +26,8 @@ class BorderCheckState : public State<BorderCheckMapWidget> {
     }
 
     static Element loadingCover() {
-        return Box{.color = withOpacity(Colors::black, 0.5),
+        // Deeper than half black, for the white to read over the light tiles as well.
+        return Box{.color = Colors::veil,
                    .alignment = Alignment::center,
                    .child = Column{{.spacing = 16, .cross = Cross::center},
                                    CircularProgress{.color = Colors::white},
@@ -55,9 +56,10 @@ class BorderCheckState : public State<BorderCheckMapWidget> {
         setState(m_pins, {{.position = point,
                            .anchor = {0.5, 0.92},
                            .child = Icon{Icons::locationPin, color, 40}}});
-        showSnackBar(
-            *this,
-            {.content = Text{verdict, {.color = Colors::white}}, .color = color, .duration = 3s});
+        // The emoji font draws the cross in this very red, so that bar takes a deeper one. On
+        // either, the bar writes white or black, whichever reads.
+        const QColor bar = inside ? color : legibleOn(color, color, kLargeTextContrast);
+        showSnackBar(*this, {.content = verdict, .color = bar, .duration = 3s});
     }
 
     std::vector<MapLine> m_rings;

@@ -75,18 +75,21 @@ Element OpenExamCard::build(Context& context) const {
     QStringList abbreviations;
     for (const auto& module : knownModules(api, *session))
         abbreviations.append(api.localize(module->abbreviations).value_or(""));
+    // A school's primary colour may be pale; the texts are large.
+    const QColor fill = context.colors().primary;
+    const QColor ink = readableOn(fill, Colors::black, Colors::white, kLargeTextContrast);
+    const double faded = readableOpacity(ink, fill, 0.7, kLargeTextContrast);
     return Constrained{
         .minWidth = 400,
         .child = Card{
-            .color = context.colors().primary,
+            .color = fill,
             .padding = {24, 16},
             .onTap = [&context, card = *this] { launch(cardClicked(context, card)); },
             .child =
                 Column{
                     {.cross = Cross::center},
-                    Text{displayName(*session), {.color = Colors::white, .size = 30}},
-                    Text{abbreviations.join(", "),
-                         {.color = withOpacity(Colors::white, 0.7), .size = 25}},
+                    Text{displayName(*session), {.color = ink, .size = 30}},
+                    Text{abbreviations.join(", "), {.color = withOpacity(ink, faded), .size = 25}},
                 },
         }};
 }

@@ -25,8 +25,8 @@ QColor onVerdictColor(const Context& context) {
 }
 
 QColor onVerdictColor(const Theme& theme) {
-    // A dark theme's green and red are bright, as its primary colour is.
-    return theme.isDark() ? Colors::black : Colors::white;
+    // A dark theme's green and red are bright, as its primary colour is; the two take one ink.
+    return readableOn(verdictColor(theme, false, true));
 }
 
 } // namespace quarn

@@ -30,9 +30,12 @@ Look lookOf(const QuestionAnswerBox& box, const Context& context) {
                             : Look{theme.cardColor(), withAlpha(verdict, 200), verdict, verdict};
     }
     if (box.selected) {
-        // A dark theme's primary colour is too pale for white text.
+        // Near-white where it reads on the lightened primary colour; a dark theme's primary
+        // colour is too pale for it.
         const QColor fill = withAlpha(theme.colors.primary, 200);
-        return {fill, {}, theme.isLight() ? kNearWhite : theme.colors.onPrimary, fill};
+        const QColor seen = alphaBlend(fill, theme.scaffoldColor());
+        const QColor dark = colorOr(theme.colors.onPrimaryFixed, Colors::black);
+        return {fill, {}, readableOn(seen, dark, kNearWhite), fill};
     }
     return {theme.cardColor(), withAlpha(Colors::grey, theme.isLight() ? 255 : 200),
             theme.isLight() ? Colors::black : kNearWhite, theme.colors.onSurface};
@@ -72,7 +75,8 @@ class QuestionAnswerBoxState : public State<QuestionAnswerBox> {
     }
 
     Element secondText(const Look& look) const {
-        const QColor color = withOpacity(look.secondText, 0.8 * look.secondText.alphaF());
+        const QColor color =
+            theme().legible(withOpacity(look.secondText, 0.8 * look.secondText.alphaF()));
         return Padding{{8, 2, 0, 2},
                        Text{props().secondText, {.color = color, .size = 12, .height = 1.3}}};
     }

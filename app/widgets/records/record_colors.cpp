@@ -10,11 +10,57 @@ CardTheme cardThemeOf(const Theme& theme) {
     return {.isLight = theme.isLight(), .cardColor = theme.cardColor()};
 }
 
+namespace {
+
+/// A school's scheme is its own, and may pair colours that cannot be read together: where a text
+/// role does not read on its ground, it is darkened or lightened until it does. Missing roles
+/// stay missing.
+void makeReadable(ColorScheme& scheme) {
+    const auto keep = [](QColor& text, const QColor& ground) {
+        if (text.alpha() == 255 && ground.alpha() == 255)
+            text = legibleOn(text, ground);
+    };
+    const QColor& surface = scheme.surface;
+    for (QColor* text : {&scheme.onSurface, &scheme.onSurfaceVariant, &scheme.primary,
+                         &scheme.secondary, &scheme.tertiary, &scheme.error})
+        keep(*text, surface);
+    for (const QColor* ground :
+         {&scheme.surfaceContainerLowest, &scheme.surfaceContainerLow, &scheme.surfaceContainer,
+          &scheme.surfaceContainerHigh, &scheme.surfaceContainerHighest})
+        for (QColor* text : {&scheme.onSurface, &scheme.onSurfaceVariant})
+            keep(*text, *ground);
+    const std::pair<QColor*, const QColor*> pairs[] = {
+        {&scheme.onPrimary, &scheme.primary},
+        {&scheme.onPrimaryContainer, &scheme.primaryContainer},
+        {&scheme.onPrimaryFixed, &scheme.primaryFixed},
+        {&scheme.onPrimaryFixed, &scheme.primaryFixedDim},
+        {&scheme.onPrimaryFixedVariant, &scheme.primaryFixed},
+        {&scheme.onSecondary, &scheme.secondary},
+        {&scheme.onSecondaryContainer, &scheme.secondaryContainer},
+        {&scheme.onSecondaryFixed, &scheme.secondaryFixed},
+        {&scheme.onSecondaryFixed, &scheme.secondaryFixedDim},
+        {&scheme.onSecondaryFixedVariant, &scheme.secondaryFixed},
+        {&scheme.onTertiary, &scheme.tertiary},
+        {&scheme.onTertiaryContainer, &scheme.tertiaryContainer},
+        {&scheme.onTertiaryFixed, &scheme.tertiaryFixed},
+        {&scheme.onTertiaryFixed, &scheme.tertiaryFixedDim},
+        {&scheme.onTertiaryFixedVariant, &scheme.tertiaryFixed},
+        {&scheme.onError, &scheme.error},
+        {&scheme.onErrorContainer, &scheme.errorContainer},
+        {&scheme.onInverseSurface, &scheme.inverseSurface},
+        {&scheme.inversePrimary, &scheme.inverseSurface},
+    };
+    for (const auto& [text, ground] : pairs)
+        keep(*text, *ground);
+}
+
+} // namespace
+
 ColorScheme V2MaterialBridge::toMaterial(const V2ColorScheme& texts, Brightness brightness) {
     const auto color = [](const QString& text) {
         return parseColor(text).value_or(QColor(0, 0, 0, 0));
     };
-    return {
+    ColorScheme scheme{
         .brightness = brightness,
         .primary = color(texts.primary),
         .onPrimary = color(texts.onPrimary),
@@ -63,6 +109,8 @@ ColorScheme V2MaterialBridge::toMaterial(const V2ColorScheme& texts, Brightness 
         .shadow = color(texts.shadow),
         .scrim = color(texts.scrim),
     };
+    makeReadable(scheme);
+    return scheme;
 }
 
 } // namespace quarn

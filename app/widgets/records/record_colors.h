@@ -13,7 +13,8 @@ CardTheme cardThemeOf(const Theme& theme);
 
 namespace V2MaterialBridge {
 
-/// A white label's colour texts as a scheme. A role that cannot be read becomes transparent.
+/// A white label's colour texts as a scheme. A role that cannot be read becomes transparent; a
+/// text role that does not read on its ground is darkened or lightened until it does.
 ColorScheme toMaterial(const V2ColorScheme& texts, Brightness brightness = Brightness::light);
 
 } // namespace V2MaterialBridge

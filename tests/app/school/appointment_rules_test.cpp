@@ -209,15 +209,15 @@ TEST_F(AppointmentRules, AWhiteLabelColoursByLessonOrByKind) {
     EXPECT_NEAR(colorsOf(entries()[0]).background.red(), 0xAD, 1);
 }
 
-TEST(AppointmentColors, TextIsWhiteUnlessTheBackgroundIsVeryLight) {
-    const std::pair<QRgb, QRgb> cases[] = {{0xFFFFFFFF, 0xFF321B1B},
-                                           {0xFFFFEB3B, 0xFF453F08},
-                                           {0xFF000000, 0xFFFFFFFF},
-                                           {0xFFFF9500, 0xFFFFFFFF},
-                                           {0x00FFFFFF, 0xFF123456}};
+TEST(AppointmentColors, TextIsWhiteWhereItReadsAndElseADarkShadeOfTheBackground) {
+    // White reads at 4.54 : 1 on the grey, and at 2.1 : 1 on the school's default orange.
+    const std::pair<QRgb, QRgb> cases[] = {{0xFFFFFFFF, 0xFF321B1B}, {0xFFFFEB3B, 0xFF453F08},
+                                           {0xFF000000, 0xFFFFFFFF}, {0xFF767676, 0xFFFFFFFF},
+                                           {0xFFFF9500, 0xFF452B08}, {0x00FFFFFF, 0xFF123456}};
     for (const auto& [background, text] : cases)
         EXPECT_EQ(foregroundFor(argb(background), argb(0xFF123456)).rgba(), text);
-    EXPECT_EQ(textOnLevelColor(argb(0xFFFF9500)).rgba(), kOnSchoolColor);
+    EXPECT_EQ(textOnLevelColor(argb(0xFFFF9500)).rgba(), 0xFF452B08);
+    EXPECT_EQ(textOnLevelColor(argb(0xFF1E7B34)).rgba(), kOnSchoolColor);
     EXPECT_GT(contrastRatio(textOnLevelColor(argb(0xFFF4E28B)), argb(0xFFF4E28B)), 4.5);
 }
 

@@ -80,6 +80,10 @@ TEST_F(LogbookWalk, BorderMap) {
     app.open(DebugScreen{}).waitUntilGone("Loading Border Data...");
     app.tapAt(app.rectOf(intl("Karte")).center()).advance(500ms).waitFor("Dahoam ✅");
     mapShot("logbook_border");
+    app.tapAt(app.rectOf(intl("Karte")).topLeft() + QPointF(60, 60))
+        .advance(500ms)
+        .waitFor("Ned dahoam ❌");
+    mapShot("logbook_border_outside");
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "app/network/backend.h"
 #include "app/provider/api_provider.h"
 #include "intl_extractor/intl.h"
+#include "tests/support/journey/readable.h"
 #include "tests/support/journey/walk.h"
 
 #include <QAccessible>
@@ -301,6 +302,31 @@ TEST_F(StaffWalk, CourseLesson) {
     app.tap("Anwesenheit scannen");
     shot("staff_attendance_scan");
 }
+
+using StaffTexts = AsStaff<test::Readable<>>;
+
+TEST_P(StaffTexts, ReadOnTheCardsOfTheCalendars) {
+    openCalendar();
+    expectReadable({"Überlandfahrt", "Lena Moser (B 7, 8)", "08:00 - 09:40", "Kursstunde",
+                    "Intensivkurs B", "Reifenwechsel"});
+    app.tap(intl("Wochenansicht"));
+    expectReadable({"Praktische Prüfung", "Theoretische Prüfung"});
+    app.tap(intl("Suchen")).waitFor("Lena Moser");
+    expectReadable({"LM"}, kLargeTextContrast);
+    app.tap("Sabine Koller");
+    expectReadable({"Autobahnfahrt"});
+}
+
+TEST_P(StaffTexts, ReadInALearnersEducationAndOnTheScanner) {
+    openDrivingLesson().tap("14.05.2008");
+    app.scrollTo("Mindestalter");
+    expectReadable({"Mindestalter", "15 Jahre 6 Monate"});
+    app.press(Qt::Key_Escape).press(Qt::Key_Escape);
+    app.tap(intl("Kursstunde")).tap("Anna Aigner").tap("Anwesenheit scannen");
+    expectReadable({"Bitte deine Schüler"});
+}
+
+INSTANTIATE_TEST_SUITE_P(, StaffTexts, test::kShades, test::shadeName);
 
 } // namespace
 

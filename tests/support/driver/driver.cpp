@@ -2,13 +2,19 @@
 
 #include "tests/support/waiting.h"
 #include "ui/scroll/scroll_node.h"
+#include "ui/theme/colors.h"
 #include "ui/tree/accessible_tree.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
+#include <QPainter>
 #include <QTest>
+
+#include <functional>
+#include <map>
+#include <optional>
 
 namespace quarn::test {
 namespace {
@@ -329,6 +335,46 @@ QRectF Driver::rectOf(const QString& name, int nth) {
 QImage Driver::screenshot() {
     pump();
     return m_window.grab().toImage();
+}
+
+double Driver::contrastOf(const QString& name, int nth) {
+    constexpr int scale = 3;
+    const QRectF area = find(name, nth).visibleRectInWindow();
+    settle();
+    // The nodes paint themselves, so that layers are made at the picture's resolution too.
+    QImage picture(m_window.size() * scale, QImage::Format_RGB32);
+    picture.fill(m_root.theme().scaffoldColor());
+    QPainter painter(&picture);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+    painter.scale(scale, scale);
+    painter.translate(m_root.mapTo(&m_window, QPoint()));
+    m_root.topNode().paint(painter);
+    painter.end();
+    const QRect pixels =
+        QRectF(area.topLeft() * scale, area.size() * scale).toAlignedRect() & picture.rect();
+    if (qEnvironmentVariableIsSet("CONTRAST_DEBUG"))
+        picture.copy(pixels).save("/tmp/contrast_probe/t/c_" + QString(name).replace('/', '_') +
+                                  ".png");
+    std::map<QRgb, int> counts;
+    for (int y = pixels.top(); y <= pixels.bottom(); ++y)
+        for (int x = pixels.left(); x <= pixels.right(); ++x)
+            ++counts[picture.pixel(x, y)];
+    if (counts.empty())
+        fail("\"" + name + "\" is not in view");
+    const QColor ground(std::ranges::max_element(counts, {}, [](const auto& entry) {
+                            return entry.second;
+                        })->first);
+    // Most of a stroke is solid; only its edges are mixed with the ground. What barely differs
+    // from the ground is a gradient beneath, or not to be seen.
+    std::vector<double> strokes;
+    for (const auto& [color, count] : counts) {
+        if (const double contrast = contrastRatio(QColor(color), ground); contrast > 1.5)
+            strokes.insert(strokes.end(), count, contrast);
+    }
+    if (strokes.empty())
+        return 1;
+    std::ranges::sort(strokes);
+    return strokes[strokes.size() / 4 * 3];
 }
 
 Driver& Driver::saveScreenshot(const QString& path) {

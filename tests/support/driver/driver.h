@@ -71,6 +71,10 @@ public:
     Node& find(const QString& name, int nth = 0);
 
     QImage screenshot();
+    /// The contrast at which the text of this name stands on what lies around it, as the eye
+    /// sees it: that of the solid part of its strokes on the most common colour around, in a
+    /// picture of the window at three times its size.
+    double contrastOf(const QString& name, int nth = 0);
     Driver& saveScreenshot(const QString& path);
 
     RootWidget& root() const { return m_root; }

@@ -34,7 +34,11 @@ Element notice(Element above, const QString& title, const QString& explanation, 
                           {.spacing = 8, .main = Main::center, .cross = Cross::center},
                           above,
                           Text{title, TextStyle::titleMedium, TextAlign::center},
-                          Text{explanation, {.color = Colors::grey}, TextAlign::center},
+                          Builder{[explanation](Context& context) -> Element {
+                              return Text{explanation,
+                                          {.color = context.theme().legible(Colors::grey)},
+                                          TextAlign::center};
+                          }},
                           Padding{{0, 16, 0, 0}, below},
                       }};
 }

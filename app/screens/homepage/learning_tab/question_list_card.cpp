@@ -7,7 +7,7 @@
 
 namespace quarn {
 
-Element QuestionListCard::build(Context&) const {
+Element QuestionListCard::build(Context& context) const {
     const Callback practise = [questions = questions] {
         AppNavigator::pushNamed(NavigationRoute::question, questions.copy());
     };
@@ -17,7 +17,7 @@ Element QuestionListCard::build(Context&) const {
         .closedColor = color,
         .tappable = opensWhenEmpty || !questions.isEmpty(),
         .onLongPress = questions.isEmpty() ? nullptr : practise,
-        .child = child,
+        .child = Styled{.text = {.color = context.theme().inkOn(color)}, .child = child},
     };
 }
 

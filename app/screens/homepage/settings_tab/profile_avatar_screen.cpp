@@ -108,7 +108,8 @@ public:
                      .onTap = [&context] { askToSignOut(context); },
                      .foreground = context.colors().error,
                      .radii = 12},
-            Padding{16, Text{footer(), TextStyle::bodySmall.withColor(context.colors().outline)}},
+            Padding{16, Text{footer(), TextStyle::bodySmall.withColor(
+                                           context.theme().legible(context.colors().outline))}},
         };
     }
 

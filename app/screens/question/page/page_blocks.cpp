@@ -72,7 +72,8 @@ Element navigationButton(const Context& context, const QString& name, int pages,
                            .radii = kPill,
                            .tooltip = name,
                            .accessibility = {.name = name, .value = QString::number(pages)},
-                           .child = Styled{.text = TextStyle::labelLarge.withColor(kNavigationGrey),
+                           .child = Styled{.text = TextStyle::labelLarge.withColor(
+                                               context.theme().legible(kNavigationGrey)),
                                            .iconSize = 24,
                                            .child = Fitted{.child = face}}};
     return SizedBox{isCramped(context) ? 40 : 72, 40, when(pages > 0, button)};

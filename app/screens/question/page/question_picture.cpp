@@ -64,15 +64,16 @@ Element QuestionPictureCard::build(Context& context) const {
     return AspectRatio{kPictureCardAspect, Hero{kHeroTag, card}};
 }
 
-Element QuestionNoPictureIndicator::build(Context&) const {
+Element QuestionNoPictureIndicator::build(Context& context) const {
+    const QColor grey = context.theme().legible(Colors::grey);
     const Text label{
-        "Frage\u00a0hat kein\u00a0Bild", {.color = Colors::grey, .size = 22}, TextAlign::center};
+        "Frage\u00a0hat kein\u00a0Bild", {.color = grey, .size = 22}, TextAlign::center};
     return Fitted{.child = Constrained{
                       .minWidth = 164,
                       .maxWidth = 164,
                       .minHeight = 164,
                       .child = Column{{.spacing = 16, .main = Main::center, .cross = Cross::center},
-                                      Icon{Icons::noPhotography, Colors::grey, 48},
+                                      Icon{Icons::noPhotography, grey, 48},
                                       label}}};
 }
 

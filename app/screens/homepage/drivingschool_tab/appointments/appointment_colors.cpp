@@ -11,25 +11,29 @@
 namespace quarn {
 namespace {
 
-/// Far below what WCAG asks of body text: schools want white on their colours.
-constexpr double kMinContrast = 1.5;
-/// Just under that of white on the default orange and green.
-constexpr double kMinLevelContrast = 2;
+/// A dark shade of the colour's own hue, for text on it where white cannot be read.
+QColor shadeOf(const QColor& background) {
+    const float hue = std::max(0.0F, background.hslHueF());
+    const float saturation = std::clamp(background.hslSaturationF(), 0.3F, 0.8F);
+    return QColor::fromHslF(hue, saturation, 0.15F).toRgb();
+}
 
 AppointmentDisplayColors colorsOfState(const Appointment& entry, const Theme& theme,
                                        const V2DrivingSchool& school) {
     using namespace V2DrivingSchoolExtension;
     const CardTheme cards = cardThemeOf(theme);
-    const QColor light = argb(kOnSchoolColor);
+    const auto on = [](const QColor& background) {
+        return AppointmentDisplayColors{textOnLevelColor(background), background};
+    };
     switch (entry.state) {
-    case AppointmentState::done: return {light, green(school, cards)};
-    case AppointmentState::missed: return {light, red(school, cards)};
+    case AppointmentState::done: return on(green(school, cards));
+    case AppointmentState::missed: return on(red(school, cards));
     case AppointmentState::info: return {theme.colors.onSurface, Colors::transparent};
     case AppointmentState::open: break;
     }
     if (entry.courseLesson || entry.exam)
-        return {light, mix(orange(school, cards), red(school, cards), 0.5)};
-    return {light, orange(school, cards)};
+        return on(mix(orange(school, cards), red(school, cards), 0.5));
+    return on(orange(school, cards));
 }
 
 } // namespace
@@ -39,9 +43,14 @@ AppointmentDisplayColors displayColors(const Appointment& entry, const Theme& th
     const V2WhiteLabelAppointmentsColorScheme scheme =
         school.whiteLabel ? *school.whiteLabel->appointmentsColorScheme
                           : V2WhiteLabelAppointmentsColorScheme{};
+    // A school's own text colour is taken where it can be read. A card lies on the page.
     const auto on = [&](const QColor& background, const QColor& foreground = {}) {
+        const QColor seen = alphaBlend(background, theme.scaffoldColor());
+        if (foreground.isValid() &&
+            contrastRatio(alphaBlend(foreground, seen), seen) >= kTextContrast)
+            return AppointmentDisplayColors{foreground, background};
         return AppointmentDisplayColors{
-            colorOr(foreground, foregroundFor(background, theme.colors.onSurface)), background};
+            background.alpha() == 0 ? theme.colors.onSurface : foregroundFor(seen, {}), background};
     };
     if (scheme.useLessonSpecificColors && entry.state == AppointmentState::done)
         return on(mix(argb(0xFFBDBDBD), Colors::grey, 0.5));
@@ -54,28 +63,18 @@ AppointmentDisplayColors displayColors(const Appointment& entry, const Theme& th
               entry.foregroundColor);
 }
 
-QColor foregroundFor(const QColor& background, const QColor& fallback) {
-    if (background.alpha() == 0)
-        return fallback;
-    if (contrastRatio(background, Colors::white) >= kMinContrast)
-        return Colors::white;
+AppointmentDisplayColors missedLabelColors(const QColor& red, const QColor& cardColor) {
+    const QColor ink = textOnLevelColor(red);
+    return cardColor == red ? AppointmentDisplayColors{red, ink}
+                            : AppointmentDisplayColors{ink, red};
+}
 
-    // Only a light background comes this far, so the search goes from dark to darker.
-    const float hue = std::max(0.0F, background.hslHueF());
-    const float saturation = std::clamp(background.hslSaturationF(), 0.3F, 0.8F);
-    for (const float lightness : {0.15F, 0.0F}) {
-        const QColor shade = QColor::fromHslF(hue, saturation, lightness, background.alphaF());
-        if (contrastRatio(background, shade.toRgb()) >= kMinContrast)
-            return QColor::fromRgba(shade.rgba());
-    }
-    return Colors::black;
+QColor foregroundFor(const QColor& background, const QColor& fallback) {
+    return background.alpha() == 0 ? fallback : readableOn(background, shadeOf(background));
 }
 
 QColor textOnLevelColor(const QColor& background, const QColor& light) {
-    if (background.alpha() == 0 || contrastRatio(background, light) >= kMinLevelContrast)
-        return light;
-    const Hct color = Hct::fromColor(background);
-    return Hct{color.hue, color.chroma, 20}.toColor();
+    return background.alpha() == 0 ? light : readableOn(background, shadeOf(background), light);
 }
 
 } // namespace quarn

@@ -26,10 +26,13 @@ Element pill(const QString& text, const QColor& foreground, const QColor& backgr
                .child = Text{text, TextStyle::labelSmall.withColor(foreground)}};
 }
 
-Element labelOf(const AppointmentCard& card, const QColor& red) {
+/// `cardColor` is that of the card on which the label stands.
+Element labelOf(const AppointmentCard& card, const QColor& red, const QColor& cardColor) {
     const Appointment& entry = card.entry;
-    if (!entry.missedLabel.isEmpty())
-        return pill(entry.missedLabel, textOnLevelColor(red), red);
+    if (!entry.missedLabel.isEmpty()) {
+        const auto [foreground, background] = missedLabelColors(red, cardColor);
+        return pill(entry.missedLabel, foreground, background);
+    }
     const bool isSuggestion =
         entry.courseLesson && !card.showAllCourseLessons &&
         V2StudentEducationCourseLessonMissed::isSuggested(*entry.courseLesson);
@@ -62,15 +65,15 @@ Element AppointmentCard::build(Context& context) const {
     if (!student)
         return ErrorCard{"student is null"};
     if (entry.type == AppointmentType::todayNothing)
-        return Padding{{12, 0, 0, 0}, Text{intl("Keine Termine"), {.color = Colors::grey}}};
+        return Padding{{12, 0, 0, 0},
+                       Text{intl("Keine Termine"),
+                            {.color = legibleOn(Colors::grey, context.theme().scaffoldColor())}}};
 
     const V2DrivingSchool& school = *student->drivingSchool;
-    auto [foreground, background] = displayColors(entry, context.theme(), school);
-    if (!entry.backgroundColor.isValid() || entry.state == AppointmentState::missed)
-        foreground = textOnLevelColor(background, foreground);
+    const auto [foreground, background] = displayColors(entry, context.theme(), school);
     const QString time = timeText(entry);
-    const Element label =
-        labelOf(*this, V2DrivingSchoolExtension::red(school, cardThemeOf(context.theme())));
+    const Element label = labelOf(
+        *this, V2DrivingSchoolExtension::red(school, cardThemeOf(context.theme())), background);
 
     const Element texts = Column{
         {.spacing = 2},

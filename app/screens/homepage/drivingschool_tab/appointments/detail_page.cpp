@@ -45,7 +45,9 @@ Element cancellationConditions(const ApiProvider& api,
                                std::optional<QString> V2StudentEducation::* conditions) {
     if (!api.education() || !(*api.education().*conditions))
         return {};
-    return Text{*(*api.education().*conditions), {.color = Colors::grey}, TextAlign::center};
+    return Builder{[text = *(*api.education().*conditions)](Context& context) -> Element {
+        return Text{text, {.color = context.theme().legible(Colors::grey)}, TextAlign::center};
+    }};
 }
 
 Element page(const QString& title, const Elements& details, const Elements& below) {

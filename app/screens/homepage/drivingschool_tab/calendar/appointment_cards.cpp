@@ -2,6 +2,7 @@
 
 #include "app/models/features.h"
 #include "app/provider/api_provider.h"
+#include "app/screens/homepage/drivingschool_tab/calendar/card_colors.h"
 #include "app/screens/homepage/drivingschool_tab/calendar/legacy_course_lesson_screen.h"
 #include "app/screens/homepage/drivingschool_tab/calendar/legacy_driving_lesson_screen.h"
 #include "core/format.h"
@@ -31,14 +32,14 @@ IconData iconOf(const QuarnAppointment& entry) {
     return entry.examList ? Icons::questionMark : Icons::event;
 }
 
-/// White content on `surface`; a control if the entry opens a page.
-Element card(Context& context, const QuarnAppointment& entry, const Box& surface) {
-    const Element face =
-        Styled{.text = {.color = Colors::white}, .iconColor = Colors::white, .child = surface};
+/// Content in `ink` on `surface`; a control if the entry opens a page.
+Element card(Context& context, const QuarnAppointment& entry, const QColor& ink,
+             const Box& surface) {
+    const Element face = Styled{.text = {.color = ink}, .iconColor = ink, .child = surface};
     const Callback open = openAppointmentDetails(context, entry);
     if (!open)
         return face;
-    return Pressable{.onTap = open, .radii = surface.radii, .ink = Colors::white, .child = face};
+    return Pressable{.onTap = open, .radii = surface.radii, .ink = ink, .child = face};
 }
 
 Element line(const QString& text, const TextStyle& style = {}) {
@@ -66,11 +67,11 @@ Element QuarnAppointmentCardDay::build(Context& context) const {
     const auto fact = [](IconData icon, const QString& text) -> Element {
         return Row{{.spacing = 4}, Icon{.icon = icon, .size = 16}, Flexible{line(text)}};
     };
+    const CalendarCardColors look = dayCardColors(appointment.background, context.theme());
     const QString subtitle = secondLine(appointment);
     const Elements lines{
         line(appointment.eventName, kTitle),
-        when(!subtitle.isEmpty(),
-             line(subtitle, {.color = withOpacity(Colors::white, 0.7), .size = 14})),
+        when(!subtitle.isEmpty(), line(subtitle, {.color = look.subtitle, .size = 14})),
         fact(Icons::accessTime, appointment.timesText()),
         when(appointment.locationName,
              [&] { return fact(Icons::locationOn, *appointment.locationName); }),
@@ -82,15 +83,13 @@ Element QuarnAppointmentCardDay::build(Context& context) const {
     const double side = std::min(44.0, shown);
     const Box tile{.width = side,
                    .height = side,
-                   .color = withOpacity(Colors::white, 0.22),
+                   .color = withOpacity(look.ink, 0.22),
                    .radii = 8,
                    .alignment = Alignment::center,
                    .child = Icon{iconOf(appointment)}};
-    const QColor color = appointment.background;
-    const QColor faded = mix(context.colors().surface, color, 0.8);
-    return card(context, appointment,
-                {.color = color,
-                 .gradient = {{faded, color}, Alignment::topLeft, Alignment::bottomRight},
+    return card(context, appointment, look.ink,
+                {.color = look.fill,
+                 .gradient = {{look.faded, look.fill}, Alignment::topLeft, Alignment::bottomRight},
                  .radii = 12,
                  .elevation = 2,
                  .clip = true,
@@ -106,8 +105,9 @@ Element QuarnAppointmentCardWeek::build(Context& context) const {
     const TextStyle style{.size = 10, .weight = QFont::Medium, .height = kLine / 10};
     const double top = room.contentTop(2 * kPadding + kLine);
     const double shown = room.size.height() - top - 2 * kPadding;
-    return card(context, appointment,
-                {.color = appointment.background,
+    const CalendarCardColors look = weekCardColors(appointment.background);
+    return card(context, appointment, look.ink,
+                {.color = look.fill,
                  .radii = 6,
                  .clip = true,
                  .padding = {kPadding, kPadding + top, kPadding, kPadding},
@@ -139,8 +139,9 @@ Element QuarnSimpleAppointmentCard::build(Context& context) const {
                      .minSize = 9};
     const QString times =
         formatTimeRange(appointment.from.toQDateTime(), appointment.to.toQDateTime());
-    return card(context, appointment,
-                {.color = mix(context.theme().cardColor(), appointment.background, 0.85),
+    const CalendarCardColors look = simpleCardColors(appointment.background, context.theme());
+    return card(context, appointment, look.ink,
+                {.color = look.fill,
                  .radii = 8,
                  .clip = true,
                  .padding = {isWide ? 12.0 : 4.0, top, isWide ? 12.0 : 4.0, 0},

@@ -60,15 +60,17 @@ Element CourseLessonAttendanceCard::build(Context& context) const {
                                       Padding{{16, 0}, Row{{.main = Main::end}, scan}}}};
 }
 
-Element CourseLessonAttendanceScanner::build(Context&) const {
+Element CourseLessonAttendanceScanner::build(Context& context) const {
+    // The shade over a light page is grey, on which the text is black.
+    const QColor shade = argb(0x73000000);
     const Text help{"Bitte deine Schüler in die Quarn Einstellungen zu gehen und "
                     "\"Kursanwesenheit\" anzudrücken",
-                    {.color = Colors::white},
+                    {.color = readableOn(alphaBlend(shade, context.theme().scaffoldColor()))},
                     TextAlign::center};
     return Scaffold{
         .appBar = SimpleAppBar{.title = Text{kScanTitle}},
-        .body = Padding{
-            16, MaxWidth{Box{.color = argb(0x73000000), .radii = 8, .padding = 8, .child = help}}}};
+        .body =
+            Padding{16, MaxWidth{Box{.color = shade, .radii = 8, .padding = 8, .child = help}}}};
 }
 
 } // namespace quarn

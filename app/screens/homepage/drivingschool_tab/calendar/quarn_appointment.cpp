@@ -9,9 +9,9 @@
 namespace quarn {
 namespace {
 
-constexpr QColor kGreen = argb(0xFF34C759);
-constexpr QColor kOrange = argb(0xFFFF9500);
-constexpr QColor kRed = argb(0xFFFF3B30);
+constexpr QColor kGreen = argb(kStaffEntryColors[0]);
+constexpr QColor kOrange = argb(kStaffEntryColors[1]);
+constexpr QColor kRed = argb(kStaffEntryColors[2]);
 
 QString titleOf(const entity::DrivingLesson& lesson) {
     QStringList types;

@@ -6,7 +6,13 @@
 
 #include <QColor>
 
+#include <array>
+
 namespace quarn {
+
+/// An entry's colour: green for what is over (for a course lesson: that the learner came to),
+/// orange for what is to come, red for a course lesson that the learner missed.
+inline constexpr std::array<QRgb, 3> kStaffEntryColors{0xFF34C759, 0xFFFF9500, 0xFFFF3B30};
 
 /// One entry of a staff calendar. It shares exactly one of the four records that it can stand for.
 struct QuarnAppointment {

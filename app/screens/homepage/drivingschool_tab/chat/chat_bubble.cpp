@@ -14,13 +14,15 @@
 namespace quarn {
 namespace {
 
-Element fileRow(const V2File& file, const QColor& ink) {
+/// `ink` is that of the bubble's text, `fill` the bubble.
+Element fileRow(const V2File& file, const QColor& ink, const QColor& fill) {
     return Row{{.spacing = 10},
                QuarnEmoji{"📄", 28},
                Flexible{Column{{.cross = Cross::start},
                                Text{.text = file.name, .maxLines = 1},
                                Text{formatBytes(file.size, 2),
-                                    TextStyle::bodySmall.withColor(withOpacity(ink, 0.6))}}}};
+                                    TextStyle::bodySmall.withColor(
+                                        withOpacity(ink, readableOpacity(ink, fill, 0.6)))}}}};
 }
 
 void openFile(Context& context, const QString& address) {
@@ -34,23 +36,26 @@ Element ChatBubble::build(Context& context) const {
     const ColorScheme& colors = context.colors();
     const bool isTinted = own && context.theme().isDark();
     const QColor ink = isTinted ? colors.onPrimary : colors.onSurface;
+    const QColor fill = isTinted ? colors.primary : context.theme().cardColor();
     Radii radii = 16;
     if (closingCorner)
         (own ? radii.bottomRight : radii.bottomLeft) = 0;
 
-    const TextStyle nameStyle{.color = colorOr(nameColor, nameToColor(senderName)),
+    // A sender's colour is the school's choice, and is darkened or lightened where it must be.
+    const TextStyle nameStyle{.color = legibleOn(colorOr(nameColor, nameToColor(senderName)), fill),
                               .weight = QFont::DemiBold};
-    Element bubble = Box{
-        .color = isTinted ? colors.primary : context.theme().cardColor(),
-        .radii = radii,
-        .elevation = 1,
-        .padding = {14, 10},
-        .child = Styled{.text = {.color = ink},
-                        .child = Column{
-                            {.cross = Cross::start},
-                            when(!own && !senderName.isEmpty(), Text{senderName, nameStyle}),
-                            file ? fileRow(*file, ink) : HtmlText{text, isTinted ? ink : QColor()},
-                        }}};
+    Element bubble =
+        Box{.color = fill,
+            .radii = radii,
+            .elevation = 1,
+            .padding = {14, 10},
+            .child = Styled{
+                .text = {.color = ink},
+                .child = Column{
+                    {.cross = Cross::start},
+                    when(!own && !senderName.isEmpty(), Text{senderName, nameStyle}),
+                    file ? fileRow(*file, ink, fill) : HtmlText{text, isTinted ? ink : QColor()},
+                }}};
     if (file) {
         bubble = Pressable{.onTap = [&context, url = file->url] { openFile(context, url); },
                            .radii = radii,

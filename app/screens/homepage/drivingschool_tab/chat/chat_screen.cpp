@@ -28,14 +28,17 @@ Element chip(const QString& text, const TextStyle& style, const QColor& color) {
     return Box{.color = color, .radii = kPill, .padding = {12, 4}, .child = Text{text, style}};
 }
 
-Element unreadDivider() {
+/// The chip is a pale tint of the red, whose text is darkened or lightened until it reads.
+Element unreadDivider(const Theme& theme) {
     const Expanded line{Divider{.color = kUnreadColor}};
-    return Padding{{0, 12},
-                   Row{{.spacing = 8},
-                       line,
-                       chip("Neue Nachrichten", TextStyle::bodySmall.bold().withColor(kUnreadColor),
-                            withOpacity(kUnreadColor, 0.1)),
-                       line}};
+    const QColor tint = alphaBlend(withOpacity(kUnreadColor, 0.1), theme.scaffoldColor());
+    return Padding{
+        {0, 12},
+        Row{{.spacing = 8},
+            line,
+            chip("Neue Nachrichten",
+                 TextStyle::bodySmall.bold().withColor(legibleOn(kUnreadColor, tint)), tint),
+            line}};
 }
 
 Element avatarOf(const V2ChatMessageSender& sender) {
@@ -105,7 +108,7 @@ class ChatScreenState : public State<ChatScreen> {
         return Column{
             when(m_timeline.startsDay(index),
                  Padding{{0, 12}, Center{chip(day, TextStyle::bodySmall, theme().cardColor())}}),
-            when(index == m_firstUnread, unreadDivider),
+            when(index == m_firstUnread, [this] { return unreadDivider(theme()); }),
             Padding{{0, 2}, body(index)},
             when(m_timeline.endsGroup(index), [&] { return timeRow(index); }),
         };
@@ -187,7 +190,7 @@ class ChatScreenState : public State<ChatScreen> {
         return Padding{{indent, 0, 0, 8},
                        Row{{.spacing = 4, .main = own ? Main::end : Main::start},
                            Text{kTimeFormat.format(message.createdAt.toLocal().toQDateTime()),
-                                TextStyle::bodySmall.withColor(Colors::grey)},
+                                TextStyle::bodySmall.withColor(theme().legible(Colors::grey))},
                            when(own, ChatReadStatus{message.status})}};
     }
 

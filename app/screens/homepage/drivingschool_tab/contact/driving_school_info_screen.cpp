@@ -19,17 +19,6 @@
 namespace quarn {
 namespace {
 
-/// A brand colour is chosen for paper; on a dark page it is lightened until it can be read.
-QColor brandOn(const Theme& theme, const QColor& brand) {
-    if (!brand.isValid())
-        return theme.colors.primary;
-    if (theme.isLight())
-        return brand;
-    Hct color = Hct::fromColor(brand);
-    color.tone = std::max(color.tone, 70.0);
-    return color.toColor();
-}
-
 /// The sections of the page, each empty where the card has nothing for it.
 struct Sections {
     Context& context;
@@ -140,6 +129,16 @@ struct Sections {
 
 } // namespace
 
+QColor brandColorOn(const Theme& theme, const QColor& brand) {
+    if (!brand.isValid())
+        return theme.colors.primary;
+    if (theme.isLight())
+        return theme.legible(brand);
+    Hct color = Hct::fromColor(brand);
+    color.tone = std::max(color.tone, 70.0);
+    return theme.legible(color.toColor());
+}
+
 Element DrivingSchoolInfoScreen::build(Context& context) const {
     const Ref<V2Student>& student = context.watch<ApiProvider>().student();
     ContactCard card;
@@ -148,7 +147,7 @@ Element DrivingSchoolInfoScreen::build(Context& context) const {
     else if (student)
         card = ContactCard::ofSchool(*student->drivingSchool);
 
-    const Sections page{context, card, brandOn(context.theme(), card.brandColor)};
+    const Sections page{context, card, brandColorOn(context.theme(), card.brandColor)};
     const Text title{.text = card.displayName, .style = {.color = page.brand}, .maxLines = 1};
     // The bar draws its back arrow in the primary colour.
     Theme branded = context.theme();

@@ -35,7 +35,8 @@ class FeedbackDialogState : public State<FeedbackDialog> {
                     Text{
                         intl(
                             "Dein Feedback wird von uns intern gelesen und niemals veröffentlicht"),
-                        TextStyle::bodySmall.withColor(Colors::grey), TextAlign::center},
+                        TextStyle::bodySmall.withColor(theme().legible(Colors::grey)),
+                        TextAlign::center},
                 },
             .actions = {TextButton{.label = intl("Abbrechen"), .onTap = closeThen(*this)},
                         FilledButton{.label = intl("Absenden"),

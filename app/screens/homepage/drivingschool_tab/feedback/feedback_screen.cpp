@@ -63,7 +63,7 @@ class FeedbackScreenState : public State<FeedbackScreen> {
                       .maxLength = 500},
             SimpleButton{.label = intl("Absenden"), .onTap = [this] { submit(); }},
             Text{intl("Wird garantiert nicht veröffentlicht"),
-                 {.color = argb(0xFF848484)},
+                 {.color = theme().legible(argb(0xFF848484))},
                  TextAlign::center},
         };
         return BaseWaveScreen{kWaveHeight, Padding{{16, 64, 16, 24}, MaxWidth{form, 512}}};

@@ -38,11 +38,24 @@ Element cardOf(Context& context, const EducationListViewEntry& entry, Radii radi
                                  .child = card};
 }
 
+/// A done entry fades into the page, from 30 % up to as much as its subtitle needs to be read.
+double doneOpacity(const Theme& theme) {
+    const QColor page = theme.scaffoldColor();
+    const QColor card = theme.cardColor();
+    const QColor subtitle = alphaBlend(theme.colors.onSurfaceVariant, card);
+    double opacity = 0.3;
+    while (opacity < 1 && contrastRatio(mix(page, subtitle, opacity), mix(page, card, opacity)) <
+                              kTextContrast + kBlendMargin)
+        opacity = std::min(1.0, opacity + 0.02);
+    return opacity;
+}
+
 } // namespace
 
 Element EducationListView::build(Context& context) const {
+    const double done = doneOpacity(context.theme());
     const auto faded = [&](const EducationListViewEntry& entry, int index) {
-        return Opacity{entry.done ? 0.3 : 1,
+        return Opacity{entry.done ? done : 1,
                        cardOf(context, entry, blockRadii(index, std::ssize(entries)))};
     };
     return Padding{{16, 16, 16, 4}, Column{{.spacing = 4}, each(entries, faded)}};

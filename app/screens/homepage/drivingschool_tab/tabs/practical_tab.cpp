@@ -38,11 +38,11 @@ Element stars(qint64 rating, const QColor& color) {
 Element entryRow(Context& context, const V2StudentEducationCardEntry& entry, Radii radii) {
     const QColor color = colorOf(context, double(entry.rating));
     const bool isRated = entry.rating >= 1;
-    const bool standsOut = contrastRatio(color, context.theme().scaffoldColor()) >= 2.5;
-    const QColor faded = standsOut ? color : context.colors().onSurfaceVariant;
-    const QColor ink = isRated ? textOnLevelColor(color, Colors::white) : faded;
+    // Unrated, the level's colour writes on a tint of itself, darker or lighter where it must.
+    const QColor tint = alphaBlend(withOpacity(color, 0.2), context.theme().scaffoldColor());
+    const QColor ink = isRated ? textOnLevelColor(color, Colors::white) : legibleOn(color, tint);
     const TextStyle style = TextStyle::bodyMedium.withWeight(QFont::DemiBold).withColor(ink);
-    return Box{.color = isRated ? color : withOpacity(color, 0.2),
+    return Box{.color = isRated ? color : tint,
                .radii = radii,
                .padding = {16, 14},
                .child = Row{{.spacing = 16},

@@ -40,12 +40,13 @@ IconData iconOf(const Step& step) {
     return Icons::check;
 }
 
-Element stepRow(const ColorScheme& colors, const Step& step, StepState state) {
+Element stepRow(const Theme& theme, const Step& step, StepState state) {
+    const ColorScheme& colors = theme.colors;
     ListTile row{.leading = iconOf(step),
                  .title = step.designation.value_or(step.extendedDesignation),
                  .subtitle = subtitleOf(step)};
     if (state == StepState::done) {
-        row.foreground = Colors::green;
+        row.foreground = theme.legible(Colors::green);
         row.trailing = CheckboxMark{.value = true, .color = Colors::green};
     } else if (state == StepState::available) {
         row.foreground = colors.primary;
@@ -85,7 +86,7 @@ Element EducationOverview::build(Context& context) const {
             rows.push_back(Padding{16, Text{path->name, TextStyle::titleMedium}});
             const auto& steps = definition->edges.educationPathSteps;
             for (const auto& step : steps)
-                rows.push_back(stepRow(colors, *step, stateOf(*step, steps)));
+                rows.push_back(stepRow(context.theme(), *step, stateOf(*step, steps)));
         }
     }
     return Column{rows};

@@ -25,7 +25,8 @@ Element logbookRow(Context& context, const entity::LogbookList& list) {
         title += " (" + kGermanDayFormat.format(trip->localDate()) + ')';
     const bool isDone = trip && *trip < DateTime::now();
     return ListTile{
-        .title = Text{title, TextStyle::titleMedium.withColor(isDone ? Colors::green : QColor())},
+        .title = Text{title, TextStyle::titleMedium.withColor(
+                                 isDone ? context.theme().legible(Colors::green) : QColor())},
         .subtitle = QString("%1 km").arg(qRound64(list.drivenKilometers.value_or(0))),
         .trailing = Icons::chevronRight,
         .onTap = [&context] {

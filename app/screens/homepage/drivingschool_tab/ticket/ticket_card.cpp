@@ -21,9 +21,12 @@ QString openModules(const ApiProvider& api) {
     return modules.join(", ");
 }
 
-Element ticketDetailRow(const ColorScheme& colors, const QString& label, const QString& value) {
+/// `card` is the colour of the card on which the row stands.
+Element ticketDetailRow(const ColorScheme& colors, const QColor& card, const QString& label,
+                        const QString& value) {
+    const double opacity = readableOpacity(colors.onSurface, card, 0.6);
     const TextStyle style = TextStyle::labelSmall.merged(
-        {.color = withOpacity(colors.onSurface, 0.6), .letterSpacing = 0.5});
+        {.color = withOpacity(colors.onSurface, opacity), .letterSpacing = 0.5});
     return Column{Text{label.toUpper(), style}, Text{value, TextStyle::bodyLarge}};
 }
 
@@ -35,6 +38,7 @@ Element TicketCard::build(Context& context) const {
     const std::optional<DateTime> expires =
         student->ticket ? student->ticket->expires : std::nullopt;
     const TextStyle title{.color = colors.primary, .size = 20, .weight = QFont::DemiBold};
+    const QColor card = context.theme().cardColor();
     return Card{.margin = {16, 0},
                 .padding = 16,
                 .child = Column{
@@ -44,12 +48,12 @@ Element TicketCard::build(Context& context) const {
                         Text{intl("Dein Ticket"), title}},
                     when(expires,
                          [&] {
-                             return ticketDetailRow(colors, intl("Gültig bis"),
+                             return ticketDetailRow(colors, card, intl("Gültig bis"),
                                                     formatDateToLocalString(timeToAustria(*expires),
                                                                             QLocale().name()));
                          }),
-                    ticketDetailRow(colors, intl("Module"), openModules(api)),
-                    ticketDetailRow(colors, intl("Fahrschule"), student->drivingSchool->name),
+                    ticketDetailRow(colors, card, intl("Module"), openModules(api)),
+                    ticketDetailRow(colors, card, intl("Fahrschule"), student->drivingSchool->name),
                 }};
 }
 

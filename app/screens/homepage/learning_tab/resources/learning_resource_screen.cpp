@@ -105,7 +105,9 @@ class LearningResourceScreenState : public State<LearningResourceScreen> {
     }
 
     Element files(const List<V2File>& files) {
-        const TextStyle sizeStyle{.color = withOpacity(colors().onSurface, 0.54), .size = 10};
+        const QColor ink = colors().onSurface;
+        const double opacity = readableOpacity(ink, theme().cardColor(), 0.54);
+        const TextStyle sizeStyle{.color = withOpacity(ink, opacity), .size = 10};
         const auto tile = [this, sizeStyle](const Ref<V2File>& file) {
             return Card{.radii = 8,
                         .child =

@@ -19,12 +19,14 @@ struct TripHeader {
 
     Element build(Context& context) const {
         const QColor green = argb(context.theme().isLight() ? 0xFF34C759 : 0xFF30D158);
-        const Element bar =
-            Box{.color = trip->date ? green : kDeepOrange,
-                .radii = 12,
-                .padding = {16, 10},
-                .child = Styled{.text = TextStyle::titleSmall.withColor(Colors::white),
-                                .child = content()}};
+        const QColor fill = trip->date ? green : kDeepOrange;
+        const QColor ink = readableOn(fill);
+        const Element bar = Box{.color = fill,
+                                .radii = 12,
+                                .padding = {16, 10},
+                                .child = Styled{.text = TextStyle::titleSmall.withColor(ink),
+                                                .iconColor = ink,
+                                                .child = content()}};
         return Box{.color = context.theme().scaffoldColor(), .padding = {0, 8, 0, 4}, .child = bar};
     }
 

@@ -44,40 +44,66 @@ QString missingSignatures(const V2LogbookEntry& entry, const Ref<V2LogbookCompan
                 {{"companion", named ? companion->firstname : intl("Begleiter")}});
 }
 
-Element warning(const QString& text) {
-    return when(
-        !text.isEmpty(),
-        Row{{.spacing = 3},
-            Icon{Icons::error, kSystemRed, 14},
-            Flexible{Text{text, {.color = kSystemRed, .size = 12, .weight = QFont::Medium}}}});
+/// What a card stands on: a dimmed card is faded into the page, its texts with it.
+struct Ground {
+    QColor card;
+    QColor page;
+    double opacity = 1;
+
+    /// `color` as a text that reads on the card as it is seen.
+    QColor legible(const QColor& color) const {
+        const QColor seen = mix(page, card, opacity);
+        for (double minimum = kTextContrast; minimum < 21; minimum += 0.25) {
+            const QColor text = legibleOn(color, card, minimum);
+            if (contrastRatio(mix(page, alphaBlend(text, card), opacity), seen) >=
+                kTextContrast + kBlendMargin)
+                return text;
+        }
+        return readableOn(seen);
+    }
+};
+
+Element warning(const QString& text, const Ground& ground) {
+    const QColor red = ground.legible(kSystemRed);
+    return when(!text.isEmpty(),
+                Row{{.spacing = 3},
+                    Icon{Icons::error, red, 14},
+                    Flexible{Text{text, {.color = red, .size = 12, .weight = QFont::Medium}}}});
 }
 
-Element details(const V2LogbookEntry& entry, const V2Logbook& logbook) {
+Element details(const V2LogbookEntry& entry, const V2Logbook& logbook, const Ground& ground,
+                const ColorScheme& colors) {
     const auto car =
         logbook.cars.firstWhere([&](const auto& one) { return one->id == entry.carID; });
     const auto companion = logbook.companions.firstWhere(
         [&](const auto& one) { return one->id == entry.companionID; });
     const double kilometers = LogbookEntryCalculations::totalKilometers(entry);
+    // A badge writes in the primary colour, or in white in a dark theme.
+    const QColor badgeInk =
+        ground.legible(colors.brightness == Brightness::light ? colors.primary : Colors::white);
     return Column{
         {.spacing = 4},
         Row{Expanded{Text{kGermanDateFormat.format(entry.date.toLocal().toQDateTime()),
                           {.weight = QFont::Medium}}},
             Text{wholeKilometers(kilometers) + " km",
-                 {.color = kilometers == 0 ? kSystemRed : QColor(), .weight = QFont::Medium}}},
+                 {.color = kilometers == 0 ? ground.legible(kSystemRed) : QColor(),
+                  .weight = QFont::Medium}}},
         Text{entry.waypoints.join(" - ")},
         Wrap{{.spacing = 4, .runSpacing = 4},
              when(car,
                   [&] {
-                      return SimpleBadge{LogbookCarExtension::displayName(*car),
-                                         Icons::directionsCar};
+                      return SimpleBadge{.label = LogbookCarExtension::displayName(*car),
+                                         .icon = Icons::directionsCar,
+                                         .foreground = badgeInk};
                   }),
              when(companion,
                   [&] {
-                      return SimpleBadge{LogbookCompanionExtension::name(*companion),
-                                         Icons::person};
+                      return SimpleBadge{.label = LogbookCompanionExtension::name(*companion),
+                                         .icon = Icons::person,
+                                         .foreground = badgeInk};
                   })},
-        when(entry.invalid, warning(entry.invalidReason.value_or(""))),
-        warning(missingSignatures(entry, companion)),
+        when(entry.invalid, warning(entry.invalidReason.value_or(""), ground)),
+        warning(missingSignatures(entry, companion), ground),
     };
 }
 
@@ -87,9 +113,12 @@ Element LogbookEntryListCard::build(Context& context) const {
     const Ref<V2Logbook>& logbook = context.of<ApiProvider>().logbook();
     if (!logbook)
         return {};
-    const QColor tinted = alphaBlend(withOpacity(kSystemRed, 0.2), context.theme().scaffoldColor());
+    const Theme& theme = context.theme();
+    const QColor page = theme.scaffoldColor();
+    const QColor tinted = alphaBlend(withOpacity(kSystemRed, 0.2), page);
+    const Ground ground{entry->invalid ? tinted : theme.cardColor(), page, dimmed ? 0.8 : 1};
     return Opacity{
-        dimmed ? 0.8 : 1,
+        ground.opacity,
         Card{.color = entry->invalid ? tinted : QColor(),
              .radii = radii,
              .padding = {16, 12},
@@ -97,7 +126,7 @@ Element LogbookEntryListCard::build(Context& context) const {
                        entry = entry] { context.navigator().push(LogbookEntryScreen{entry}); },
              .child = Row{{.spacing = 16},
                           RoadConditionIcon::fromRoadCondition(entry->roadConditions.value(0)),
-                          Expanded{details(*entry, *logbook)}}}};
+                          Expanded{details(*entry, *logbook, ground, theme.colors)}}}};
 }
 
 } // namespace quarn

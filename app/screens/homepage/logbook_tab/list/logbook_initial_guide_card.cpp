@@ -12,11 +12,11 @@
 namespace quarn {
 namespace {
 
-Element step(const QString& label, IconData icon, bool done, Callback onTap) {
+Element step(const Theme& theme, const QString& label, IconData icon, bool done, Callback onTap) {
     return TextButton{.label = label,
                       .icon = done ? Icons::check : icon,
                       .onTap = std::move(onTap),
-                      .foreground = done ? Colors::green : QColor()};
+                      .foreground = done ? theme.legible(Colors::green) : QColor()};
 }
 
 } // namespace
@@ -31,12 +31,13 @@ Element LogbookInitialGuideCard::build(Context& context) const {
                   "protokollieren. Diese werden automatisch und sicher bei deiner Fahrschule "
                   "gespeichert, damit du dich aufs Fahren konzentrieren kannst.")},
         Gap{8},
-        step(intl("1. Auto hinzufügen"), Icons::directionsCar, !logbook->cars.isEmpty(),
-             [&context] { showDialog(context, CarPersistDialog{}); }),
-        step(intl("2. Begleiter hinzufügen"), Icons::personAdd, !logbook->companions.isEmpty(),
+        step(context.theme(), intl("1. Auto hinzufügen"), Icons::directionsCar,
+             !logbook->cars.isEmpty(), [&context] { showDialog(context, CarPersistDialog{}); }),
+        step(context.theme(), intl("2. Begleiter hinzufügen"), Icons::personAdd,
+             !logbook->companions.isEmpty(),
              [&context] { showDialog(context, CompanionPersistDialog{}); }),
-        step(intl("3. Erste Fahrt aufzeichnen"), Icons::edit, !logbook->entries.isEmpty(),
-             onNewDrive),
+        step(context.theme(), intl("3. Erste Fahrt aufzeichnen"), Icons::edit,
+             !logbook->entries.isEmpty(), onNewDrive),
     };
     return ScrollView{
         .padding = 16,

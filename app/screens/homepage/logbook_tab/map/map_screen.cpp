@@ -22,7 +22,8 @@ Element MissingTrackOverlay::build(Context&) const {
     const TextStyle style{.color = argb(0xFFFFFBFF), .size = 16, .weight = QFont::DemiBold};
     return Box{.width = kInfinite,
                .height = MapScreen::kHeight,
-               .color = argb(0x73000000),
+               // Over the map's light tiles only a deep veil lets the white text read.
+               .color = Colors::veil,
                .alignment = Alignment::center,
                .child = loading ? Element(CircularProgress{.color = style.color})
                                 : Text{intl("Keine Aufzeichnung"), style}};

@@ -1,0 +1,37 @@
+#include "app/screens/homepage/drivingschool_tab/calendar/card_colors.h"
+
+#include "ui/theme/theme.h"
+
+#include <algorithm>
+
+namespace quarn {
+namespace {
+
+constexpr double kSubtitleOpacity = 0.7;
+
+} // namespace
+
+CalendarCardColors dayCardColors(const QColor& background, const Theme& theme) {
+    const QColor page = theme.scaffoldColor();
+    const QColor ink = readableOn(background);
+    // Where the ink does not read at 80 %, the gradient starts nearer to the full colour.
+    double share = 0.8;
+    while (share < 1 &&
+           contrastRatio(ink, mix(page, background, share)) < kTextContrast + kBlendMargin)
+        share = std::min(1.0, share + 0.02);
+    const QColor faded = mix(page, background, share);
+    const double opacity = std::max(readableOpacity(ink, faded, kSubtitleOpacity),
+                                    readableOpacity(ink, background, kSubtitleOpacity));
+    return {ink, withOpacity(ink, opacity), background, faded};
+}
+
+CalendarCardColors weekCardColors(const QColor& background) {
+    const QColor ink = readableOn(background);
+    return {ink, ink, background, background};
+}
+
+CalendarCardColors simpleCardColors(const QColor& background, const Theme& theme) {
+    return weekCardColors(mix(theme.cardColor(), background, 0.85));
+}
+
+} // namespace quarn

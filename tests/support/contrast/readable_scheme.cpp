@@ -1,0 +1,82 @@
+#include "tests/support/contrast/readable_scheme.h"
+
+#include <gtest/gtest.h>
+
+namespace quarn::test {
+namespace {
+
+using Role = QColor ColorScheme::*;
+
+/// The kit writes each of these texts on each of those grounds.
+const struct {
+    const char* name;
+    std::vector<Role> texts;
+    std::vector<Role> grounds;
+} kTextsOnGrounds[] = {
+    {"surface",
+     {&ColorScheme::onSurface, &ColorScheme::onSurfaceVariant, &ColorScheme::primary,
+      &ColorScheme::error},
+     {&ColorScheme::surface, &ColorScheme::surfaceContainerLowest,
+      &ColorScheme::surfaceContainerLow, &ColorScheme::surfaceContainer,
+      &ColorScheme::surfaceContainerHigh, &ColorScheme::surfaceContainerHighest}},
+    {"primary", {&ColorScheme::onPrimary}, {&ColorScheme::primary}},
+    {"primary container", {&ColorScheme::onPrimaryContainer}, {&ColorScheme::primaryContainer}},
+    {"primary fixed",
+     {&ColorScheme::onPrimaryFixed, &ColorScheme::onPrimaryFixedVariant},
+     {&ColorScheme::primaryFixed, &ColorScheme::primaryFixedDim}},
+    {"secondary", {&ColorScheme::onSecondary}, {&ColorScheme::secondary}},
+    {"secondary container",
+     {&ColorScheme::onSecondaryContainer},
+     {&ColorScheme::secondaryContainer}},
+    {"secondary fixed",
+     {&ColorScheme::onSecondaryFixed, &ColorScheme::onSecondaryFixedVariant},
+     {&ColorScheme::secondaryFixed, &ColorScheme::secondaryFixedDim}},
+    {"tertiary", {&ColorScheme::onTertiary}, {&ColorScheme::tertiary}},
+    {"tertiary container", {&ColorScheme::onTertiaryContainer}, {&ColorScheme::tertiaryContainer}},
+    {"tertiary fixed",
+     {&ColorScheme::onTertiaryFixed, &ColorScheme::onTertiaryFixedVariant},
+     {&ColorScheme::tertiaryFixed, &ColorScheme::tertiaryFixedDim}},
+    {"error", {&ColorScheme::onError}, {&ColorScheme::error}},
+    {"error container", {&ColorScheme::onErrorContainer}, {&ColorScheme::errorContainer}},
+    {"inverse surface",
+     {&ColorScheme::onInverseSurface, &ColorScheme::inversePrimary},
+     {&ColorScheme::inverseSurface}},
+};
+
+} // namespace
+
+std::vector<NamedTheme> themesOf(const std::string& name, const ColorScheme& light,
+                                 const ColorScheme& dark) {
+    return {{name + " light", {.colors = light}},
+            {name + " dark", {.colors = dark}},
+            {name + " OLED", {.colors = dark.toOled()}}};
+}
+
+std::vector<NamedTheme> themesOfSeed(const std::string& name, const QColor& seed) {
+    return themesOf(name, ColorScheme::fromSeed(seed, Brightness::light),
+                    ColorScheme::fromSeed(seed, Brightness::dark));
+}
+
+void expectReadable(const NamedTheme& named) {
+    const auto& [name, theme] = named;
+    const ColorScheme& colors = theme.colors;
+    for (const auto& [group, texts, grounds] : kTextsOnGrounds) {
+        for (const Role ground : grounds) {
+            for (const Role text : texts) {
+                EXPECT_GE(contrastRatio(colors.*text, colors.*ground), kTextContrast)
+                    << name << ", " << group << ": " << nameOf(colors.*text) << " on "
+                    << nameOf(colors.*ground);
+            }
+        }
+    }
+    for (const QColor& ground : {colors.surfaceContainerHighest, theme.cardColor()}) {
+        EXPECT_GE(contrastRatio(alphaBlend(theme.hintColor(), ground), ground), kTextContrast)
+            << name << ", hint on " << nameOf(ground);
+    }
+}
+
+std::string nameOf(const QColor& color) {
+    return color.name(QColor::HexArgb).toStdString();
+}
+
+} // namespace quarn::test
