@@ -2,6 +2,7 @@
 
 #include "app/initialization_error_app.h"
 #include "app/intl/intl_config.h"
+#include "app/platform/heap.h"
 #include "app/platform/platform.h"
 #include "app/provider/exam.h"
 #include "app/provider/flavors.h"
@@ -19,6 +20,7 @@
 namespace quarn {
 
 Task<> runApplication(RootWidget& root, Platform& platform, Flavor flavor) {
+    heap::configure();
     platform.windowFrame.setMinimumSize({400, 350});
     platform.windowFrame.setSize({1280, 720});
     platform.windowFrame.center();

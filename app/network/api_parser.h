@@ -23,10 +23,12 @@ public:
         const HttpResponse response = co_await answerTo(std::move(request));
         const QByteArray body = response.body;
         T decoded;
-        if (body.size() <= kLargestInlineBody)
+        if (body.size() <= kLargestInlineBody) {
             decoded = parser<T>(body);
-        else
+        } else {
             decoded = co_await runOnWorker([body] { return parser<T>(body); });
+            releaseFreePagesLater();
+        }
         if (response.keep)
             response.keep();
         co_return decoded;
@@ -59,6 +61,8 @@ private:
     Task<QByteArray> bodyOf(HttpRequest request);
     /// Sends the request and tells the listeners.
     Task<HttpResponse> answerTo(HttpRequest request);
+    /// After a large answer.
+    void releaseFreePagesLater();
 
     HttpClient& m_http;
     Notifier& m_store;

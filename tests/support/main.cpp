@@ -1,4 +1,5 @@
 #include "app/intl/intl_config.h"
+#include "app/platform/heap.h"
 #include "core/paths.h"
 #include "intl_extractor/intl_localizations.h"
 #include "tests/support/profile.h"
@@ -34,6 +35,9 @@ class GermanAtStart : public testing::EmptyTestEventListener {
 };
 
 int runTests(int argc, char** argv) {
+    // As the program sets its allocator up, so that what a test or benchmark measures of memory
+    // is what the program would use; before the stand-in loads its sample data.
+    quarn::heap::configure();
     testing::InitGoogleMock(&argc, argv);
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("LC_ALL", "C.UTF-8"); // The whole application asks the system for its language.

@@ -10,8 +10,9 @@
 
 namespace quarn::test {
 
-BackendTest::BackendTest()
-    : settings{.baseUrls = server.url(),
+BackendTest::BackendTest(stand_in::SampleSize size)
+    : server(size),
+      settings{.baseUrls = server.url(),
                .storageDirectory = applicationSupportDirectory(),
                .language = [] { return IntlLocalizations::locale().languageCode; }} {
     restart();

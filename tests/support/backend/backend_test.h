@@ -14,7 +14,8 @@ namespace quarn::test {
 /// The network layer and the store, without any screen, against the stand-in over real sockets.
 class BackendTest : public testing::Test {
 protected:
-    BackendTest();
+    BackendTest() : BackendTest(stand_in::SampleSize::regular) {}
+    explicit BackendTest(stand_in::SampleSize size);
 
     /// Ends the program and starts it again with `settings` and `hooks`; files and secrets stay.
     void restart();
