@@ -28,7 +28,10 @@ ProcessUsage ProcessUsage::of(qint64 processId) {
     const QStringList status = wordsOf(processId, "stat");
     const double userTicks = status.at(13).toDouble();
     const double systemTicks = status.at(14).toDouble();
-    return {megabytes("Pss:"), megabytes("Rss:"), (userTicks + systemTicks) / kTicksPerSecond};
+    return {.proportionalMemory = megabytes("Pss:"),
+            .residentMemory = megabytes("Rss:"),
+            .privateMemory = megabytes("Private_Clean:") + megabytes("Private_Dirty:"),
+            .processorSeconds = (userTicks + systemTicks) / kTicksPerSecond};
 }
 
 } // namespace quarn::bench

@@ -10,6 +10,9 @@ struct ProcessUsage {
     double proportionalMemory = 0;
     /// In MB. Shared pages count in full, so this does not depend on what else runs.
     double residentMemory = 0;
+    /// In MB: the pages that no other process maps. A library's pages count only while no other
+    /// program uses them.
+    double privateMemory = 0;
     /// Of all threads since the start.
     double processorSeconds = 0;
 

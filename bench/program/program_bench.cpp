@@ -7,12 +7,14 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThread>
 
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <ranges>
 
 namespace quarn::bench {
 namespace {
@@ -22,6 +24,8 @@ constexpr char kHomeShell[] = "Frage suchen";
 /// Signs in without a keyring, which a build machine lacks. So the time to the home shell includes
 /// the sign-in and the download of everything, which a later start is spared.
 constexpr char kTicketLink[] = "quarn://dl?c=DEMO-DEMO-DEMO-DEMO";
+/// The most that the large school's home shell may keep to itself, in MB.
+constexpr double kLargeShellPrivateMemory = 80;
 
 /// A process that ends with this object.
 class Child : public QProcess {
@@ -40,11 +44,34 @@ public:
     }
 };
 
+/// An X server of its own, so that the program paints through the platform of a desktop.
+class VirtualDisplay {
+public:
+    VirtualDisplay() {
+        const QString server = QStandardPaths::findExecutable("Xvfb");
+        if (server.isEmpty())
+            return;
+        m_server.start(server,
+                       {"-displayfd", "1", "-screen", "0", "1600x1000x24", "-nolisten", "tcp"});
+        // The number of the display, once the server takes connections.
+        m_name = ':' + m_server.awaitLine("");
+    }
+
+    /// Empty where Xvfb is not installed.
+    const QString& name() const { return m_name; }
+
+private:
+    Child m_server;
+    QString m_name;
+};
+
 struct Launch {
     QString program;
     QString backend;
     QString awaitedText;
     QStringList arguments;
+    /// Where empty, the platform of the environment.
+    QString display;
 };
 
 /// A program with an empty profile that has just painted the awaited text.
@@ -59,6 +86,10 @@ public:
         environment.insert("LANGUAGE", "de");
         // Keeps the demo's token out of the keyring of whoever measures.
         environment.insert("DBUS_SESSION_BUS_ADDRESS", "disabled:");
+        if (!launch.display.isEmpty()) {
+            environment.insert("QT_QPA_PLATFORM", "xcb");
+            environment.insert("DISPLAY", launch.display);
+        }
         m_process.setProcessEnvironment(environment);
 
         QElapsedTimer timer;
@@ -118,6 +149,32 @@ void measureHomeShell(const QString& backend) {
                  100 * (later.processorSeconds - settled.processorSeconds) / kIdleSeconds, 1, "%");
 }
 
+/// Private memory, unlike PSS, is not divided among the programs that share a page with this one,
+/// so it hardly depends on what else runs.
+void measureLargeShellPrivateMemory(const QString& backend) {
+    constexpr int kStarts = 3;
+    const VirtualDisplay display;
+    if (display.name().isEmpty())
+        std::puts("note    Without Xvfb the large school's home shell is measured offscreen");
+    const std::string where = display.name().isEmpty() ? "The large school's home shell, offscreen"
+                                                       : "The large school's home shell under X";
+    const Launch home{VUMBEL, backend, kHomeShell, {kTicketLink}, display.name()};
+    std::array<ProcessUsage, kStarts> starts{};
+    for (ProcessUsage& usage : starts) {
+        usage = Started(home).usageAfter(5);
+        std::printf("memory  %-72s %10.3f MB\n", (where + ", private").c_str(),
+                    usage.privateMemory);
+        std::printf("memory  %-72s %10.3f MB\n", (where + ", PSS").c_str(),
+                    usage.proportionalMemory);
+    }
+    const auto [least, most] = std::ranges::minmax(
+        starts | std::views::transform([](const auto& usage) { return usage.privateMemory; }));
+    const std::string limit = QString::number(kLargeShellPrivateMemory).toStdString();
+    reportBudget(where + ", private, against " + limit + " MB", most / kLargeShellPrivateMemory, 1);
+    reportBudget(where + ", private, most/least of " + std::to_string(kStarts) + " starts",
+                 most / least, 1.1);
+}
+
 } // namespace
 } // namespace quarn::bench
 
@@ -129,6 +186,7 @@ int main(int argc, char** argv) try {
     const QString backend = standIn.awaitLine("listening").section(' ', -1);
     measureSignIn(backend);
     measureHomeShell(backend);
+    measureLargeShellPrivateMemory(backend);
 } catch (const std::exception& failure) {
     std::fprintf(stderr, "%s\n", failure.what());
     return 1;
