@@ -88,18 +88,6 @@ TEST(Repaint, ScrollingAndRoutesLeaveNothingBehind) {
     }
 }
 
-/// The pixels of the window that differ at all from a picture that is painted afresh.
-int differingPixels(Stage& stage) {
-    processEvents();
-    const QImage shown = dynamic_cast<QImage*>(stage.window.backingStore()->paintDevice())->copy();
-    const QImage fresh = stage.screenshot();
-    int differing = 0;
-    for (int y = 0; y < fresh.height(); ++y)
-        for (int x = 0; x < fresh.width(); ++x)
-            differing += shown.pixel(x, y) != fresh.pixel(x, y);
-    return differing;
-}
-
 /// A widget that paints itself, and shows when it is painted twice.
 class Tint : public QWidget {
     void paintEvent(QPaintEvent*) override {
@@ -187,7 +175,7 @@ TEST(Repaint, AScrollingListShowsWhatPaintingEverythingWould) {
                     stage.clock.advance(16ms);
                 }
                 stage.advance(16ms);
-                ASSERT_EQ(differingPixels(stage), 0)
+                ASSERT_EQ(stage.differingPixels(), 0)
                     << what << ", " << steps << " steps, frame " << frame;
             }
         }
