@@ -11,6 +11,7 @@ namespace quarn {
 namespace {
 
 QString supportFolder;
+QString moduleFolder;
 QString assetFolder;
 
 QString userDataRoot() {
@@ -32,6 +33,14 @@ QString applicationSupportPath(const QString& name) {
 
 void setApplicationSupportDirectory(const QString& directory) {
     supportFolder = directory;
+}
+
+QString moduleDirectory() {
+    return moduleFolder;
+}
+
+void setModuleDirectory(const QString& directory) {
+    moduleFolder = directory;
 }
 
 QString assetDirectory() {

@@ -11,6 +11,11 @@ QString applicationSupportDirectory();
 QString applicationSupportPath(const QString& name);
 void setApplicationSupportDirectory(const QString& directory);
 
+/// The folder of the libraries that the application loads when it first needs them: data/, beside
+/// `app` itself.
+QString moduleDirectory();
+void setModuleDirectory(const QString& directory);
+
 /// The folder that ships as data/assets.
 QString assetDirectory();
 void setAssetDirectory(const QString& directory);

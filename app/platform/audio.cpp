@@ -1,10 +1,9 @@
 #include "app/platform/audio.h"
 
+#include "app/platform/device_module.h"
 #include "core/files.h"
 #include "core/log.h"
 
-#include <QAudioOutput>
-#include <QMediaPlayer>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QTemporaryDir>
@@ -18,14 +17,12 @@ constexpr Milliseconds kDownloadTimeout = 20s;
 class SystemPlayback : public AudioPlayback {
 public:
     SystemPlayback(const QUrl& source, double rate) : m_rate(rate) {
-        // Queued, because a listener may destroy the player, which it would not survive mid-signal.
-        const auto follow = [this](auto signal) {
-            connect(&m_player, signal, this, [this] { update(); }, Qt::QueuedConnection);
-        };
-        follow(&QMediaPlayer::mediaStatusChanged);
-        follow(&QMediaPlayer::durationChanged);
-        follow(&QMediaPlayer::errorChanged);
-        m_player.setAudioOutput(&m_output);
+        if (const devices::Module* const module = deviceModule())
+            // Queued, because a listener may destroy the player, which it would not survive
+            // mid-signal.
+            m_player = module->createSoundPlayer([this] {
+                QMetaObject::invokeMethod(this, [this] { update(); }, Qt::QueuedConnection);
+            });
         launch(downloadAndPlay(source));
     }
 
@@ -43,23 +40,25 @@ private:
         const QString copy = m_folder.filePath(safeFileName(source.fileName()));
         if (!m_folder.isValid() || !writeFileAtomically(copy, reply->readAll()))
             co_return fail("no room for a copy");
-        m_player.setSource(QUrl::fromLocalFile(copy));
-        m_player.play();
+        if (!m_player)
+            co_return fail("there is no player");
+        m_player->setSource(QUrl::fromLocalFile(copy));
+        m_player->setPlaying(true);
     }
 
     void update() {
         if (m_ended)
             return;
-        if (m_player.error() != QMediaPlayer::NoError)
-            return fail(m_player.errorString());
-        if (m_player.mediaStatus() == QMediaPlayer::BufferedMedia) {
+        if (m_player->hasFailed())
+            return fail(m_player->errorText());
+        if (m_player->isBuffered()) {
             // GStreamer ignores a rate that is set before it plays.
-            if (m_player.playbackRate() != m_rate)
-                m_player.setPlaybackRate(m_rate);
-            if (m_player.duration() > 0)
-                m_duration = Milliseconds(m_player.duration());
+            if (m_player->rate() != m_rate)
+                m_player->setRate(m_rate);
+            if (m_player->duration() > 0)
+                m_duration = Milliseconds(m_player->duration());
         }
-        m_ended = m_player.mediaStatus() == QMediaPlayer::EndOfMedia;
+        m_ended = m_player->hasEnded();
         notifyListeners();
     }
 
@@ -74,8 +73,7 @@ private:
     bool m_ended = false;
     QNetworkAccessManager m_network;
     QTemporaryDir m_folder;
-    QAudioOutput m_output;
-    QMediaPlayer m_player;
+    std::unique_ptr<devices::Player> m_player;
 };
 
 class SystemAudioPlayer : public AudioPlayer {

@@ -1,62 +1,39 @@
 #include "app/platform/camera.h"
 
+#include "app/platform/device_module.h"
 #include "core/log.h"
-
-#include <QCamera>
-#include <QMediaCaptureSession>
-#include <QMediaDevices>
-#include <QVideoFrame>
-#include <QVideoSink>
 
 namespace quarn {
 namespace {
 
 class SystemCameraFeed : public CameraFeed {
 public:
-    SystemCameraFeed() : m_failed(!m_camera.isAvailable()) {
-        if (m_failed)
-            return;
-        connect(&m_sink, &QVideoSink::videoFrameChanged, this, [this] {
-            m_converted = {};
-            notifyListeners();
-        });
-        connect(&m_camera, &QCamera::errorOccurred, this, [this] {
-            logWarning("The camera failed: " + m_camera.errorString());
-            m_failed = true;
-            notifyListeners();
-        });
-        m_session.setCamera(&m_camera);
-        m_session.setVideoSink(&m_sink);
-        m_camera.start();
+    explicit SystemCameraFeed(const devices::Module* module) {
+        if (module)
+            m_stream = module->openCamera([this] { notifyListeners(); },
+                                          [this](const QString& error) {
+                                              logWarning("The camera failed: " + error);
+                                              notifyListeners();
+                                          });
     }
 
-    ~SystemCameraFeed() override {
-        m_sink.disconnect(this);
-        m_camera.disconnect(this);
-        m_camera.stop();
-    }
-
-    QImage frame() const override {
-        if (m_converted.isNull())
-            m_converted = m_sink.videoFrame().toImage();
-        return m_converted;
-    }
-
-    bool hasFailed() const override { return m_failed; }
+    QImage frame() const override { return m_stream ? m_stream->frame() : QImage(); }
+    bool hasFailed() const override { return !m_stream || m_stream->hasFailed(); }
 
 private:
-    QCamera m_camera;
-    QVideoSink m_sink;
-    QMediaCaptureSession m_session;
-    /// Frames that nobody looks at are not converted.
-    mutable QImage m_converted;
-    bool m_failed;
+    std::unique_ptr<devices::CameraStream> m_stream;
 };
 
 class SystemCamera : public Camera {
 public:
-    bool isAvailable() const override { return !QMediaDevices::videoInputs().isEmpty(); }
-    std::unique_ptr<CameraFeed> open() override { return std::make_unique<SystemCameraFeed>(); }
+    bool isAvailable() const override {
+        const devices::Module* const module = deviceModule();
+        return module && module->hasCamera();
+    }
+
+    std::unique_ptr<CameraFeed> open() override {
+        return std::make_unique<SystemCameraFeed>(deviceModule());
+    }
 };
 
 } // namespace

@@ -25,6 +25,7 @@ QuarnEngine::QuarnEngine(const QString& dataDirectory, ApplicationFactory create
       m_services(createSystemServices(m_dataDirectory)) {
     QCoreApplication::setOrganizationName("Vumbel");
     QCoreApplication::setApplicationName("Vumbel");
+    setModuleDirectory(m_dataDirectory);
     setAssetDirectory(m_dataDirectory + "/assets");
 }
 

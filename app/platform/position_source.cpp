@@ -1,9 +1,9 @@
 #include "app/platform/position_source.h"
 
+#include "app/platform/device_module.h"
 #include "core/log.h"
 
 #include <QDesktopServices>
-#include <QNmeaPositionInfoSource>
 #include <QOperatingSystemVersion>
 #include <QUrl>
 
@@ -15,15 +15,12 @@ constexpr int kIntervalMilliseconds = 1000;
 /// for a usual receiver. Without it no fix would have an accuracy.
 constexpr double kRangeErrorMeters = 4;
 
-PositionFix toFix(const QGeoPositionInfo& info) {
-    const auto attribute = [&info](QGeoPositionInfo::Attribute name) {
-        return info.hasAttribute(name) ? std::optional(info.attribute(name)) : std::nullopt;
-    };
-    return {.latitude = info.coordinate().latitude(),
-            .longitude = info.coordinate().longitude(),
-            .accuracyMeters = attribute(QGeoPositionInfo::HorizontalAccuracy),
-            .metersPerSecond = attribute(QGeoPositionInfo::GroundSpeed),
-            .time = DateTime::fromQDateTime(info.timestamp()).toLocal()};
+PositionFix toFix(const devices::Fix& fix) {
+    return {.latitude = fix.latitude,
+            .longitude = fix.longitude,
+            .accuracyMeters = fix.accuracyMeters,
+            .metersPerSecond = fix.metersPerSecond,
+            .time = DateTime::fromQDateTime(fix.time).toLocal()};
 }
 
 class SystemPositionSource : public PositionSource {
@@ -50,58 +47,43 @@ class SystemPositionSource : public PositionSource {
     void subscribe(Listener listener) override {
         unsubscribe();
         m_listener = std::move(listener);
-        m_source = createSource();
-        setFailed(!m_source);
-        if (!m_source)
-            return;
-        connect(m_source, &QGeoPositionInfoSource::positionUpdated, this,
-                [this](const QGeoPositionInfo& info) { deliver(info); });
-        connect(m_source, &QGeoPositionInfoSource::errorOccurred, this,
-                [this](QGeoPositionInfoSource::Error error) { handleError(error); });
-        m_source->setPreferredPositioningMethods(
-            QGeoPositionInfoSource::SatellitePositioningMethods);
-        m_source->setUpdateInterval(kIntervalMilliseconds);
-        m_source->startUpdates();
+        m_module = deviceModule();
+        if (m_module)
+            m_feed = m_module->createPositionFeed(
+                {.nmeaAddress = m_nmeaAddress,
+                 .rangeErrorMeters = kRangeErrorMeters,
+                 .intervalMilliseconds = kIntervalMilliseconds,
+                 .onFix = [this](const devices::Fix& fix) { deliver(fix); },
+                 .onError = [this](devices::PositionError error,
+                                   int code) { handleError(error, code); }});
+        setFailed(!m_feed);
+        if (m_feed)
+            m_feed->start();
     }
 
     void unsubscribe() override {
-        m_lastDelivered = {};
-        if (QGeoPositionInfoSource* const source = std::exchange(m_source, nullptr)) {
-            source->disconnect(this);
-            source->stopUpdates();
-            source->deleteLater();
-        }
+        m_lastDelivered.reset();
+        m_feed.reset();
     }
 
     void setDistanceFilter(double meters) override { m_distanceFilter = meters; }
 
-    QGeoPositionInfoSource* createSource() {
-        QGeoPositionInfoSource* const source =
-            m_nmeaAddress.isEmpty() ? QGeoPositionInfoSource::createDefaultSource(this)
-                                    : QGeoPositionInfoSource::createSource(
-                                          "nmea", {{"nmea.source", m_nmeaAddress}}, this);
-        if (auto* const nmea = qobject_cast<QNmeaPositionInfoSource*>(source))
-            nmea->setUserEquivalentRangeError(kRangeErrorMeters);
-        return source;
-    }
-
-    void deliver(const QGeoPositionInfo& info) {
-        if (!info.isValid())
-            return;
+    void deliver(const devices::Fix& fix) {
         setFailed(false);
-        if (m_lastDelivered.isValid() &&
-            m_lastDelivered.distanceTo(info.coordinate()) < m_distanceFilter)
+        if (m_lastDelivered &&
+            m_module->distanceInMeters(m_lastDelivered->first, m_lastDelivered->second,
+                                       fix.latitude, fix.longitude) < m_distanceFilter)
             return;
-        m_lastDelivered = info.coordinate();
-        m_listener(toFix(info));
+        m_lastDelivered.emplace(fix.latitude, fix.longitude);
+        m_listener(toFix(fix));
     }
 
-    void handleError(QGeoPositionInfoSource::Error error) {
+    void handleError(devices::PositionError error, int code) {
         // Silence is what a tunnel sounds like.
-        if (error == QGeoPositionInfoSource::UpdateTimeoutError)
+        if (error == devices::PositionError::timeout)
             return;
-        logWarning(QString("The position source has failed with error %1").arg(int(error)));
-        m_refused = error == QGeoPositionInfoSource::AccessError && m_nmeaAddress.isEmpty();
+        logWarning(QString("The position source has failed with error %1").arg(code));
+        m_refused = error == devices::PositionError::access && m_nmeaAddress.isEmpty();
         setFailed(true);
     }
 
@@ -111,9 +93,11 @@ class SystemPositionSource : public PositionSource {
     }
 
     QString m_nmeaAddress;
-    QGeoPositionInfoSource* m_source = nullptr;
+    const devices::Module* m_module = nullptr;
+    std::unique_ptr<devices::PositionFeed> m_feed;
     Listener m_listener;
-    QGeoCoordinate m_lastDelivered;
+    /// Latitude and longitude.
+    std::optional<std::pair<double, double>> m_lastDelivered;
     double m_distanceFilter = 0;
     bool m_failed = false;
     bool m_refused = false;

@@ -1,66 +1,58 @@
 #include "app/platform/video_player.h"
 
-#include <QAudioOutput>
-#include <QMediaPlayer>
-#include <QVideoFrame>
-#include <QVideoSink>
+#include "app/platform/device_module.h"
 
 namespace quarn {
 
-VideoPlayer::VideoPlayer(const QUrl& source) : m_player(std::make_unique<QMediaPlayer>()) {
-    auto* const sink = new QVideoSink(m_player.get());
-    m_player->setVideoSink(sink);
-    m_player->setAudioOutput(new QAudioOutput(m_player.get()));
-
-    const auto notify = [this] { notifyListeners(); };
-    connect(sink, &QVideoSink::videoFrameChanged, this, [this](const QVideoFrame& frame) {
-        if (frame.isValid())
-            m_frame = frame.toImage();
-        notifyListeners();
-    });
-    connect(m_player.get(), &QMediaPlayer::playbackStateChanged, this, notify);
-    connect(m_player.get(), &QMediaPlayer::positionChanged, this, notify);
-    connect(m_player.get(), &QMediaPlayer::errorOccurred, this, notify);
-
+VideoPlayer::VideoPlayer(const QUrl& source) {
+    if (const devices::Module* const module = deviceModule())
+        m_player = module->createVideoPlayer([this] { notifyListeners(); });
+    if (!m_player)
+        return;
     m_player->setSource(source);
-    m_player->play();
+    m_player->setPlaying(true);
 }
 
-VideoPlayer::~VideoPlayer() {
-    m_player->disconnect(this);
-    m_player->videoSink()->disconnect(this);
+VideoPlayer::~VideoPlayer() = default;
+
+const QImage& VideoPlayer::frame() const {
+    static const QImage none;
+    return m_player ? m_player->frame() : none;
 }
 
 bool VideoPlayer::hasFailed() const {
-    return m_player->source().isEmpty() || m_player->error() != QMediaPlayer::NoError;
+    return !m_player || !m_player->hasSource() || m_player->hasFailed();
 }
 
 bool VideoPlayer::isPlaying() const {
-    return m_player->playbackState() == QMediaPlayer::PlayingState;
+    return m_player && m_player->isPlaying();
 }
 
 Milliseconds VideoPlayer::position() const {
-    return Milliseconds(m_player->position());
+    return Milliseconds(m_player ? m_player->position() : 0);
 }
 
 Milliseconds VideoPlayer::duration() const {
-    return Milliseconds(m_player->duration());
+    return Milliseconds(m_player ? m_player->duration() : 0);
 }
 
 bool VideoPlayer::isMuted() const {
-    return m_player->audioOutput()->isMuted();
+    return m_player && m_player->isMuted();
 }
 
 void VideoPlayer::setPlaying(bool playing) {
-    playing ? m_player->play() : m_player->pause();
+    if (m_player)
+        m_player->setPlaying(playing);
 }
 
 void VideoPlayer::seek(Milliseconds position) {
-    m_player->setPosition(position.count());
+    if (m_player)
+        m_player->seek(position.count());
 }
 
 void VideoPlayer::setMuted(bool muted) {
-    m_player->audioOutput()->setMuted(muted);
+    if (m_player)
+        m_player->setMuted(muted);
     notifyListeners();
 }
 

@@ -6,9 +6,11 @@
 #include <QImage>
 #include <QUrl>
 
-class QMediaPlayer;
-
 namespace quarn {
+
+namespace devices {
+class Player;
+}
 
 /// Plays one video, with its sound, from the moment it is made. Notifies at every frame and change.
 class VideoPlayer : public Notifier {
@@ -18,7 +20,7 @@ public:
     ~VideoPlayer() override;
 
     /// Null until the first one has been decoded.
-    const QImage& frame() const { return m_frame; }
+    const QImage& frame() const;
     bool hasFailed() const;
     bool isPlaying() const;
     Milliseconds position() const;
@@ -30,8 +32,8 @@ public:
     void setMuted(bool muted);
 
 private:
-    std::unique_ptr<QMediaPlayer> m_player;
-    QImage m_frame;
+    /// Null without the module of devices, and then the video has failed.
+    std::unique_ptr<devices::Player> m_player;
 };
 
 } // namespace quarn

@@ -42,6 +42,7 @@ int runTests(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("LC_ALL", "C.UTF-8"); // The whole application asks the system for its language.
     const QApplication application(argc, argv);
+    quarn::setModuleDirectory(QUARN_MODULE_DIR);
     quarn::setAssetDirectory(QUARN_ASSET_DIR);
     testing::UnitTest::GetInstance()->listeners().Append(new FreshProfile);
     testing::UnitTest::GetInstance()->listeners().Append(new GermanAtStart);

@@ -82,6 +82,9 @@ class SwitcherNode : public NodeOf<SimplePageTransitionSwitcher> {
         painter.restore();
     }
 
+    bool paintsItself() const override { return m_progress.isRunning(); }
+    bool paintsOverChildren() const override { return m_progress.isRunning(); }
+
     Animation m_progress{*this, 300ms, Curves::linear, [this] { repaint(); }};
     QImage m_old;
 };

@@ -71,6 +71,15 @@ class BoxNode : public NodeOf<Box> {
         }
     }
 
+    bool paintsItself() const override {
+        return props().color.isValid() || !props().gradient.colors.empty() ||
+               props().elevation > 0 || paintsOverChildren();
+    }
+
+    bool paintsOverChildren() const override {
+        return props().border.color.isValid() && props().border.width > 0;
+    }
+
     void fill(QPainter& painter, const QBrush& brush) const {
         if (props().radii != Radii())
             return painter.fillPath(roundedPath(rect(), props().radii), brush);
@@ -97,6 +106,8 @@ class CustomPaintNode : public NodeOf<CustomPaint> {
         return Node::computePaintBounds() |
                rect().adjusted(-overflow, -overflow, overflow, overflow);
     }
+
+    bool paintsItself() const override { return bool(props().painter); }
 
     void paint(QPainter& painter) override {
         if (props().painter) {

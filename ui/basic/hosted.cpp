@@ -15,6 +15,9 @@ namespace {
 /// What both ways of hosting share: the widget is a child of the root widget, lies where the node
 /// is, and has the keyboard focus when the node has.
 class HostedNode : public NodeOf<Hosted> {
+public:
+    bool paintsItself() const override { return true; }
+
 protected:
     void mounted() override {
         m_widget = props().create();

@@ -43,6 +43,7 @@ protected:
     }
 
     void paint(QPainter& painter) override { paragraph().paint(painter, {}); }
+    bool paintsItself() const override { return true; }
 
     std::optional<Accessibility> accessibility() const override {
         const QString text = plainText();
@@ -238,6 +239,8 @@ class IconNode : public NodeOf<Icon> {
         relayout();
         repaint();
     }
+
+    bool paintsItself() const override { return true; }
 
     void paint(QPainter& painter) override {
         const QSizeF glyph = size().boundedTo({side(), side()});

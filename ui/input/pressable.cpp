@@ -148,6 +148,9 @@ class PressableNode : public NodeOf<Pressable> {
         }
     }
 
+    bool paintsItself() const override { return true; }
+    bool paintsOverChildren() const override { return true; }
+
     void paintInk(QPainter& painter) const {
         const double tint = showsFocus() ? 1 : isEnabled() ? m_hoverStrength.value() : 0;
         if (tint <= 0 && m_rippleStrength.value() <= 0)

@@ -41,6 +41,8 @@ double longestWordIn(const Node& node) {
 }
 
 class TableGridNode : public NodeOf<TableGrid> {
+    bool paintsItself() const override { return true; }
+
     void update() override {
         setChildren(props().cells);
         relayout();

@@ -57,6 +57,9 @@ class RouteNode : public NodeOf<RouteLayer> {
     ActiveRoute& active() const { return *props().route; }
     const Route& settings() const { return active().settings(); }
     bool isSolid() const override { return true; }
+    bool paintsItself() const override { return true; }
+    /// A moving route paints pictures in place of its content, and flights over them.
+    bool paintsOverChildren() const override { return m_phase != Phase::open; }
 
     void* provided(const std::type_info& type) const override {
         return type == typeid(ActiveRoute*) ? &active() : nullptr;

@@ -49,6 +49,9 @@ public:
             paintPixels(painter);
     }
 
+    bool paintsItself() const override { return true; }
+    bool paintsOverChildren() const override { return !m_painted.isNull(); }
+
     std::optional<Accessibility> accessibility() const override {
         if (props().label.isEmpty())
             return std::nullopt;

@@ -2,6 +2,7 @@
 
 #include "ui/input/focus.h"
 #include "ui/layout/scaffold.h"
+#include "ui/scroll/scroll_pixels.h"
 #include "ui/theme/theme.h"
 
 #include <QPainter>
@@ -39,6 +40,23 @@ void ScrollController::command(std::function<void(ScrollNode&)> action) {
     m_pending = std::move(action);
     if (m_node)
         m_node->relayout();
+}
+
+ScrollNode::ScrollNode() = default;
+
+ScrollNode::~ScrollNode() = default;
+
+void ScrollNode::mounted() {
+    if (!ancestor<ScrollNode>())
+        m_pixels = std::make_unique<ScrollPixels>(*this);
+}
+
+void ScrollNode::unmounting() {
+    m_pixels.reset();
+}
+
+ScrollSurface* ScrollNode::scrollSurface() {
+    return m_pixels.get();
 }
 
 void ScrollNode::configure(Axis axis, bool reverse, bool showsBar, ScrollController* controller) {
@@ -268,16 +286,21 @@ void ScrollNode::dragThumbTo(double position) {
     scrollTo(m_metrics.maxOffset * (m_reverse ? 1 - share : share));
 }
 
-void ScrollNode::paint(QPainter& painter) {
-    paintContent(painter);
+QRectF ScrollNode::thumbRect() const {
     if (!m_showsBar || !canScroll())
-        return;
+        return {};
     const double thickness = mix(4.0, 8.0, m_barWidth.value());
-    const QRectF thumb(
-        pointOn(m_axis, thumbStart(), across(m_axis, size()) - kBarMargin - thickness),
-        sizeOn(m_axis, thumbLength(), thickness));
-    painter.fillPath(roundedPath(thumb, kPill),
-                     withOpacity(colors().onSurface, mix(0.22, 0.45, m_barWidth.value())));
+    return {pointOn(m_axis, thumbStart(), across(m_axis, size()) - kBarMargin - thickness),
+            sizeOn(m_axis, thumbLength(), thickness)};
+}
+
+void ScrollNode::paint(QPainter& painter) {
+    if (m_pixels)
+        m_pixels->beforeContent(painter);
+    paintContent(painter);
+    if (const QRectF thumb = thumbRect(); !thumb.isEmpty())
+        painter.fillPath(roundedPath(thumb, kPill),
+                         withOpacity(colors().onSurface, mix(0.22, 0.45, m_barWidth.value())));
 }
 
 } // namespace quarn

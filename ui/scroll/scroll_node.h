@@ -3,12 +3,19 @@
 #include "ui/scroll/scroll_controller.h"
 #include "ui/tree/node.h"
 
+#include <memory>
+
 namespace quarn {
+
+class ScrollPixels;
 
 /// What all that scrolls has in common: the offset, smooth movement by wheel, keys and finger,
 /// and the scroll bar. The offset counts from where the content starts, in a reversed list too.
 class ScrollNode : public Node {
 public:
+    ScrollNode();
+    ~ScrollNode() override;
+
     const ScrollMetrics& metrics() const { return m_metrics; }
     void scrollTo(double offset, Milliseconds duration = 0ms, Curve curve = Curves::easeOutCubic);
     virtual void scrollToIndex(int /*index*/, double /*alignment*/, Milliseconds) {}
@@ -28,6 +35,7 @@ protected:
     virtual double coveredLength() const { return 0; }
 
     void paint(QPainter& painter) override;
+    bool paintsItself() const override { return true; }
     virtual void paintContent(QPainter& painter) { paintChildren(painter); }
     bool hitTest(QPointF position, std::vector<Node*>& path) override;
     bool isOnBar(QPointF position) const;
@@ -35,7 +43,14 @@ protected:
     static double barZone();
 
 private:
+    friend class ScrollPixels;
     enum class Drag { none, possible, content, thumb };
+
+    void mounted() override;
+    void unmounting() override;
+    ScrollSurface* scrollSurface() override;
+    /// Where the scroll bar's thumb is painted; empty without one.
+    QRectF thumbRect() const;
 
     bool canScroll() const { return m_metrics.maxOffset >= 1; }
     double direction() const { return m_reverse ? -1 : 1; }
@@ -73,6 +88,8 @@ private:
     Drag m_drag = Drag::none;
     /// Where on the thumb it was grabbed.
     double m_grip = 0;
+    /// Only for a view that lies in no other.
+    std::unique_ptr<ScrollPixels> m_pixels;
 };
 
 } // namespace quarn

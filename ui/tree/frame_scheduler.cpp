@@ -34,9 +34,13 @@ void FrameScheduler::flush() {
     } while (isDirty() && ++passes < kMaxPasses);
     if (passes == kMaxPasses)
         logWarning("An element keeps asking to be built again");
+    // Pixels moved for a frame that was never painted would be moved twice.
+    dropBlits();
+    for (ScrollSurface* surface : std::vector(m_surfaces))
+        surface->finishFrame(*this);
     m_flushing = false;
 
-    repaint(std::exchange(m_damage, {}));
+    updateWindow(std::exchange(m_damage, {}));
     updateTicker();
     m_frameDone.notifyListeners();
 }
@@ -91,11 +95,75 @@ void FrameScheduler::afterLayout(QObject& owner, Callback action) {
     schedule();
 }
 
-void FrameScheduler::repaint(const QRectF& area) {
+void FrameScheduler::repaint(const QRectF& area, const ScrollSurface* within) {
+    if (area.isEmpty())
+        return;
+    addFresh(windowRect(area));
+    const QRectF onScreen(area.topLeft() * m_root.pixelRatio(), area.size() * m_root.pixelRatio());
+    for (ScrollSurface* surface : m_surfaces)
+        if (surface != within && surface->windowArea().intersects(onScreen.toAlignedRect()))
+            surface->damagedFromOutside();
     if (m_flushing)
         m_damage |= area;
-    else if (!area.isEmpty())
-        m_root.update((area & m_root.rect()).toAlignedRect().adjusted(-1, -1, 1, 1));
+    else
+        updateWindow(area);
+}
+
+void FrameScheduler::addFresh(const QRect& area) {
+    // A window that is not painted for a long while must not collect an endless region.
+    constexpr int kMostRectangles = 64;
+    m_plan.fresh |= area;
+    if (m_plan.fresh.rectCount() > kMostRectangles)
+        m_plan.fresh = m_plan.fresh.boundingRect();
+}
+
+QRect FrameScheduler::windowRect(const QRectF& area) const {
+    return (area & m_root.rect()).toAlignedRect().adjusted(-1, -1, 1, 1);
+}
+
+void FrameScheduler::updateWindow(const QRectF& area) {
+    if (!area.isEmpty())
+        m_root.update(windowRect(area));
+}
+
+void FrameScheduler::dropBlits() {
+    for (const Blit& blit : std::exchange(m_plan.blits, {})) {
+        const QRectF area = rootArea(blit.area);
+        addFresh(windowRect(area));
+        m_damage |= area;
+    }
+}
+
+QRectF FrameScheduler::rootArea(const QRect& pixels) const {
+    const double ratio = m_root.pixelRatio();
+    return {QPointF(pixels.topLeft()) / ratio, QSizeF(pixels.size()) / ratio};
+}
+
+void FrameScheduler::addSurface(ScrollSurface& surface) {
+    m_surfaces.push_back(&surface);
+}
+
+void FrameScheduler::removeSurface(ScrollSurface& surface) {
+    std::erase(m_surfaces, &surface);
+    // What lay there is repainted with the parent that has lost the surface.
+    dropBlits();
+}
+
+void FrameScheduler::blit(const Blit& blit, const QRegion& fresh) {
+    m_plan.blits.push_back(blit);
+    // Painting a little more than needed is harmless; the edges are not.
+    for (const QRect& rect : fresh)
+        addFresh(rootArea(rect).toAlignedRect());
+    m_damage |= rootArea(blit.area);
+}
+
+FrameScheduler::PaintPlan FrameScheduler::takePaintPlan() {
+    return std::exchange(m_plan, {});
+}
+
+void FrameScheduler::painted(const QRegion& area) {
+    for (ScrollSurface* surface : m_surfaces)
+        surface->painted(area);
 }
 
 void FrameScheduler::add(Animation& animation) {

@@ -15,6 +15,8 @@ class QWidget;
 
 namespace quarn {
 
+class ScrollSurface;
+
 /// The live counterpart of an Element: it outlasts rebuilds, and is laid out, painted and given
 /// input. Screens never meet one; derive from `NodeOf` to add a new kind of primitive. Unless
 /// overridden, a node is exactly as large as its child and otherwise does nothing.
@@ -79,6 +81,12 @@ public:
     void requestFocus();
 
     virtual void paint(QPainter& painter) { paintChildren(painter); }
+    /// Whether the node paints anything itself, besides its children. A list that scrolls
+    /// beneath it has it painted anew at every frame.
+    virtual bool paintsItself() const { return false; }
+    /// Whether it may paint over its children, as a focus ring does. A list below it then cannot
+    /// move the window's pixels as it scrolls, since they would carry that painting along.
+    virtual bool paintsOverChildren() const { return false; }
 
     virtual PressInterest pressInterest(const PointerEvent&) const { return PressInterest::none; }
     virtual void pointerPressed(const PointerEvent&) {}
@@ -139,6 +147,8 @@ protected:
     virtual bool isComponent() const { return false; }
     /// Something at or below this node needs painting again.
     virtual void damaged() {}
+    /// What repaints this node and those below it while they scroll, if anything.
+    virtual ScrollSurface* scrollSurface() { return nullptr; }
     virtual void* provided(const std::type_info&) const { return nullptr; }
 
     void setChild(const Element& child);

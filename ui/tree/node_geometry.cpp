@@ -95,6 +95,8 @@ void Node::repaint() {
 }
 
 void Node::damage(QRectF area) {
+    ScrollSurface* const own = scrollSurface();
+    const ScrollSurface* within = nullptr;
     for (Node* node = this; node; node = node->m_parent) {
         if (node != this && node->m_clipsChildren)
             area &= node->rect();
@@ -103,9 +105,16 @@ void Node::damage(QRectF area) {
         node->damaged();
         if (node->m_hidden)
             return;
+        if (ScrollSurface* surface = node == this ? nullptr : node->scrollSurface()) {
+            surface->damagedBelow(area);
+            within = surface;
+        }
         area = node->transformToParent().mapRect(area);
     }
-    m_root->frames().repaint(area);
+    if (own)
+        own->damagedItself(area);
+    else
+        m_root->frames().repaint(area, within);
 }
 
 void Node::paintChildren(QPainter& painter) {

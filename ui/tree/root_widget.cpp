@@ -4,14 +4,68 @@
 #include "ui/overlay/overlay.h"
 #include "ui/tree/accessible_tree.h"
 
+#include <QBackingStore>
 #include <QKeyEvent>
+#include <QPaintEngine>
 #include <QPainter>
+
+#include <cmath>
+#include <cstring>
 
 namespace quarn {
 namespace {
 
 constexpr int kALittleWiderThan = 1000;
 constexpr int kWideThan = 1400;
+
+/// The window's own pixels, if this painter paints them and they can be moved in place.
+QImage* windowPixels(QPainter& painter, QWidget& widget) {
+    QPaintDevice* const device = painter.paintEngine()->paintDevice();
+    QBackingStore* const store = widget.backingStore();
+    if (!store || device != store->paintDevice() || device->devType() != QInternal::Image)
+        return nullptr;
+    auto* const image = static_cast<QImage*>(device);
+    // Moving the pixels of a copy would leave the window's as they were.
+    return image->depth() == 32 && image->isDetached() ? image : nullptr;
+}
+
+/// Gives each pixel of `area` that of `shift` before it, where that lies within `area`.
+void movePixels(QImage& image, const QRect& area, QPoint shift) {
+    const QRect inside = area & image.rect();
+    const QRect target = inside & inside.translated(shift);
+    if (target.isEmpty() || shift.isNull())
+        return;
+    uchar* const bits = image.bits();
+    const qsizetype stride = image.bytesPerLine();
+    const qsizetype rowBytes = qsizetype(target.width()) * 4;
+    const auto row = [&](int y) {
+        uchar* const to = bits + y * stride + qsizetype(target.left()) * 4;
+        std::memmove(to, to - shift.y() * stride - qsizetype(shift.x()) * 4, rowBytes);
+    };
+    // Each line is read before it is overwritten.
+    if (shift.y() > 0)
+        for (int y = target.bottom(); y >= target.top(); --y)
+            row(y);
+    else
+        for (int y = target.top(); y <= target.bottom(); ++y)
+            row(y);
+}
+
+QRect onScreen(const QRect& rect, double ratio) {
+    return QRectF(QPointF(rect.topLeft()) * ratio, QSizeF(rect.size()) * ratio).toAlignedRect();
+}
+
+/// The rectangle of the root that covers `pixels`.
+QRect inRoot(const QRect& pixels, double ratio) {
+    return QRectF(QPointF(pixels.topLeft()) / ratio, QSizeF(pixels.size()) / ratio).toAlignedRect();
+}
+
+/// The rectangle of the root that `pixels` cover entirely.
+QRect withinRoot(const QRect& pixels, double ratio) {
+    const QRectF area(QPointF(pixels.topLeft()) / ratio, QSizeF(pixels.size()) / ratio);
+    return QRect(QPoint(int(std::ceil(area.left())), int(std::ceil(area.top()))),
+                 QPoint(int(std::floor(area.right())) - 1, int(std::floor(area.bottom())) - 1));
+}
 
 } // namespace
 
@@ -85,10 +139,59 @@ void RootWidget::paintEvent(QPaintEvent* event) {
     if (devicePixelRatioF() != m_pixelRatio)
         adoptPixelRatio();
     QPainter painter(this);
-    painter.setClipRect(event->rect());
-    painter.fillRect(event->rect(), theme().scaffoldColor());
+    QImage* const pixels = windowPixels(painter, *this);
+    const FrameScheduler::PaintPlan plan =
+        pixels ? m_frames.takePaintPlan() : FrameScheduler::PaintPlan();
+    const QPoint origin = painter.deviceTransform().map(QPointF()).toPoint();
+    const QRegion fresh = pixels && !plan.blits.empty()
+                              ? blit(*pixels, origin, plan, event->region())
+                              : QRegion(event->rect());
+    if (pixels)
+        m_pass.emplace(WindowPass{
+            *pixels, origin,
+            fresh.rectCount() == 1 ? onScreen(fresh.boundingRect(), m_pixelRatio) : QRect()});
     painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
-    m_top->paint(painter);
+    for (const QRect& rect : fresh) {
+        painter.setClipRect(rect);
+        painter.fillRect(rect, theme().scaffoldColor());
+        m_top->paint(painter);
+    }
+    m_pass.reset();
+    if (pixels) {
+        m_hosted = hostedWidgets();
+        m_frames.painted(event->region());
+    }
+}
+
+QRegion RootWidget::blit(QImage& pixels, QPoint origin, const FrameScheduler::PaintPlan& plan,
+                         const QRegion& exposed) {
+    QRegion fresh = exposed;
+    QRegion repaint;
+    const std::vector<std::pair<QPointer<QWidget>, QRect>> hosted = hostedWidgets();
+    for (const Blit& blit : plan.blits) {
+        const QRect area = inRoot(blit.area, m_pixelRatio);
+        if (!exposed.contains(area))
+            continue;
+        movePixels(pixels, blit.area.translated(origin), blit.shift);
+        fresh -= withinRoot(blit.area, m_pixelRatio);
+        repaint |= plan.fresh & area;
+        // Qt paints these over the moved pixels, which hold the widgets' own painting too.
+        for (const auto& [widget, before] : m_hosted)
+            if (widget && before.intersects(blit.area))
+                repaint |= inRoot(before.translated(blit.shift), m_pixelRatio);
+        for (const auto& [widget, now] : hosted)
+            if (now.intersects(blit.area))
+                repaint |= inRoot(now, m_pixelRatio);
+    }
+    return fresh | (repaint & exposed);
+}
+
+std::vector<std::pair<QPointer<QWidget>, QRect>> RootWidget::hostedWidgets() const {
+    std::vector<std::pair<QPointer<QWidget>, QRect>> hosted;
+    for (QWidget* const widget : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (widget->isVisible())
+            hosted.emplace_back(widget, onScreen(widget->geometry(), m_pixelRatio));
+    return hosted;
 }
 
 void RootWidget::keyPressEvent(QKeyEvent* event) {

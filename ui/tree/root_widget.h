@@ -31,6 +31,15 @@ public:
     /// The nodes at a point of the window, innermost first.
     std::vector<Node*> nodesAt(QPointF position) const;
 
+    /// While the window itself is painted: its pixels, where this widget's begin in them, and
+    /// what of this widget the pass paints from scratch; all in the pixels of the screen.
+    struct WindowPass {
+        const QImage& pixels;
+        QPoint origin;
+        QRect fresh;
+    };
+    const WindowPass* windowPass() const { return m_pass ? &*m_pass : nullptr; }
+
 protected:
     bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
@@ -45,6 +54,11 @@ private:
     void laidOut();
     void measureWindow();
     void adoptPixelRatio();
+    /// Moves the pixels of each blit within `pixels`, and returns what is left to paint.
+    QRegion blit(QImage& pixels, QPoint origin, const FrameScheduler::PaintPlan& plan,
+                 const QRegion& exposed);
+    /// Where Qt paints the widgets that lie in this one, in the pixels of the screen.
+    std::vector<std::pair<QPointer<QWidget>, QRect>> hostedWidgets() const;
 
     Environment m_environment;
     Element m_content;
@@ -57,6 +71,9 @@ private:
     Observable<bool> m_isWide;
     double m_pixelRatio = 1;
     bool m_concealed = false;
+    std::optional<WindowPass> m_pass;
+    /// As painted last, since Qt paints them over this widget.
+    std::vector<std::pair<QPointer<QWidget>, QRect>> m_hosted;
 };
 
 } // namespace quarn

@@ -25,11 +25,12 @@ void paintTile(QPainter& painter, const QRectF& target, TileId tile, TileStore& 
     painter.drawImage(target, image, QRectF(part.topLeft() * scale, part.size() * scale));
 }
 
-QPolygonF project(const QList<LatLng>& points, const QTransform& toView) {
+QPolygonF project(const QPolygonF& world, const QTransform& toView) {
     QPolygonF corners;
-    for (const LatLng& point : points) {
-        const QPointF corner = toView.map(toMercator(point));
-        if (corners.isEmpty() || &point == &points.back() ||
+    corners.reserve(world.size());
+    for (const QPointF& point : world) {
+        const QPointF corner = toView.map(point);
+        if (corners.isEmpty() || &point == &world.back() ||
             (corner - corners.back()).manhattanLength() >= kFinestDetail)
             corners.append(corner);
     }
@@ -53,6 +54,26 @@ void strokeVisible(QPainter& painter, const QPolygonF& corners, const QRectF& vi
 }
 
 } // namespace
+
+std::vector<QPolygonF> WorldLines::of(const std::vector<MapLine>& lines) {
+    m_known.resize(lines.size());
+    std::vector<QPolygonF> world;
+    for (size_t index = 0; index < lines.size(); ++index) {
+        const QList<LatLng>& points = lines[index].points;
+        auto& [before, known] = m_known[index];
+        qsizetype same = 0;
+        const qsizetype most = std::min(points.size(), before.size());
+        while (same < most && points[same] == before[same])
+            ++same;
+        known.resize(same);
+        known.reserve(points.size());
+        for (qsizetype point = same; point < points.size(); ++point)
+            known.append(toMercator(points[point]));
+        before = points;
+        world.push_back(known);
+    }
+    return world;
+}
 
 void paintTiles(QPainter& painter, QSizeF viewport, const MapCamera& camera, TileStore& tiles) {
     const int zoom = qRound(std::clamp(camera.zoom, 0.0, MapCamera::kMaxZoom));
@@ -81,8 +102,9 @@ void paintTiles(QPainter& painter, QSizeF viewport, const MapCamera& camera, Til
     painter.restore();
 }
 
-void paintLine(QPainter& painter, QSizeF viewport, const MapCamera& camera, const MapLine& line) {
-    const QPolygonF corners = project(line.points, camera.toView(viewport));
+void paintLine(QPainter& painter, QSizeF viewport, const MapCamera& camera, const MapLine& line,
+               const QPolygonF& world) {
+    const QPolygonF corners = project(world, camera.toView(viewport));
     if (line.fill.isValid()) {
         painter.setPen(Qt::NoPen);
         painter.setBrush(line.fill);

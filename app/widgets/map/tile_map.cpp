@@ -68,12 +68,12 @@ class TileMapState : public State<TileMap> {
     }
 
     Element layers(const MapCamera& camera) const {
-        const auto paint = [camera, tiles = m_tiles, lines = props().lines](QPainter& painter,
-                                                                            QSizeF size) {
+        const auto paint = [camera, tiles = m_tiles, lines = props().lines,
+                            world = m_world.of(props().lines)](QPainter& painter, QSizeF size) {
             painter.fillRect(QRectF({}, size), kBlankMap);
             paintTiles(painter, size, camera, *tiles);
-            for (const MapLine& line : lines)
-                paintLine(painter, size, camera, line);
+            for (size_t line = 0; line < lines.size(); ++line)
+                paintLine(painter, size, camera, lines[line], world[line]);
         };
         const auto place = [toView = camera.toView(m_viewport)](const MapMarker& marker) {
             const QPointF at = toView.map(toMercator(marker.position));
@@ -139,6 +139,7 @@ class TileMapState : public State<TileMap> {
     QSizeF m_viewport;
     /// Where the user has taken the view.
     std::optional<MapCamera> m_moved;
+    mutable WorldLines m_world;
 };
 
 } // namespace

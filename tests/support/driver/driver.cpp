@@ -6,6 +6,7 @@
 #include "ui/tree/accessible_tree.h"
 
 #include <QApplication>
+#include <QBackingStore>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
@@ -375,6 +376,20 @@ double Driver::contrastOf(const QString& name, int nth) {
         return 1;
     std::ranges::sort(strokes);
     return strokes[strokes.size() / 4 * 3];
+}
+
+int Driver::differingPixels() {
+    processEvents();
+    const auto* const shown = dynamic_cast<const QImage*>(m_window.backingStore()->paintDevice());
+    if (!shown)
+        fail("The window has no pixels of its own");
+    const QImage window = shown->copy();
+    const QImage fresh = screenshot();
+    int stale = 0;
+    for (int y = 0; y < fresh.height(); ++y)
+        for (int x = 0; x < fresh.width(); ++x)
+            stale += window.pixel(x, y) != fresh.pixel(x, y);
+    return stale;
 }
 
 Driver& Driver::saveScreenshot(const QString& path) {

@@ -70,7 +70,10 @@ public:
     QRectF rectOf(const QString& name, int nth = 0);
     Node& find(const QString& name, int nth = 0);
 
+    /// A picture of the window, painted afresh.
     QImage screenshot();
+    /// How many of the pixels that the window shows differ at all from those of `screenshot`.
+    int differingPixels();
     /// The contrast at which the text of this name stands on what lies around it, as the eye
     /// sees it: that of the solid part of its strokes on the most common colour around, in a
     /// picture of the window at three times its size.

@@ -1,7 +1,11 @@
 #include "tests/support/waiting.h"
 #include "tests/ui/kit/parts.h"
+#include "ui/controls/text_field.h"
 
+#include <QApplication>
 #include <QBackingStore>
+#include <QPainter>
+#include <QWheelEvent>
 
 namespace quarn::test {
 namespace {
@@ -81,6 +85,100 @@ TEST(Repaint, ScrollingAndRoutesLeaveNothingBehind) {
             EXPECT_EQ(stalePixels(stage), 0) << "step " << index << " after " << time.count();
         }
         ++index;
+    }
+}
+
+/// A widget that paints itself, and shows when it is painted twice.
+class Tint : public QWidget {
+    void paintEvent(QPaintEvent*) override {
+        QPainter(this).fillRect(rect(), QColor(0, 0, 255, 80));
+    }
+};
+
+/// Rows of uneven height, with shadows, text, and a mark that moves to every other row.
+Element listRow(int index, const Observable<int>& marks) {
+    const QString text = "Zeile " + QString::number(index);
+    return Padding{{8, 4},
+                   Box{.color = index % 3 ? Colors::white : QColor(0xE0F0FF),
+                       .radii = 10,
+                       .elevation = 2,
+                       .padding = {12, 8.0 + index % 4 * 6},
+                       .child = Row{{.spacing = 8},
+                                    Text{text},
+                                    Spacer{},
+                                    Watch{marks, [&marks, index] {
+                                              return (index + marks.value()) % 2
+                                                         ? Element(Icon{Icons::check})
+                                                         : Element(SizedBox{24, 24});
+                                          }}}}};
+}
+
+// Moving the window's pixels must show exactly what painting everything would, at every frame.
+TEST(Repaint, AScrollingListShowsWhatPaintingEverythingWould) {
+    Observable<int> marks;
+    TextController typed("getippt");
+    const auto row = [&marks](int index) { return listRow(index, marks); };
+    const auto list = [&](LazyList options = {}) {
+        options.count = 300;
+        options.builder = row;
+        return options;
+    };
+    const Element sideways = ScrollView{
+        .axis = Axis::horizontal,
+        .child = Row{times(40, [&](int index) { return SizedBox{140, {}, row(index)}; })}};
+    const struct {
+        const char* what;
+        Element page;
+        QPoint wheel{0, 1};
+    } pages[]{
+        {"list", list()},
+        {"pinned headers", list({.isHeader = [](int index) { return index % 7 == 0; }})},
+        {"button over it", Scaffold{.body = list(), .floatingButton = button("Los")}},
+        {"bar over it",
+         Scaffold{.appBar = Box{.height = 40, .color = Colors::white, .elevation = 4},
+                  .body = list(),
+                  .extendBodyBehindAppBar = true}},
+        {"field in it", LazyList{.count = 100,
+                                 .builder = [&](int index) -> Element {
+                                     if (index % 4 == 1)
+                                         return TextField{.controller = &typed, .label = "Name"};
+                                     return row(index);
+                                 }}},
+        {"drawing itself", LazyList{.count = 100,
+                                    .builder = [&](int index) -> Element {
+                                        if (index % 4 == 1)
+                                            return Hosted{
+                                                .create = [] { return new Tint; },
+                                                .height = [](QWidget&, double) { return 30; },
+                                                .native = true};
+                                        return row(index);
+                                    }}},
+        {"framed", Box{.border = {Colors::black, 3}, .child = list()}},
+        {"inked", Pressable{.onTap = [] {}, .child = list()}},
+        {"gradient behind",
+         Box{.gradient = {.colors = {Colors::white, QColor(0x4080C0)}}, .child = list()}},
+        {"sideways", sideways, {1, 0}},
+    };
+    for (const auto& [what, page, wheel] : pages) {
+        Stage stage(page, {320, 240});
+        stage.pointerMove({100, 120});
+        for (const int steps : {3, 2, -1, 4}) {
+            const QPoint turn = -steps * QWheelEvent::DefaultDeltasPerStep * wheel;
+            QWheelEvent notch({160, 120}, stage.window.mapToGlobal(QPointF(160, 120)), {}, turn, {},
+                              {}, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(&stage.window, &notch);
+            for (int frame = 0; frame < 14; ++frame) {
+                // What changes within the content as it glides is painted, too, also when the
+                // change comes before the frame that moves it.
+                if (frame == 5) {
+                    marks.set(marks.value() + 1);
+                    stage.clock.advance(16ms);
+                }
+                stage.advance(16ms);
+                ASSERT_EQ(stage.differingPixels(), 0)
+                    << what << ", " << steps << " steps, frame " << frame;
+            }
+        }
     }
 }
 
