@@ -2,6 +2,7 @@
 
 #include "bench/budget.h"
 #include "bench/process_usage.h"
+#include "bench/program/first_map.h"
 #include "core/failure.h"
 
 #include <QCoreApplication>
@@ -11,10 +12,14 @@
 #include <QTemporaryDir>
 #include <QThread>
 
+#include <sched.h>
+
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <optional>
 #include <ranges>
+#include <thread>
 
 namespace quarn::bench {
 namespace {
@@ -24,6 +29,8 @@ constexpr char kHomeShell[] = "Frage suchen";
 /// Signs in without a keyring, which a build machine lacks. So the time to the home shell includes
 /// the sign-in and the download of everything, which a later start is spared.
 constexpr char kTicketLink[] = "quarn://dl?c=DEMO-DEMO-DEMO-DEMO";
+/// The longest that a program may take to show its window.
+constexpr int kLongestStartMs = 60'000;
 /// The most that the large school's home shell may keep to itself, in MB.
 constexpr double kLargeShellPrivateMemory = 80;
 
@@ -72,15 +79,21 @@ struct Launch {
     QStringList arguments;
     /// Where empty, the platform of the environment.
     QString display;
+    /// The processors that the program may run on, the first ones of the machine; all where 0.
+    int processors = 0;
+    /// Up to the first window that the display maps, rather than up to the awaited text painted.
+    bool untilMapped = false;
 };
 
-/// A program with an empty profile that has just painted the awaited text.
+/// A program with an empty profile that has just painted the awaited text, or mapped its window.
 class Started {
 public:
     explicit Started(const Launch& launch) {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert("LD_PRELOAD", PAINT_PROBE);
-        environment.insert("PROBE_AWAITS", launch.awaitedText);
+        if (!launch.untilMapped) {
+            environment.insert("LD_PRELOAD", PAINT_PROBE);
+            environment.insert("PROBE_AWAITS", launch.awaitedText);
+        }
         environment.insert("QUARN_BASE_URL", launch.backend);
         environment.insert("XDG_DATA_HOME", m_profile.path());
         environment.insert("LANGUAGE", "de");
@@ -91,11 +104,28 @@ public:
             environment.insert("DISPLAY", launch.display);
         }
         m_process.setProcessEnvironment(environment);
+        if (launch.processors > 0) {
+            m_process.setChildProcessModifier([processors = launch.processors] {
+                cpu_set_t set;
+                CPU_ZERO(&set);
+                for (int processor = 0; processor < processors; ++processor)
+                    CPU_SET(processor, &set);
+                sched_setaffinity(0, sizeof set, &set);
+            });
+        }
 
+        std::optional<FirstMap> map;
+        if (launch.untilMapped)
+            map.emplace(launch.display);
         QElapsedTimer timer;
         timer.start();
         m_process.start(launch.program, launch.arguments);
-        m_process.awaitLine("painted");
+        if (map) {
+            if (!map->await(kLongestStartMs))
+                throw Failure(launch.program + " mapped no window");
+        } else {
+            m_process.awaitLine("painted");
+        }
         milliseconds = double(timer.nsecsElapsed()) / 1e6;
     }
 
@@ -125,11 +155,17 @@ void reportMemory(const std::string& where, const ProcessUsage& usage, double bu
     reportBudget(where + ", memory (PSS)", usage.proportionalMemory, budget, "MB");
 }
 
-void measureSignIn(const QString& backend) {
-    const double bare = timeOf("A bare Qt window", {BARE_WINDOW});
-    const double first = timeOf("The first window", {VUMBEL, backend});
-    reportBudget("The first window, against a bare Qt window", first / bare, 2);
+/// From the start to the first window, as a desktop sees it appear where there is an X server.
+void measureFirstWindow(const QString& backend, const QString& display) {
+    const bool mapped = !display.isEmpty();
+    if (!mapped)
+        std::puts("note    Without Xvfb the first window is measured offscreen, up to its paint");
+    const double bare = timeOf("A bare Qt window", {BARE_WINDOW, {}, {}, {}, display, 0, mapped});
+    const double first = timeOf("The first window", {VUMBEL, backend, {}, {}, display, 0, mapped});
+    reportBudget("The first window, against a bare Qt window", first / bare, 1.5);
+}
 
+void measureSignIn(const QString& backend) {
     const Launch signIn{VUMBEL, backend, kSignInScreen};
     timeOf("The sign-in screen", signIn);
     reportMemory("The sign-in screen", Started(signIn).usageAfter(2), 60);
@@ -150,29 +186,35 @@ void measureHomeShell(const QString& backend) {
 }
 
 /// Private memory, unlike PSS, is not divided among the programs that share a page with this one,
-/// so it hardly depends on what else runs.
-void measureLargeShellPrivateMemory(const QString& backend) {
-    constexpr int kStarts = 3;
-    const VirtualDisplay display;
-    if (display.name().isEmpty())
+/// so it hardly depends on what else runs. Each start has a different number of processors, since
+/// the allocator keeps a heap for each thread that runs at once.
+void measureLargeShellPrivateMemory(const QString& backend, const QString& display) {
+    if (display.isEmpty())
         std::puts("note    Without Xvfb the large school's home shell is measured offscreen");
-    const std::string where = display.name().isEmpty() ? "The large school's home shell, offscreen"
-                                                       : "The large school's home shell under X";
-    const Launch home{VUMBEL, backend, kHomeShell, {kTicketLink}, display.name()};
-    std::array<ProcessUsage, kStarts> starts{};
-    for (ProcessUsage& usage : starts) {
-        usage = Started(home).usageAfter(5);
-        std::printf("memory  %-72s %10.3f MB\n", (where + ", private").c_str(),
-                    usage.privateMemory);
-        std::printf("memory  %-72s %10.3f MB\n", (where + ", PSS").c_str(),
-                    usage.proportionalMemory);
+    const std::string where = display.isEmpty() ? "The large school's home shell, offscreen"
+                                                : "The large school's home shell under X";
+    const int all = int(std::thread::hardware_concurrency());
+    std::vector<int> processorCounts;
+    for (const int processors : {2, 8, all}) {
+        if (processors <= all &&
+            std::ranges::find(processorCounts, processors) == processorCounts.end())
+            processorCounts.push_back(processors);
     }
-    const auto [least, most] = std::ranges::minmax(
-        starts | std::views::transform([](const auto& usage) { return usage.privateMemory; }));
+    std::vector<double> privateMemory;
+    for (const int processors : processorCounts) {
+        const Launch home{VUMBEL, backend, kHomeShell, {kTicketLink}, display, processors};
+        const ProcessUsage usage = Started(home).usageAfter(5);
+        const std::string start = where + " on " + std::to_string(processors) + " processors";
+        std::printf("memory  %-72s %10.3f MB\n", (start + ", private").c_str(),
+                    usage.privateMemory);
+        std::printf("memory  %-72s %10.3f MB\n", (start + ", PSS").c_str(),
+                    usage.proportionalMemory);
+        privateMemory.push_back(usage.privateMemory);
+    }
+    const auto [least, most] = std::ranges::minmax(privateMemory);
     const std::string limit = QString::number(kLargeShellPrivateMemory).toStdString();
     reportBudget(where + ", private, against " + limit + " MB", most / kLargeShellPrivateMemory, 1);
-    reportBudget(where + ", private, most/least of " + std::to_string(kStarts) + " starts",
-                 most / least, 1.1);
+    reportBudget(where + ", private, most/least of 2, 8 and all processors", most / least, 1.1);
 }
 
 } // namespace
@@ -184,9 +226,11 @@ int main(int argc, char** argv) try {
     Child standIn;
     standIn.start(STAND_IN, {"--port", "0", "--large"});
     const QString backend = standIn.awaitLine("listening").section(' ', -1);
+    const VirtualDisplay display;
+    measureFirstWindow(backend, display.name());
     measureSignIn(backend);
     measureHomeShell(backend);
-    measureLargeShellPrivateMemory(backend);
+    measureLargeShellPrivateMemory(backend, display.name());
 } catch (const std::exception& failure) {
     std::fprintf(stderr, "%s\n", failure.what());
     return 1;
