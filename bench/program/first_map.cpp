@@ -29,8 +29,8 @@ struct FirstMap::Connection {
     bool isShown(xcb_window_t window) const {
         xcb_get_geometry_reply_t* geometry =
             xcb_get_geometry_reply(x, xcb_get_geometry(x, window), nullptr);
-        const bool large = geometry && geometry->width >= kLeastSide &&
-                           geometry->height >= kLeastSide;
+        const bool large =
+            geometry && geometry->width >= kLeastSide && geometry->height >= kLeastSide;
         std::free(geometry);
         return large;
     }
@@ -57,7 +57,8 @@ bool FirstMap::await(int timeoutMs) {
         while (xcb_generic_event_t* event = xcb_poll_for_event(m_connection->x)) {
             const bool mapped = (event->response_type & 0x7f) == XCB_MAP_NOTIFY;
             const auto* map = reinterpret_cast<const xcb_map_notify_event_t*>(event);
-            const bool found = mapped && !map->override_redirect && m_connection->isShown(map->window);
+            const bool found =
+                mapped && !map->override_redirect && m_connection->isShown(map->window);
             std::free(event);
             if (found)
                 return true;
