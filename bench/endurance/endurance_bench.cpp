@@ -21,7 +21,12 @@ double residentMemory() {
     return bench::ProcessUsage::of(QCoreApplication::applicationPid()).residentMemory;
 }
 
-/// Answers 50 questions that were not seen before and changes the page 20 times.
+/// About what a learner takes to read and answer a question, and to look at a page.
+constexpr Milliseconds kTimePerQuestion = 20s;
+constexpr Milliseconds kTimePerPage = 10s;
+
+/// Answers 50 questions that were not seen before and changes the page 20 times, at a learner's
+/// pace, so that what is kept for a while is let go as it would be.
 void learnARound(test::App& app, int round) {
     constexpr int kQuestions = 50;
     constexpr int kPageChanges = 20;
@@ -36,6 +41,7 @@ void learnARound(test::App& app, int round) {
 
     app.open(QuestionScreen{.questions = run}).waitForAnswers();
     for (int page = 0; page < kQuestions; ++page) {
+        app.advance(kTimePerQuestion);
         app.press(Qt::Key_A).press(Qt::Key_Return).press(Qt::Key_Return);
         app.waitForAnswers();
         app.root().repaint();
@@ -44,6 +50,7 @@ void learnARound(test::App& app, int round) {
 
     const std::vector<Destination> pages = destinationsFor(app.api());
     for (int change = 0; change < kPageChanges; ++change) {
+        app.advance(kTimePerPage);
         app.tap(pages[change % pages.size()].label);
         app.waitForAnswers();
         app.root().repaint();

@@ -11,6 +11,8 @@ namespace {
 
 constexpr qsizetype kMaxBytes = 48 << 20;
 constexpr qsizetype kBytesPerEntry = 1024;
+/// How long a decoded picture is kept after it was last shown.
+constexpr Milliseconds kForgetAfter = 5min;
 
 /// Counts one piece of work for as long as the result lives.
 auto countIn(int& running) {
@@ -36,8 +38,10 @@ PictureLoader& PictureLoader::instance() {
 PictureLoader::PictureLoader() : QObject(QCoreApplication::instance()), m_recent(kMaxBytes) {}
 
 std::optional<LoadedPicture> PictureLoader::peek(const PictureSource& source) {
-    if (const LoadedPicture* recent = m_recent.object(source.key()))
+    if (const LoadedPicture* recent = m_recent.object(source.key())) {
+        m_lastUse[source.key()] = Clock::current().elapsed();
         return *recent;
+    }
     const std::optional<QByteArray> bytes = source.localBytes();
     const std::optional<ImageInfo> info = bytes ? inspectImage(*bytes) : std::nullopt;
     return info ? std::optional(LoadedPicture{*info}) : std::nullopt;
@@ -68,8 +72,28 @@ Task<QImage> PictureLoader::decode(PictureSource source, QSize size) {
 }
 
 void PictureLoader::remember(const PictureSource& source, const LoadedPicture& picture) {
+    forgetUnused();
     m_recent.insert(source.key(), new LoadedPicture(picture),
                     kBytesPerEntry + picture.pixels.sizeInBytes());
+    m_lastUse[source.key()] = Clock::current().elapsed();
+}
+
+void PictureLoader::forgetUnused() {
+    // Done as new pictures come rather than on a timer, so that an idle program is not woken.
+    const Milliseconds now = Clock::current().elapsed();
+    for (auto use = m_lastUse.begin(); use != m_lastUse.end();) {
+        const bool kept = m_recent.contains(use.key());
+        if (kept && now - use.value() < kForgetAfter) {
+            ++use;
+        } else if (kept && !m_recent.object(use.key())->pixels.isDetached()) {
+            // An element that still shows the picture shares its pixels.
+            use.value() = now;
+            ++use;
+        } else {
+            m_recent.remove(use.key());
+            use = m_lastUse.erase(use);
+        }
+    }
 }
 
 } // namespace quarn

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/clock.h"
 #include "ui/pictures/image_codec.h"
 #include "ui/pictures/picture_source.h"
 
@@ -15,7 +16,9 @@ struct LoadedPicture {
 };
 
 /// Decodes pictures off the UI thread and keeps the latest ones, so that a picture that comes back
-/// (in a list, on the next page, in a flight between pages) is there in its first frame.
+/// (in a list, on the next page, in a flight between pages) is there in its first frame. One that
+/// nothing has shown for some minutes is let go when the next one comes, since a long run of
+/// practice meets most pictures only once.
 class PictureLoader : public QObject {
 public:
     static PictureLoader& instance();
@@ -33,8 +36,11 @@ private:
     PictureLoader();
 
     void remember(const PictureSource& source, const LoadedPicture& picture);
+    void forgetUnused();
 
     QCache<QString, LoadedPicture> m_recent;
+    /// When each picture of `m_recent` was last asked for or shown, on the steady clock.
+    QHash<QString, Milliseconds> m_lastUse;
     int m_running = 0;
 };
 

@@ -175,5 +175,38 @@ TEST_F(Pictures, StaySharpWhileZoomedInWhateverIsRebuilt) {
     EXPECT_EQ(PictureLoader::instance().peek(source)->pixels.width(), 300);
 }
 
+TEST_F(Pictures, ThoseThatNothingShowsForFiveMinutesAreLetGoAsNewOnesCome) {
+    const auto url = [&](const QString& name) {
+        server.files['/' + name] = plainPng({40, 20}, Qt::green);
+        return server.url('/' + name);
+    };
+    const auto decoded = [](const QString& address) {
+        const auto known = PictureLoader::instance().peek(PictureSource::network(address));
+        return known && !known->pixels.isNull();
+    };
+    const auto showWith = [&](const QString& shown, const QString& other) {
+        show(Column{{},
+                    SimpleNetworkImage{.url = shown, .width = 40},
+                    SimpleNetworkImage{.url = other, .width = 40}});
+        waitForPictures();
+    };
+    const QString left = url("left"), shown = url("shown"), asked = url("asked");
+    showWith(left, asked);
+    showWith(shown, asked);
+    show(SimpleNetworkImage{.url = shown, .width = 40});
+
+    stage.advance(3min);
+    EXPECT_TRUE(decoded(asked));
+    stage.advance(3min);
+    showWith(shown, url("next"));
+    EXPECT_FALSE(decoded(left));
+    EXPECT_TRUE(decoded(asked));
+
+    stage.advance(6min);
+    showWith(shown, url("later"));
+    EXPECT_FALSE(decoded(asked));
+    EXPECT_TRUE(decoded(shown));
+}
+
 } // namespace
 } // namespace quarn::test
