@@ -326,7 +326,56 @@ private:
     }
 };
 
+QString masked(const QString& text) {
+    return QString(text.size(), maskCharacter);
+}
+
+/// The same change with the mask in place of the characters, for a password field.
+std::unique_ptr<QAccessibleEvent> maskedCopy(QAccessibleEvent& event) {
+    const QAccessible::Event type = event.type();
+    if (type != QAccessible::TextInserted && type != QAccessible::TextRemoved &&
+        type != QAccessible::TextUpdated)
+        return nullptr;
+    QAccessibleInterface* editor = event.accessibleInterface();
+    if (!editor || !editor->state().passwordEdit)
+        return nullptr;
+    if (type == QAccessible::TextInserted) {
+        const auto& inserted = static_cast<QAccessibleTextInsertEvent&>(event);
+        return std::make_unique<QAccessibleTextInsertEvent>(editor, inserted.changePosition(),
+                                                            masked(inserted.textInserted()));
+    }
+    if (type == QAccessible::TextRemoved) {
+        const auto& removed = static_cast<QAccessibleTextRemoveEvent&>(event);
+        return std::make_unique<QAccessibleTextRemoveEvent>(editor, removed.changePosition(),
+                                                            masked(removed.textRemoved()));
+    }
+    const auto& updated = static_cast<QAccessibleTextUpdateEvent&>(event);
+    return std::make_unique<QAccessibleTextUpdateEvent>(editor, updated.changePosition(),
+                                                        masked(updated.textRemoved()),
+                                                        masked(updated.textInserted()));
+}
+
+QAccessible::UpdateHandler handlerBefore = nullptr;
+
+void updateMasked(QAccessibleEvent* event) {
+    const std::unique_ptr<QAccessibleEvent> copy = maskedCopy(*event);
+    QAccessibleEvent* const told = copy ? copy.get() : event;
+    if (handlerBefore) {
+        handlerBefore(told);
+        return;
+    }
+    // Without a handler, Qt hands the event to the platform's screen reader bridge.
+    QAccessible::installUpdateHandler(nullptr);
+    QAccessible::updateAccessibility(told);
+    QAccessible::installUpdateHandler(updateMasked);
+}
+
 } // namespace
+
+void maskPasswordEvents() {
+    if (const auto before = QAccessible::installUpdateHandler(updateMasked); before != updateMasked)
+        handlerBefore = before;
+}
 
 QAccessibleInterface* createAccessibleEditor(QObject* object) {
     auto* widget = qobject_cast<QWidget*>(object);

@@ -270,6 +270,7 @@ void announce(Node& node, QAccessible::Event type) {
 
 void installAccessibleTree() {
     QAccessible::installFactory(createInterface);
+    maskPasswordEvents();
 }
 
 void announceFocus(Node& node) {

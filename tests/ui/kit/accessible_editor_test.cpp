@@ -1,5 +1,6 @@
 #include "tests/ui/kit/parts.h"
 #include "ui/controls/text_field.h"
+#include "ui/tree/accessible_editor.h"
 
 namespace quarn::test {
 namespace {
@@ -178,6 +179,31 @@ TEST(AccessibleEditor, APasswordShowsOnlyItsMask) {
     EXPECT_EQ(field.shownText(), QString(7, u'•'));
     EXPECT_EQ(editor.text(QAccessible::Value), QString(7, u'•'));
     EXPECT_EQ(field.textOf().characterCount(), 7);
+}
+
+/// The texts that screen readers were told had been typed.
+QStringList& toldAsTyped() {
+    static QStringList told;
+    return told;
+}
+
+TEST(AccessibleEditor, TellsOfTypingIntoAPasswordOnlyByItsMask) {
+    for (const bool obscure : {false, true}) {
+        SCOPED_TRACE(obscure);
+        FieldStage field(false, {.obscure = obscure}, "");
+        // What the tree has installed, with a recorder in place of the platform's bridge beneath.
+        QAccessible::installUpdateHandler([](QAccessibleEvent* event) {
+            if (event->type() == QAccessible::TextInserted)
+                toldAsTyped() << static_cast<QAccessibleTextInsertEvent*>(event)->textInserted();
+        });
+        maskPasswordEvents();
+        const QAccessible::UpdateHandler tree = QAccessible::installUpdateHandler(nullptr);
+        toldAsTyped().clear();
+        // As the line edit tells of what was typed, though only while a screen reader listens.
+        QAccessibleTextInsertEvent typed(field.stage.find("Ort").hostedWidget(), 0, "ab");
+        tree(&typed);
+        EXPECT_EQ(toldAsTyped(), QStringList{obscure ? "••" : "ab"});
+    }
 }
 
 TEST(AccessibleEditor, TakesTheFocusFromAScreenReaderAlsoOutOfView) {
