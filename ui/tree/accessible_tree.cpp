@@ -1,5 +1,6 @@
 #include "ui/tree/accessible_tree.h"
 
+#include "ui/tree/accessible_editor.h"
 #include "ui/tree/root_widget.h"
 
 #include <QAccessibleWidget>
@@ -71,13 +72,7 @@ public:
     int indexOfChild(const QAccessibleInterface*) const override { return -1; }
     QAccessible::Role role() const override { return qtRole(info().role); }
 
-    /// The part that is in view, since a viewport or a clip cuts off the rest; all of it for an
-    /// element that is wholly out of view, so that a reader still learns where it lies.
-    QRect rect() const override {
-        const QRectF visible = node().visibleRectInWindow();
-        const QRectF area = visible.isEmpty() ? node().rectInWindow() : visible;
-        return area.toRect().translated(node().root().mapToGlobal(QPoint()));
-    }
+    QRect rect() const override { return accessibleRect(node()); }
 
     QString text(QAccessible::Text kind) const override {
         switch (kind) {
@@ -205,8 +200,8 @@ public:
         return child ? int(items().indexOf(child->object())) : -1;
     }
 
-    /// Answers by the part of each element that is in view, also for a hosted widget, whose own
-    /// interface reports all of it.
+    /// Answers by the part of each element that is in view, also for a hosted widget other than a
+    /// text editor, whose own interface reports all of it.
     QAccessibleInterface* childAt(int x, int y) const override {
         const QPoint position = m_root.mapFromGlobal(QPoint(x, y));
         items();
@@ -259,7 +254,9 @@ private:
 QAccessibleInterface* createInterface(const QString&, QObject* object) {
     if (auto* root = dynamic_cast<RootWidget*>(object))
         return new AccessibleRoot(*root);
-    return dynamic_cast<Node*>(object) ? new AccessibleNode(object) : nullptr;
+    if (dynamic_cast<Node*>(object))
+        return new AccessibleNode(object);
+    return createAccessibleEditor(object);
 }
 
 void announce(Node& node, QAccessible::Event type) {
@@ -273,6 +270,7 @@ void announce(Node& node, QAccessible::Event type) {
 
 void installAccessibleTree() {
     QAccessible::installFactory(createInterface);
+    maskPasswordEvents();
 }
 
 void announceFocus(Node& node) {
@@ -299,6 +297,12 @@ void announceValue(Node& node) {
     QAccessibleValueChangeEvent event(&node, info->range ? QVariant(info->range->value)
                                                          : QVariant(info->value));
     QAccessible::updateAccessibility(&event);
+}
+
+QRect accessibleRect(const Node& node) {
+    const QRectF visible = node.visibleRectInWindow();
+    const QRectF area = visible.isEmpty() ? node.rectInWindow() : visible;
+    return area.toRect().translated(node.root().mapToGlobal(QPoint()));
 }
 
 QString accessibleName(Node& node) {

@@ -18,4 +18,9 @@ void announceAlert(Node& node);
 /// The name that a node is known by: its own, else the texts it shows, else its tooltip.
 QString accessibleName(Node& node);
 
+/// Where a node lies on the screen, as screen readers learn it: the part that is in view, since a
+/// viewport or a clip cuts off the rest; all of it for a node wholly out of view, so that a reader
+/// still learns where it lies.
+QRect accessibleRect(const Node& node);
+
 } // namespace quarn

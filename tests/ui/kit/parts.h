@@ -4,6 +4,7 @@
 #include "ui/basic/hosted.h"
 #include "ui/kit.h"
 
+#include <QAccessible>
 #include <QLineEdit>
 
 #include <gmock/gmock.h>
@@ -23,6 +24,23 @@ inline Element field(const QString& name) {
 inline Element block(const QString& name, std::optional<double> width = {},
                      std::optional<double> height = {}) {
     return Semantics{{Role::image, name}, SizedBox{width, height}};
+}
+
+/// The interface of the item of the accessibility tree with this name.
+inline QAccessibleInterface* itemNamed(QAccessibleInterface& root, const QString& name) {
+    for (int index = 0; index < root.childCount(); ++index)
+        if (QAccessibleInterface* item = root.child(index); item->text(QAccessible::Name) == name)
+            return item;
+    return nullptr;
+}
+
+/// `field` at 100 in a list below a header 60 high, in a window 300 high.
+inline Element belowHeader(ScrollController& scroll, Element field) {
+    return Column{
+        SizedBox{kInfinite, 60, button("Kopf")},
+        Expanded{ScrollView{.controller = &scroll,
+                            .child = Column{SizedBox{{}, 100}, field, SizedBox{{}, 1000}}}},
+    };
 }
 
 /// Shows its name and how often it has been tapped.

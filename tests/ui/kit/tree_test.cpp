@@ -138,14 +138,6 @@ TEST(Accessibility, ListsControlsAndPaintedTextInReadingOrder) {
     EXPECT_TRUE(pressed);
 }
 
-/// The interface of the item of the accessibility tree with this name.
-QAccessibleInterface* itemNamed(QAccessibleInterface& root, const QString& name) {
-    for (int index = 0; index < root.childCount(); ++index)
-        if (QAccessibleInterface* item = root.child(index); item->text(QAccessible::Name) == name)
-            return item;
-    return nullptr;
-}
-
 TEST(Accessibility, TheRootIsNamedForItsWindowAndLeavesTheFocusToItsElements) {
     ManualClock clock;
     QWidget window;
@@ -218,15 +210,8 @@ TEST(Accessibility, AClippedElementReportsAndAnswersOnlyForItsVisiblePart) {
     }
 }
 
-/// A text field at 100 in a list below a header 60 high, in a window 300 high.
 Element fieldBelowHeader(ScrollController& scroll, TextController& text) {
-    return Column{
-        SizedBox{kInfinite, 60, button("Kopf")},
-        Expanded{ScrollView{.controller = &scroll,
-                            .child = Column{SizedBox{{}, 100},
-                                            TextField{.controller = &text, .label = "Ort"},
-                                            SizedBox{{}, 1000}}}},
-    };
+    return belowHeader(scroll, TextField{.controller = &text, .label = "Ort"});
 }
 
 TEST(Accessibility, AHostedFieldAnswersOnlyForItsVisiblePartAndIsNotShownOutOfView) {
