@@ -2,6 +2,7 @@
 
 #include "ui/basic/effects.h"
 #include "ui/basic/painting.h"
+#include "ui/tree/root_widget.h"
 
 #include <QPainter>
 
@@ -76,8 +77,15 @@ class SwitcherNode : public NodeOf<SimplePageTransitionSwitcher> {
             const QSizeF grown = size() * (slide == 0 ? mix(0.92, 1.0, arrival) : 1);
             painter.translate(qRound(slide * (1 - travelled)), 0);
             painter.setOpacity(arrival);
-            painter.drawImage(QRectF(Alignment::center.position(grown, size()), grown),
-                              firstChild() ? snapshotOf(*firstChild()) : QImage());
+            // Photographed afresh at every frame, as the new child may change as it arrives.
+            if (Node* child = firstChild())
+                withPassingImage(
+                    painter, child->size(), root().pixelRatio(),
+                    [child](QPainter& inner) { child->paint(inner); },
+                    [&](const QImage& picture) {
+                        painter.drawImage(QRectF(Alignment::center.position(grown, size()), grown),
+                                          picture);
+                    });
         }
         painter.restore();
     }

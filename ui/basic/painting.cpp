@@ -1,8 +1,10 @@
 #include "ui/basic/painting.h"
 
+#include "ui/tree/passing_buffer.h"
 #include "ui/tree/root_widget.h"
 
 #include <QCache>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -78,7 +80,32 @@ std::array<double, 4> cuts(double start, double length, int imageLength) {
     return {start, start + end, start + length - end, start + length};
 }
 
+/// Paints `content` from (0, 0) to `size` onto `image`, which shows the ground through.
+void paintOnto(QImage& image, QSizeF size, const PaintFunction& content) {
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+    painter.setClipRect(QRectF(QPointF(), size));
+    content(painter);
+}
+
 } // namespace
+
+void withPassingImage(const QPainter& target, QSizeF size, double pixelRatio,
+                      const PaintFunction& content, const ImageFunction& draw) {
+    const QSize pixels = (size * pixelRatio).toSize();
+    // Only the raster engine is known to copy the pixels at once and keep no reference to them.
+    if (target.paintEngine()->type() != QPaintEngine::Raster || pixels.isEmpty())
+        return draw(paintToImage(size, pixelRatio, content));
+    constexpr int bytesPerPixel = 4;
+    const qsizetype bytesPerLine = qsizetype(pixels.width()) * bytesPerPixel;
+    const PassingBuffer buffer(bytesPerLine * pixels.height());
+    QImage image(buffer.bytes(), pixels.width(), pixels.height(), bytesPerLine,
+                 QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(pixelRatio);
+    paintOnto(image, size, content);
+    draw(image);
+}
 
 void paintLayer(QPainter& painter, const QRectF& bounds, double opacity, const QPainterPath* mask,
                 const PaintFunction& content) {
@@ -90,7 +117,7 @@ void paintLayer(QPainter& painter, const QRectF& bounds, double opacity, const Q
         return;
 
     const QPointF origin = QPointF(pixels.topLeft()) / ratio;
-    const QImage layer = paintToImage(QSizeF(pixels.size()) / ratio, ratio, [&](QPainter& inner) {
+    const auto paint = [&](QPainter& inner) {
         inner.setWorldTransform(painter.worldTransform() *
                                 QTransform::fromTranslate(-origin.x(), -origin.y()));
         content(inner);
@@ -101,12 +128,15 @@ void paintLayer(QPainter& painter, const QRectF& bounds, double opacity, const Q
             inner.setCompositionMode(QPainter::CompositionMode_DestinationOut);
             inner.fillPath(outside, Qt::black);
         }
-    });
-    painter.save();
-    painter.setWorldTransform({});
-    painter.setOpacity(painter.opacity() * opacity);
-    painter.drawImage(origin, layer);
-    painter.restore();
+    };
+    withPassingImage(painter, QSizeF(pixels.size()) / ratio, ratio, paint,
+                     [&](const QImage& layer) {
+                         painter.save();
+                         painter.setWorldTransform({});
+                         painter.setOpacity(painter.opacity() * opacity);
+                         painter.drawImage(origin, layer);
+                         painter.restore();
+                     });
 }
 
 void paintClipped(QPainter& painter, const QRectF& rect, const Radii& radii,
@@ -126,11 +156,7 @@ QImage paintToImage(QSizeF size, double pixelRatio, const PaintFunction& content
     if (image.isNull())
         return image;
     image.setDevicePixelRatio(pixelRatio);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
-    painter.setClipRect(QRectF(QPointF(), size));
-    content(painter);
+    paintOnto(image, size, content);
     return image;
 }
 

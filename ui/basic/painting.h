@@ -13,6 +13,7 @@ namespace quarn {
 class Node;
 
 using PaintFunction = std::function<void(QPainter&)>;
+using ImageFunction = std::function<void(const QImage&)>;
 
 /// Paints what `content` paints within `bounds` as one picture: faded as a whole, and, with a
 /// `mask`, cut off smoothly at its edge.
@@ -25,6 +26,12 @@ void paintClipped(QPainter& painter, const QRectF& rect, const Radii& radii,
 
 /// What `content` paints from (0, 0) to `size`, on a transparent ground.
 QImage paintToImage(QSizeF size, double pixelRatio, const PaintFunction& content);
+
+/// Hands `draw` the picture that `paintToImage` would make, for drawing with `target`. The picture
+/// lies in a buffer that the next one at its depth of nesting reuses, so it lives only during
+/// `draw`, and nothing may keep a copy of it.
+void withPassingImage(const QPainter& target, QSizeF size, double pixelRatio,
+                      const PaintFunction& content, const ImageFunction& draw);
 
 /// A picture of a node as it looks now.
 QImage snapshotOf(Node& node);

@@ -3,6 +3,7 @@
 #include "ui/input/pointer_router.h"
 #include "ui/overlay/overlay.h"
 #include "ui/tree/accessible_tree.h"
+#include "ui/tree/passing_buffer.h"
 
 #include <QBackingStore>
 #include <QKeyEvent>
@@ -121,8 +122,11 @@ bool RootWidget::event(QEvent* event) {
     if (!m_top)
         return QWidget::event(event);
     switch (event->type()) {
-    case QEvent::Show:
-    case QEvent::Hide: m_concealed = event->type() == QEvent::Hide; [[fallthrough]];
+    case QEvent::Hide:
+        // Nothing is painted until it shows again, also when it is only minimised.
+        PassingBuffer::releaseAll();
+        [[fallthrough]];
+    case QEvent::Show: m_concealed = event->type() == QEvent::Hide; [[fallthrough]];
     case QEvent::Resize:
         measureWindow();
         m_frames.schedule();
