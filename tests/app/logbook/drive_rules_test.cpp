@@ -3,6 +3,7 @@
 #include "app/screens/homepage/logbook_tab/drive/waypoints_form_field.h"
 #include "app/screens/homepage/logbook_tab/list/logbook_filter.h"
 #include "app/screens/homepage/logbook_tab/map/map_motion.h"
+#include "app/screens/homepage/logbook_tab/map/map_screen.h"
 #include "app/widgets/external_links.h"
 #include "app/widgets/map/map_camera.h"
 #include "core/manual_clock.h"
@@ -182,6 +183,47 @@ TEST(Recording, IsToldInKilometresAndPlaces) {
     EXPECT_THAT(placesAlong({graz, leoben, leoben, graz, leoben, graz, leoben}),
                 ElementsAre("Graz", "Leoben"));
     EXPECT_THAT(placesAlong({atSea}), testing::IsEmpty());
+}
+
+/// A drive of points 1, 2, … on a meridian; a negative number begins a segment.
+QList<LogbookWaypoint> drive(std::initializer_list<int> points) {
+    QList<LogbookWaypoint> waypoints;
+    for (const int point : points)
+        waypoints.append({.start = point < 0, .position = {47.0 + std::abs(point) * 0.01, 15}});
+    return waypoints;
+}
+
+std::vector<std::pair<QString, QList<LatLng>>> shapes(const std::vector<MapLine>& lines) {
+    std::vector<std::pair<QString, QList<LatLng>>> shapes;
+    for (const MapLine& line : lines)
+        shapes.emplace_back(line.color.name(), line.points);
+    return shapes;
+}
+
+TEST(RouteLines, ReadOnlyTheNewPointsOfAGrowingDriveYetFollowAnyOther) {
+    const struct {
+        QList<LogbookWaypoint> waypoints;
+        QColor color = Qt::blue;
+        int recording = 1;
+    } steps[]{
+        {drive({-1, 2, 3})},
+        {drive({-1, 2, 3, 4})},
+        {drive({-1, 2, 3, 4, -5, 6})},
+        {drive({-1, 2, 3, 4, -5, 6, 7}), Qt::red},
+        {drive({-8, 9}), Qt::red},
+        {drive({-8, 9, 10}), Qt::red},
+        {drive({-11, 9, 10}), Qt::red, 2},
+        {drive({-11, 9, 10, 15}), Qt::red, 2},
+        {{}, Qt::red, 3},
+        {drive({-1}), Qt::red, 3},
+    };
+    RouteLines route;
+    for (int index = 0; const auto& [waypoints, color, recording] : steps) {
+        EXPECT_EQ(shapes(route.of(waypoints, color, recording)),
+                  shapes(routeLines(waypoints, color)))
+            << "step " << index;
+        ++index;
+    }
 }
 
 TEST(WaypointOptions, OfferTheTypedTextOnlyIfNoPlaceBeginsWithIt) {

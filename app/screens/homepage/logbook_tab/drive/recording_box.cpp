@@ -34,7 +34,8 @@ class RecordingBoxState : public State<RecordingBox> {
     }
 
     Element build() override {
-        const auto lines = routeLines(watch(*m_recorder).result().waypoints, colors().primary);
+        const auto& lines = m_route.of(watch(*m_recorder).result().waypoints, colors().primary,
+                                       m_recorder->generation());
         const MapScreen map{lines, !lines.empty() && !m_recorder->isTracking(), true};
         return Column{
             {.spacing = 8},
@@ -113,6 +114,7 @@ class RecordingBoxState : public State<RecordingBox> {
 
     QPointer<LogbookTrackingProvider> m_recorder;
     int m_generation = 0;
+    RouteLines m_route;
 };
 
 } // namespace

@@ -53,7 +53,8 @@ class DriveMapState : public State<DriveMap> {
         // The page outlives the inputs that it was opened with, so a recording is read first hand.
         const QList<LogbookWaypoint>& recorded = m_recorder->result().waypoints;
         std::vector<MapLine> lines =
-            recorded.isEmpty() ? props().lines : routeLines(recorded, colors().primary);
+            recorded.isEmpty() ? props().lines
+                               : m_route.of(recorded, colors().primary, m_recorder->generation());
         for (MapLine& line : lines)
             line.color = onTiles(line.color);
         const QList<LatLng> points = shownPoints(lines);
@@ -92,6 +93,10 @@ class DriveMapState : public State<DriveMap> {
         if (isWaiting() && !previewPoints().isEmpty())
             return previewPoints();
         QList<LatLng> points;
+        qsizetype count = 0;
+        for (const MapLine& line : lines)
+            count += line.points.size();
+        points.reserve(count);
         for (const MapLine& line : lines)
             points += line.points;
         return points;
@@ -151,6 +156,7 @@ class DriveMapState : public State<DriveMap> {
     }
 
     LogbookTrackingProvider* m_recorder = nullptr;
+    RouteLines m_route;
     Animation m_opening{*this, 900ms, kEaseInOutQuart};
     /// Only asks for frames while the car glides; its value means nothing.
     Animation m_frames{*this};

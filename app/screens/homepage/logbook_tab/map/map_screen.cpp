@@ -31,12 +31,37 @@ Element MissingTrackOverlay::build(Context&) const {
 
 std::vector<MapLine> routeLines(const QList<LogbookWaypoint>& points, const QColor& color) {
     std::vector<MapLine> lines;
-    for (const LogbookWaypoint& point : points) {
-        if (point.start || lines.empty())
-            lines.push_back({.color = color});
-        lines.back().points.append(point.position);
+    // Each line is made at its full length at once: grown a point at a time, a recording of
+    // 10,000 points costs a chain of fresh, page-faulted copies at every fix.
+    for (qsizetype start = 0; start < points.size();) {
+        qsizetype end = start + 1;
+        while (end < points.size() && !points[end].start)
+            ++end;
+        MapLine& line = lines.emplace_back(MapLine{.color = color});
+        line.points.resize(end - start);
+        for (LatLng& position : line.points)
+            position = points[start++].position;
     }
     return lines;
+}
+
+const std::vector<MapLine>& RouteLines::of(const QList<LogbookWaypoint>& points,
+                                           const QColor& color, int recording) {
+    const bool grew = recording == m_recording && m_count > 0 && points.size() >= m_count &&
+                      m_lines.front().color == color &&
+                      points[m_count - 1].position == m_lines.back().points.back();
+    m_recording = recording;
+    if (!grew) {
+        m_lines = routeLines(points, color);
+        m_count = points.size();
+        return m_lines;
+    }
+    for (; m_count < points.size(); ++m_count) {
+        if (points[m_count].start)
+            m_lines.push_back({.color = color});
+        m_lines.back().points.append(points[m_count].position);
+    }
+    return m_lines;
 }
 
 } // namespace quarn

@@ -29,4 +29,19 @@ struct MissingTrackOverlay {
 /// One line for each segment of a drive.
 std::vector<MapLine> routeLines(const QList<LogbookWaypoint>& points, const QColor& color);
 
+/// The lines of a recording, which grows only at its end: each call reads only the waypoints that
+/// came since the one before, unless `recording` tells of another. A recording of 10,000 is so not
+/// read whole at every fix.
+class RouteLines {
+public:
+    const std::vector<MapLine>& of(const QList<LogbookWaypoint>& points, const QColor& color,
+                                   int recording);
+
+private:
+    std::vector<MapLine> m_lines;
+    /// How many of the points the lines hold.
+    qsizetype m_count = 0;
+    int m_recording = 0;
+};
+
 } // namespace quarn
