@@ -5,6 +5,9 @@
 
 namespace quarn::bench {
 
+/// What an interaction may take, up to its painted result: a frame at 120 Hz.
+constexpr double kFrameMilliseconds = 8;
+
 /// The time that one call of `work` takes, in milliseconds: the median of five repetitions.
 double measure(const std::string& name, const std::function<void()>& work);
 

@@ -25,7 +25,7 @@ protected:
             app.root().frames().flush();
             app.root().repaint();
         });
-        bench::reportBudget(name, milliseconds, 16, "ms");
+        bench::reportBudget(name, milliseconds, bench::kFrameMilliseconds, "ms");
     }
 };
 

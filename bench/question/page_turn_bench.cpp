@@ -98,9 +98,9 @@ double withSampleSchool = 0;
 TEST(PageTurn, SampleSchool) {
     Practice practice(stand_in::SampleSize::regular);
     withSampleSchool = practice.measureTurn("Page turn, sample school");
-    bench::reportBudget("A page turn, painted", withSampleSchool, 16, "ms");
+    bench::reportBudget("A page turn, painted", withSampleSchool, bench::kFrameMilliseconds, "ms");
     bench::reportBudget("An animated page turn, its first frame painted",
-                        practice.measureAnimatedTurn(), 16, "ms");
+                        practice.measureAnimatedTurn(), bench::kFrameMilliseconds, "ms");
 }
 
 TEST(PageTurn, LargeSchool) {

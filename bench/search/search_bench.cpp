@@ -101,7 +101,7 @@ TEST_F(QuestionList, Searching) {
     for (const std::vector<double>& times : timesOfKey)
         slowest = std::max(slowest, median(times));
     bench::reportBudget("The slowest keystroke of a search in 4,000 questions, painted", slowest,
-                        16, "ms");
+                        bench::kFrameMilliseconds, "ms");
 }
 
 TEST_F(QuestionList, Scrolling) {
@@ -118,7 +118,8 @@ TEST_F(QuestionList, Scrolling) {
         }));
     }
     ASSERT_NE(app.texts(), atTheTop);
-    bench::reportBudget("A scroll step in 4,000 questions, painted", median(times), 16, "ms");
+    bench::reportBudget("A scroll step in 4,000 questions, painted", median(times),
+                        bench::kFrameMilliseconds, "ms");
 }
 
 } // namespace
