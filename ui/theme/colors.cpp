@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <tuple>
 
 namespace quarn {
 namespace {
@@ -82,6 +84,15 @@ QColor legibleOn(const QColor& color, const QColor& background, double minimum) 
         return color;
     // The tone that reads lies between the colour's own and black or white; contrast grows
     // steadily on the way there, so halving the interval finds it.
+    // Each build asks again for the same few pairs, and the search converts twelve tones.
+    using Key = std::tuple<quint64, quint64, double>;
+    thread_local std::map<Key, QColor> found;
+    const Key key{seen.rgba64(), background.rgba64(), minimum};
+    if (const auto known = found.find(key); known != found.end())
+        return known->second;
+    constexpr size_t kMostPairs = 512;
+    if (found.size() >= kMostPairs)
+        found.clear();
     const bool darker =
         contrastRatio(Colors::black, background) >= contrastRatio(Colors::white, background);
     Hct shade = Hct::fromColor(seen);
@@ -92,7 +103,7 @@ QColor legibleOn(const QColor& color, const QColor& background, double minimum) 
         (contrastRatio(shade.toColor(), background) >= minimum ? far : near) = shade.tone;
     }
     shade.tone = far;
-    return shade.toColor();
+    return found[key] = shade.toColor();
 }
 
 double readableOpacity(const QColor& ink, const QColor& background, double opacity,

@@ -92,6 +92,26 @@ TEST(Contrast, ALegibleColourKeepsItsHueAndChangesNoMoreThanItMust) {
         EXPECT_EQ(legibleOn(text, ground), text) << nameOf(text);
 }
 
+// The same colour, asked for again and again on other grounds and for other contrasts.
+TEST(Contrast, ALegibleColourIsFoundForItsOwnGroundAndContrast) {
+    const QColor text(0x808080);
+    const struct {
+        QColor ground;
+        double minimum;
+    } asks[]{{Colors::white, kTextContrast},
+             {argb(0xFFFFF8F6), kTextContrast},
+             {Colors::white, 7},
+             {argb(0xFF202020), 7}};
+    for (int round = 0; round < 2; ++round) {
+        for (const auto& [ground, minimum] : asks) {
+            const QColor legible = legibleOn(text, ground, minimum);
+            const auto where = nameOf(ground) + " for " + std::to_string(minimum);
+            EXPECT_GE(contrastRatio(legible, ground), minimum) << where;
+            EXPECT_LT(contrastRatio(legible, ground), minimum + 0.1) << where;
+        }
+    }
+}
+
 TEST(Contrast, SoftenedTextIsRaisedOnlyAsFarAsItMust) {
     const struct {
         QColor ink;
