@@ -65,8 +65,9 @@ std::vector<QPolygonF> WorldLines::of(const std::vector<MapLine>& lines) {
         const qsizetype most = std::min(points.size(), before.size());
         while (same < most && points[same] == before[same])
             ++same;
-        known.resize(same);
+        // Reserved first, a list that the last frame still holds is copied once, not twice.
         known.reserve(points.size());
+        known.resize(same);
         for (qsizetype point = same; point < points.size(); ++point)
             known.append(toMercator(points[point]));
         before = points;
