@@ -62,13 +62,8 @@ class BoxNode : public NodeOf<Box> {
             paintClipped(painter, rect(), box.radii, [this](QPainter& to) { paintChildren(to); });
         else
             paintChildren(painter);
-        if (box.border.color.isValid() && box.border.width > 0) {
-            const double inset = box.border.width / 2;
-            painter.strokePath(roundedPath(rect().adjusted(inset, inset, -inset, -inset),
-                                           box.radii.fitted(size()).grown(-inset)),
-                               QPen(box.border.color, box.border.width, Qt::SolidLine,
-                                    Qt::SquareCap, Qt::MiterJoin));
-        }
+        if (box.border.color.isValid() && box.border.width > 0)
+            painter.fillPath(outlinePath(rect(), box.radii, box.border.width), box.border.color);
     }
 
     bool paintsItself() const override {

@@ -59,9 +59,7 @@ struct FramePainter {
             outsideGap.addRect(QRectF(floating.x() - 4, 0, (labelWidth + 8) * lift, 4));
             painter.setClipPath(outsideGap, Qt::IntersectClip);
         }
-        const double half = line.width / 2;
-        painter.strokePath(roundedPath(box.adjusted(half, half, -half, -half), radii.grown(-half)),
-                           QPen(line.color, line.width));
+        painter.fillPath(outlinePath(box, radii, line.width), line.color);
         painter.restore();
     }
 };

@@ -51,6 +51,14 @@ QPainterPath roundedPath(const QRectF& rect, const Radii& radii) {
     return path;
 }
 
+QPainterPath outlinePath(const QRectF& rect, const Radii& radii, double width) {
+    const Radii fit = radii.fitted(rect.size());
+    QPainterPath band = roundedPath(rect, fit);
+    band.addPath(roundedPath(rect.adjusted(width, width, -width, -width), fit.grown(-width)));
+    band.setFillRule(Qt::OddEvenFill);
+    return band;
+}
+
 QPointF Alignment::position(QSizeF inner, QSizeF outer) const {
     const QSizeF free = outer - inner;
     return {free.width() * (x + 1) / 2, free.height() * (y + 1) / 2};

@@ -47,6 +47,10 @@ struct Radii {
 inline constexpr Radii kPill{1000};
 
 QPainterPath roundedPath(const QRectF& rect, const Radii& radii);
+/// The band of `width` along the inside of a rounded rectangle's edge, to be filled. A line that
+/// thin, stroked, comes out a little different with the bounds of what is painted at the time,
+/// so a part painted by itself would not match the rest.
+QPainterPath outlinePath(const QRectF& rect, const Radii& radii, double width);
 
 /// A point of a rectangle, from (-1, -1) at the top left to (1, 1) at the bottom right.
 struct Alignment {

@@ -113,6 +113,14 @@ Element listRow(int index, const Observable<int>& marks) {
                                           }}}}};
 }
 
+/// A pill with a thin outline, of a height that ends within a pixel.
+Element outlined(int index) {
+    return Box{.radii = kPill,
+               .border = {QColor(0x8A8C8E)},
+               .padding = {8, 3.0 + index % 3 * 0.35},
+               .child = Text{"Marke " + QString::number(index)}};
+}
+
 // Moving the window's pixels must show exactly what painting everything would, at every frame.
 TEST(Repaint, AScrollingListShowsWhatPaintingEverythingWould) {
     Observable<int> marks;
@@ -153,6 +161,10 @@ TEST(Repaint, AScrollingListShowsWhatPaintingEverythingWould) {
                                                 .native = true};
                                         return row(index);
                                     }}},
+        {"outlined", LazyList{.count = 100,
+                              .builder = [](int index) -> Element {
+                                  return Padding{{8, 4}, Row{outlined(index), outlined(index + 1)}};
+                              }}},
         {"framed", Box{.border = {Colors::black, 3}, .child = list()}},
         {"inked", Pressable{.onTap = [] {}, .child = list()}},
         {"gradient behind",
