@@ -36,6 +36,16 @@ bool isEvenAlong(Axis axis, const QImage& pixels, const QRect& area) {
     return true;
 }
 
+/// The rows of `area` that `region` touches, from edge to edge. Qt steps a gradient along each row
+/// from where painting that row starts, so one painted from within the content comes out up to
+/// 1/255 off from painting all of it, and a glide down or up would carry those pixels on.
+QRegion acrossRows(const QRegion& region, const QRect& area) {
+    QRegion rows;
+    for (const QRect& rect : region)
+        rows |= QRect(area.left(), rect.top(), area.width(), rect.height());
+    return rows;
+}
+
 bool isWholeNumber(double value) {
     return std::abs(value - std::round(value)) < 1e-6;
 }
@@ -140,8 +150,9 @@ std::optional<QRegion> ScrollPixels::freshAfter(const Layout& before, const Layo
             fresh |= rect.translated(shift);
     }
     fresh |= before.thumb.translated(shift) | now.thumb;
-    fresh |= before.overlays.translated(shift) | now.overlays;
-    fresh |= m_damageBelow | m_damageBelow.translated(shift);
+    QRegion over = before.overlays.translated(shift) | now.overlays;
+    over |= m_damageBelow | m_damageBelow.translated(shift);
+    fresh |= m_node.axis() == Axis::vertical ? acrossRows(over, area) : over;
     fresh &= area;
     if (fresh == QRegion(area))
         return std::nullopt;

@@ -121,6 +121,20 @@ Element outlined(int index) {
                .child = Text{"Marke " + QString::number(index)}};
 }
 
+/// A card whose colour runs across it from corner to corner, as an appointment's does.
+Element shaded(int index) {
+    return Padding{{8, 4},
+                   Box{.color = QColor(0xFF9800),
+                       .gradient = {{QColor(0xFFC46B), QColor(0xFF9800)},
+                                    Alignment::topLeft,
+                                    Alignment::bottomRight},
+                       .radii = 12,
+                       .elevation = 2,
+                       .clip = true,
+                       .padding = {10, 12.0 + index % 3 * 9},
+                       .child = Text{"Termin " + QString::number(index)}}};
+}
+
 // Moving the window's pixels must show exactly what painting everything would, at every frame.
 TEST(Repaint, AScrollingListShowsWhatPaintingEverythingWould) {
     Observable<int> marks;
@@ -142,6 +156,8 @@ TEST(Repaint, AScrollingListShowsWhatPaintingEverythingWould) {
         {"list", list()},
         {"pinned headers", list({.isHeader = [](int index) { return index % 7 == 0; }})},
         {"button over it", Scaffold{.body = list(), .floatingButton = button("Los")}},
+        {"button over shaded cards", Scaffold{.body = LazyList{.count = 100, .builder = shaded},
+                                              .floatingButton = button("Los")}},
         {"bar over it",
          Scaffold{.appBar = Box{.height = 40, .color = Colors::white, .elevation = 4},
                   .body = list(),
