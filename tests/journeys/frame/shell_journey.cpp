@@ -182,10 +182,10 @@ TEST_F(ShellJourney, AnUnknownRouteSaysSo) {
 
 TEST_F(ShellJourney, TheDeveloperScreenTriesAScannedGate) {
     app.signIn().open(DebugScreen{}).tap("Schranken QR Code öffnen");
-    showToCamera("Platz 2");
-    app.waitFor("Ungültiger Code").tap("Weiter");
-    showToCamera("Platz 2, KeyCode: a1_B-2");
-    app.waitFor("Gerät nicht gefunden").tap("Weiter").tap("L17 Erledigt");
+    showToCamera("Platz 2", "Ungültiger Code");
+    app.tap("Weiter");
+    showToCamera("Platz 2, KeyCode: a1_B-2", "Gerät nicht gefunden");
+    app.tap("Weiter").tap("L17 Erledigt");
     EXPECT_EQ(platform.camera.runningFeeds, 0);
 }
 

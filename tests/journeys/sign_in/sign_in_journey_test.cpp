@@ -118,10 +118,8 @@ TEST_F(SignInJourney, ReadsATicketFromTheCameraAndTheSettings) {
     EXPECT_EQ(app.control("Ticketcode").value, "USED-USED-USED-USED");
 
     app.tap("Code scannen");
-    showToCamera("https://example.org/some/page");
-    app.waitFor("Ungültiger Code");
-    showToCamera("https://quarn.example.org/dl?c=DEMO-DEMO-DEMO-DEMO");
-    app.waitFor("Hallo Lena!");
+    showToCamera("https://example.org/some/page", "Ungültiger Code");
+    showToCamera("https://quarn.example.org/dl?c=DEMO-DEMO-DEMO-DEMO", "Hallo Lena!");
     EXPECT_EQ(platform.camera.runningFeeds, 0);
     app.tap("Mit diesem Ticket fortfahren");
     EXPECT_EQ(backend.await(kSignIn).json("ticket"), "DEMO-DEMO-DEMO-DEMO");

@@ -21,12 +21,25 @@ void Journey::shot(const QString& name) {
     }
 }
 
-void Journey::showToCamera(const QString& text) {
+void Journey::showToCamera(const QString& text, const QString& answer) {
     QImage scene(400, 400, QImage::Format_RGB32);
     scene.fill(Qt::white);
     QPainter(&scene).drawImage(QRect(50, 50, 300, 300), encodeQrCode(text));
     platform.camera.scene.set(scene);
-    app.advance(600ms);
+    // A scanner looks once a tick, and skips a tick while it still reads the last frame, which
+    // takes longer on a busy machine; so the clock goes on a tick at a time.
+    constexpr Milliseconds kTick = 600ms;
+    constexpr int kMostTicks = 50;
+    int ticks = 0;
+    app.waitUntil(
+        [&] {
+            if (app.sees(answer))
+                return true;
+            if (ticks++ < kMostTicks)
+                app.advance(kTick);
+            return false;
+        },
+        '"' + answer + "\" after showing " + text);
 }
 
 } // namespace quarn::test

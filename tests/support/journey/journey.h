@@ -18,8 +18,8 @@ protected:
     /// Paints the window with all its pictures, and saves it if the environment variable
     /// QUARN_SHOTS names a folder.
     void shot(const QString& name);
-    /// Holds a QR code of `text` in front of the camera for as long as a scan takes.
-    void showToCamera(const QString& text);
+    /// Holds a QR code of `text` in front of the camera until `answer` shows.
+    void showToCamera(const QString& text, const QString& answer);
 
     ManualClock clock;
     StandIn backend;
