@@ -62,7 +62,7 @@ class BoxNode : public NodeOf<Box> {
             paintClipped(painter, rect(), box.radii, [this](QPainter& to) { paintChildren(to); });
         else
             paintChildren(painter);
-        if (box.border.color.isValid() && box.border.width > 0)
+        if (hasBorder())
             painter.fillPath(outlinePath(rect(), box.radii, box.border.width), box.border.color);
     }
 
@@ -71,9 +71,9 @@ class BoxNode : public NodeOf<Box> {
                props().elevation > 0 || paintsOverChildren();
     }
 
-    bool paintsOverChildren() const override {
-        return props().border.color.isValid() && props().border.width > 0;
-    }
+    bool paintsOverChildren() const override { return hasBorder(); }
+
+    bool hasBorder() const { return props().border.color.isValid() && props().border.width > 0; }
 
     void fill(QPainter& painter, const QBrush& brush) const {
         if (props().radii != Radii())

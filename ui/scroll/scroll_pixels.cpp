@@ -61,8 +61,7 @@ ScrollPixels::~ScrollPixels() {
 }
 
 QRect ScrollPixels::onScreen(const QRectF& rootArea) const {
-    const double ratio = m_node.root().pixelRatio();
-    return QRectF(rootArea.topLeft() * ratio, rootArea.size() * ratio).toAlignedRect();
+    return devicePixelsOf(rootArea, m_node.root().pixelRatio());
 }
 
 void ScrollPixels::beforeContent(const QPainter& painter) {

@@ -51,6 +51,10 @@ QPainterPath roundedPath(const QRectF& rect, const Radii& radii) {
     return path;
 }
 
+QRect devicePixelsOf(const QRectF& area, double ratio) {
+    return QRectF(area.topLeft() * ratio, area.size() * ratio).toAlignedRect();
+}
+
 QPainterPath outlinePath(const QRectF& rect, const Radii& radii, double width) {
     const Radii fit = radii.fitted(rect.size());
     QPainterPath band = roundedPath(rect, fit);

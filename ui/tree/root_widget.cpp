@@ -52,10 +52,6 @@ void movePixels(QImage& image, const QRect& area, QPoint shift) {
             row(y);
 }
 
-QRect onScreen(const QRect& rect, double ratio) {
-    return QRectF(QPointF(rect.topLeft()) * ratio, QSizeF(rect.size()) * ratio).toAlignedRect();
-}
-
 /// The rectangle of the root that covers `pixels`.
 QRect inRoot(const QRect& pixels, double ratio) {
     return QRectF(QPointF(pixels.topLeft()) / ratio, QSizeF(pixels.size()) / ratio).toAlignedRect();
@@ -153,7 +149,7 @@ void RootWidget::paintEvent(QPaintEvent* event) {
     if (pixels)
         m_pass.emplace(WindowPass{
             *pixels, origin,
-            fresh.rectCount() == 1 ? onScreen(fresh.boundingRect(), m_pixelRatio) : QRect()});
+            fresh.rectCount() == 1 ? devicePixelsOf(fresh.boundingRect(), m_pixelRatio) : QRect()});
     painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
     for (const QRect& rect : fresh) {
         painter.setClipRect(rect);
@@ -194,7 +190,7 @@ std::vector<std::pair<QPointer<QWidget>, QRect>> RootWidget::hostedWidgets() con
     std::vector<std::pair<QPointer<QWidget>, QRect>> hosted;
     for (QWidget* const widget : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         if (widget->isVisible())
-            hosted.emplace_back(widget, onScreen(widget->geometry(), m_pixelRatio));
+            hosted.emplace_back(widget, devicePixelsOf(widget->geometry(), m_pixelRatio));
     return hosted;
 }
 
