@@ -112,9 +112,14 @@ void paintLayer(QPainter& painter, const QRectF& bounds, double opacity, const Q
     const QRectF exposed = painter.hasClipping() ? bounds & painter.clipBoundingRect() : bounds;
     const double ratio = painter.device()->devicePixelRatioF();
     const QTransform toPixels = painter.worldTransform() * QTransform::fromScale(ratio, ratio);
-    const QRect pixels = toPixels.mapRect(exposed).toAlignedRect();
-    if (pixels.isEmpty() || opacity <= 0)
+    const QRect shown = toPixels.mapRect(exposed).toAlignedRect();
+    if (shown.isEmpty() || opacity <= 0)
         return;
+    // Qt fills the first row and column of a picture slightly differently, by a step or two of
+    // 255 where an outline crosses them, from how it fills the same pixels further in. So the layer
+    // reaches a pixel beyond what is shown where the bounds go on: what is shown of it is then the
+    // same however much of it is painted, as a view that moves pixels and paints a strip needs.
+    const QRect pixels = shown.adjusted(-1, -1, 1, 1) & toPixels.mapRect(bounds).toAlignedRect();
 
     const QPointF origin = QPointF(pixels.topLeft()) / ratio;
     const auto paint = [&](QPainter& inner) {

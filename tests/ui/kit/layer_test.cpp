@@ -1,6 +1,8 @@
 #include "tests/ui/kit/parts.h"
 #include "ui/tree/passing_buffer.h"
 
+#include <QPainter>
+
 namespace quarn::test {
 namespace {
 
@@ -96,6 +98,66 @@ TEST(Layers, ATransitionFrameShowsWhatAFreshPictureWould) {
         ASSERT_EQ(shown.pixelColor(190, y), kGround) << y << ": the empty half of the card";
     }
     EXPECT_EQ(shown, scene.fresh());
+}
+
+/// What the window shows of `area` when only that is painted, as a strip is that comes into view.
+QImage paintedAlone(Stage& stage, const QRect& area) {
+    QImage picture(stage.window.size(), QImage::Format_RGB32);
+    picture.fill(kGround);
+    QPainter painter(&picture);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+    painter.setClipRect(area);
+    stage.window.topNode().paint(painter);
+    return picture.copy(area);
+}
+
+/// Where two pictures of one size differ first, if they do.
+std::string firstDifference(const QImage& shown, const QImage& expected) {
+    for (int y = 0; y < expected.height(); ++y)
+        for (int x = 0; x < expected.width(); ++x)
+            if (shown.pixel(x, y) != expected.pixel(x, y))
+                return QString("at %1,%2: %3 instead of %4")
+                    .arg(x)
+                    .arg(y)
+                    .arg(shown.pixelColor(x, y).name(), expected.pixelColor(x, y).name())
+                    .toStdString();
+    return {};
+}
+
+/// Faded rounded cards with icons of three sizes, as a list of drives shows them.
+Element iconCards() {
+    const IconData icons[]{Icons::wbSunny, Icons::waterDrop, Icons::acUnit, Icons::directionsCar};
+    Elements cards;
+    for (const double size : {24.0, 18.0, 14.0}) {
+        Elements row;
+        for (const IconData icon : icons)
+            row.push_back(Icon{icon, QColor(0xFF9800), size});
+        cards.push_back(Opacity{0.8, Clip{.radii = 12,
+                                          .child = Box{.color = QColor(0xF6E6D4),
+                                                       .padding = 8,
+                                                       .child = Row{{.spacing = 8}, row}}}});
+    }
+    return Column{{.spacing = 4}, cards};
+}
+
+// A view that moves pixels paints only the strip that comes into view, so a layer painted in
+// part must show there what it shows when it is painted whole, up to the edge where the strip
+// begins.
+TEST(Layers, APartPaintedAloneShowsWhatPaintingItWholeWould) {
+    Stage stage(Align{Alignment::topLeft, iconCards()}, {200, 140});
+    stage.settle();
+    const QRect window(QPoint(), stage.window.size());
+    const QImage whole = paintedAlone(stage, window);
+    for (int top = 0; top < window.height(); ++top) {
+        const QRect below(0, top, window.width(), window.height() - top);
+        ASSERT_EQ(firstDifference(paintedAlone(stage, below), whole.copy(below)), "")
+            << "painted from row " << top;
+    }
+    for (int left = 0; left < window.width(); ++left) {
+        const QRect beside(left, 0, window.width() - left, window.height());
+        ASSERT_EQ(firstDifference(paintedAlone(stage, beside), whole.copy(beside)), "")
+            << "painted from column " << left;
+    }
 }
 
 } // namespace

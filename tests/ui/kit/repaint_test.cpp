@@ -121,6 +121,20 @@ Element outlined(int index) {
                .child = Text{"Marke " + QString::number(index)}};
 }
 
+/// A faded rounded card with icons, as a list of drives shows them.
+Element iconCard(int index) {
+    const IconData icons[]{Icons::wbSunny, Icons::waterDrop, Icons::acUnit, Icons::directionsCar};
+    return Padding{
+        {8, 4},
+        Opacity{0.8, Clip{.radii = 12,
+                          .child = Box{
+                              .color = QColor(0xF6E6D4),
+                              .padding = 8.0 + index % 3 * 3,
+                              .child = Row{{.spacing = 8},
+                                           Icon{icons[index % 4], QColor(0xFF9800)},
+                                           Icon{icons[(index + 1) % 4], QColor(0x2962FF), 18}}}}}};
+}
+
 /// A card whose colour runs across it from corner to corner, as an appointment's does.
 Element shaded(int index) {
     return Padding{{8, 4},
@@ -206,6 +220,33 @@ TEST(Repaint, AScrollingListShowsWhatPaintingEverythingWould) {
                 ASSERT_EQ(stage.differingPixels(), 0)
                     << what << ", " << steps << " steps, frame " << frame;
             }
+        }
+    }
+}
+
+// A touchpad moves the content a pixel at a time, so the strip that comes into view begins at
+// every row, or column, of the cards in turn; there, too, they must show what a full paint would.
+TEST(Repaint, AListMovedPixelByPixelShowsWhatPaintingEverythingWould) {
+    const struct {
+        const char* what;
+        Element page;
+        QPoint step;
+    } pages[]{
+        {"down", LazyList{.count = 30, .builder = iconCard}, {0, 1}},
+        {"sideways",
+         ScrollView{.axis = Axis::horizontal,
+                    .child = Row{times(20, [](int index) { return iconCard(index); })}},
+         {1, 0}},
+    };
+    for (const auto& [what, page, step] : pages) {
+        Stage stage(page, {320, 240});
+        stage.pointerMove({100, 120});
+        for (int pixel = 0; pixel < 100; ++pixel) {
+            QWheelEvent nudge({160, 120}, stage.window.mapToGlobal(QPointF(160, 120)), -step,
+                              -step * 8, {}, {}, Qt::ScrollUpdate, false);
+            QApplication::sendEvent(&stage.window, &nudge);
+            stage.advance(16ms);
+            ASSERT_EQ(stage.differingPixels(), 0) << what << ", pixel " << pixel;
         }
     }
 }
