@@ -13,7 +13,8 @@ namespace quarn {
 namespace {
 
 QLinearGradient brushOf(const Gradient& gradient, QSizeF size) {
-    QLinearGradient brush(gradient.from.position({0, 0}, size), gradient.to.position({0, 0}, size));
+    QLinearGradient brush =
+        linearGradient(gradient.from.position({0, 0}, size), gradient.to.position({0, 0}, size));
     const auto last = double(std::max<size_t>(1, gradient.colors.size() - 1));
     for (size_t index = 0; index < gradient.colors.size(); ++index)
         brush.setColorAt(index < gradient.stops.size() ? gradient.stops[index]

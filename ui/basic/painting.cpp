@@ -144,6 +144,17 @@ void paintLayer(QPainter& painter, const QRectF& bounds, double opacity, const Q
                      });
 }
 
+QLinearGradient linearGradient(QPointF from, QPointF to) {
+    // Qt paints a gradient that runs straight down in a way of its own: it rounds the step from
+    // one row to the next once and multiplies it by the row on screen, so a row comes out a step
+    // of 255 off here and there, more of them the lower it lies, and a view that moves its pixels
+    // would carry them to rows where a full paint has none. Tilted by a hair, which moves no
+    // colour, it is painted the general way, which depends only on where the gradient lies.
+    if (from.x() == to.x() && from.y() != to.y())
+        to.rx() += 1e-6 * std::abs(to.y() - from.y());
+    return {from, to};
+}
+
 void paintClipped(QPainter& painter, const QRectF& rect, const Radii& radii,
                   const PaintFunction& content) {
     if (radii != Radii()) {

@@ -3,6 +3,7 @@
 #include "ui/tree/geometry.h"
 
 #include <QImage>
+#include <QLinearGradient>
 
 #include <functional>
 
@@ -19,6 +20,9 @@ using ImageFunction = std::function<void(const QImage&)>;
 /// `mask`, cut off smoothly at its edge.
 void paintLayer(QPainter& painter, const QRectF& bounds, double opacity, const QPainterPath* mask,
                 const PaintFunction& content);
+
+/// A gradient from `from` to `to`, whose colours come out the same wherever it is painted.
+QLinearGradient linearGradient(QPointF from, QPointF to);
 
 /// Paints `content` cut off at a rounded rectangle.
 void paintClipped(QPainter& painter, const QRectF& rect, const Radii& radii,

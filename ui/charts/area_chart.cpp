@@ -1,5 +1,6 @@
 #include "ui/charts/area_chart.h"
 
+#include "ui/basic/painting.h"
 #include "ui/kit.h"
 
 #include <QtMath>
@@ -83,7 +84,7 @@ private:
         if (line.size() == 1)
             line = {{plot.left(), line[0].y()}, {plot.right(), line[0].y()}};
 
-        QLinearGradient fill(plot.topLeft(), plot.bottomLeft());
+        QLinearGradient fill = linearGradient(plot.topLeft(), plot.bottomLeft());
         fill.setColorAt(0, withOpacity(series.color, series.fades ? 0.3 : 1));
         fill.setColorAt(1, withOpacity(series.color, series.fades ? 0.1 : 1));
         painter.setPen(Qt::NoPen);

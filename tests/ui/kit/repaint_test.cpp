@@ -135,6 +135,14 @@ Element iconCard(int index) {
                                            Icon{icons[(index + 1) % 4], QColor(0x2962FF), 18}}}}}};
 }
 
+/// A card whose colour runs from black at its top to white at its bottom.
+Element darkening(int index) {
+    return Padding{{8, 4},
+                   Box{.height = 40.0 + index % 3 * 20,
+                       .gradient = {{Colors::black, Colors::white}},
+                       .radii = 12}};
+}
+
 /// A card whose colour runs across it from corner to corner, as an appointment's does.
 Element shaded(int index) {
     return Padding{{8, 4},
@@ -225,7 +233,8 @@ TEST(Repaint, AScrollingListShowsWhatPaintingEverythingWould) {
 }
 
 // A touchpad moves the content a pixel at a time, so the strip that comes into view begins at
-// every row, or column, of the cards in turn; there, too, they must show what a full paint would.
+// every row, or column, of the cards in turn, and each row of them is shown at every height;
+// there, too, they must show what a full paint would.
 TEST(Repaint, AListMovedPixelByPixelShowsWhatPaintingEverythingWould) {
     const struct {
         const char* what;
@@ -233,6 +242,7 @@ TEST(Repaint, AListMovedPixelByPixelShowsWhatPaintingEverythingWould) {
         QPoint step;
     } pages[]{
         {"down", LazyList{.count = 30, .builder = iconCard}, {0, 1}},
+        {"down over shades", LazyList{.count = 30, .builder = darkening}, {0, 1}},
         {"sideways",
          ScrollView{.axis = Axis::horizontal,
                     .child = Row{times(20, [](int index) { return iconCard(index); })}},
