@@ -11,6 +11,7 @@ namespace {
 QuarnEngine* create(const QuarnProject* project) {
     if (QCoreApplication::instance())
         return nullptr;
+    prepareApplication();
     QStringList arguments;
     for (int i = 0; i < project->argumentCount; ++i)
         arguments.append(QString::fromUtf8(project->arguments[i]));

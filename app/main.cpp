@@ -46,6 +46,10 @@ Task<> runApplication(RootWidget& root, Platform& platform, Flavor flavor) {
     }
 }
 
+void prepareApplication() {
+    IntlConfig::prepare();
+}
+
 std::unique_ptr<QWidget> createApplication(Platform& platform, const QStringList&) {
     configureLogging(LogLevel::info);
     auto root = std::make_unique<RootWidget>();

@@ -14,6 +14,10 @@ class RootWidget;
 enum class Flavor;
 struct Platform;
 
+/// Begins, on threads of their own, what the application's entry will need and what can be had
+/// before the toolkit is up, which takes a while to start.
+void prepareApplication();
+
 /// The application's entry. It is called from the running event loop, with the asset directory
 /// set, and returns the widget that fills the window; the window appears right after it returns.
 /// `platform` outlives that widget. `arguments` is the command line without the program's name.

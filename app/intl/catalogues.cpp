@@ -5,7 +5,9 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <future>
 #include <map>
+#include <mutex>
 #include <stdexcept>
 
 // The linker drops the resources of a static library unless something names them, and the macro
@@ -55,6 +57,19 @@ AppLocalizations load(const QString& languageCode) {
     return localizations;
 }
 
+/// Each language's catalogue, read or being read. A reading that failed fails again for each
+/// caller.
+std::shared_future<AppLocalizations> loading(const QString& languageCode, std::launch policy) {
+    static std::mutex mutex;
+    static std::map<QString, std::shared_future<AppLocalizations>> loaded;
+    const std::scoped_lock lock(mutex);
+    auto found = loaded.find(languageCode);
+    if (found == loaded.end()) {
+        found = loaded.emplace(languageCode, std::async(policy, load, languageCode).share()).first;
+    }
+    return found->second;
+}
+
 } // namespace
 
 std::vector<CatalogueRow> readCatalogue(const QString& languageCode) {
@@ -75,13 +90,13 @@ std::vector<CatalogueRow> readKitWords(const QString& languageCode) {
     return rows;
 }
 
+void prepareAppLocalizations(const Locale& locale) {
+    loading(locale.languageCode, std::launch::async);
+}
+
 const AppLocalizations& lookupAppLocalizations(const Locale& locale) {
-    static std::map<QString, AppLocalizations> loaded;
-    auto found = loaded.find(locale.languageCode);
-    if (found == loaded.end()) {
-        found = loaded.emplace(locale.languageCode, load(locale.languageCode)).first;
-    }
-    return found->second;
+    // The shared state stays in the map, and the reference with it.
+    return loading(locale.languageCode, std::launch::deferred).get();
 }
 
 } // namespace quarn

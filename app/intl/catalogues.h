@@ -20,7 +20,11 @@ std::vector<CatalogueRow> readCatalogue(const QString& languageCode);
 /// One language's column of kit_words.json: the words of pickers, menus and window controls.
 std::vector<CatalogueRow> readKitWords(const QString& languageCode);
 
-/// Both together, read when the language is first used and kept from then on.
+/// Both together, read when the language is first used and kept from then on. Safe on any thread.
 const AppLocalizations& lookupAppLocalizations(const Locale& locale);
+
+/// Starts reading the catalogue of `locale` on a thread of its own, so that the start does other
+/// work meanwhile; `lookupAppLocalizations` then waits for it.
+void prepareAppLocalizations(const Locale& locale);
 
 } // namespace quarn

@@ -5,13 +5,24 @@
 #include "intl_extractor/intl_localizations.h"
 
 namespace quarn {
+namespace {
+
+Locale german() {
+    return {QStringLiteral("de")};
+}
+
+} // namespace
 
 IntlConfig::IntlConfig() {
     setLocalization(defaultLocale());
 }
 
+void IntlConfig::prepare() {
+    prepareAppLocalizations(german());
+}
+
 Locale IntlConfig::defaultLocale() const {
-    return {QStringLiteral("de")};
+    return german();
 }
 
 void IntlConfig::setLocalization(const Locale& locale) {

@@ -13,6 +13,9 @@ class IntlConfig final : public IntlConfigScheme {
 public:
     IntlConfig();
 
+    /// Starts reading the catalogue that a new configuration begins with, ahead of it.
+    static void prepare();
+
     Locale defaultLocale() const override;
     const Locale& locale() const override { return m_locale; }
     const AppLocalizations& localization() const override { return *m_localization; }

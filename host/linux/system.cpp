@@ -27,7 +27,10 @@ bool isFile(const std::filesystem::path& path) {
 }
 
 QuarnEngineEntry loadEngineEntry(const std::filesystem::path& dataDirectory, std::string& error) {
-    void* library = dlopen((dataDirectory / "libapp.so").c_str(), RTLD_LAZY | RTLD_GLOBAL);
+    // Local, so that the plugins that Qt loads before the window appears look up their symbols
+    // among their own libraries rather than first among all of those of `app`, which held the
+    // window back by half a millisecond.
+    void* library = dlopen((dataDirectory / "libapp.so").c_str(), RTLD_LAZY | RTLD_LOCAL);
     void* entry = library ? dlsym(library, QUARN_ENGINE_ENTRY_NAME) : nullptr;
     if (!entry)
         error = dlerror();

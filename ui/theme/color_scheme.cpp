@@ -96,9 +96,14 @@ ColorScheme ColorScheme::fromSeed(const QColor& seed, Brightness brightness) {
 }
 
 const ColorScheme& ColorScheme::standard(Brightness brightness) {
-    static const ColorScheme light = fromSeed(productSeed, Brightness::light);
+    // Each is worked out when first asked for, so that a start in light colours spends no time
+    // on the dark ones.
+    if (brightness == Brightness::light) {
+        static const ColorScheme light = fromSeed(productSeed, Brightness::light);
+        return light;
+    }
     static const ColorScheme dark = fromSeed(productSeed, Brightness::dark);
-    return brightness == Brightness::light ? light : dark;
+    return dark;
 }
 
 ColorScheme ColorScheme::toOled() const {

@@ -1,7 +1,7 @@
 #include "app/platform/engine.h"
 #include "app/platform/linux/toolkit_window_frame.h"
+#include "app/platform/linux/window_icon.h"
 
-#include <QIcon>
 #include <QSocketNotifier>
 
 namespace quarn {
@@ -14,7 +14,7 @@ ToolkitWindowFrame& frameOf(QuarnEngine* engine) {
 void create(QuarnEngine* engine, const char* title, int width, int height, bool kiosk) {
     QWidget& view = engine->view();
     view.setWindowTitle(QString::fromUtf8(title));
-    view.setWindowIcon(QIcon(engine->dataDirectory() + "/icon.svg"));
+    view.setWindowIcon(windowIcon(engine->dataDirectory() + "/icon.svg"));
     engine->setWindowFrame(std::make_unique<ToolkitWindowFrame>(view));
     ToolkitWindowFrame& frame = frameOf(engine);
     frame.setSize({width, height});

@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 
 #include <map>
+#include <set>
 
 namespace quarn {
 namespace {
@@ -95,6 +96,33 @@ TEST_P(Catalogue, KeepsMarkupAndEmoji) {
         };
         EXPECT_EQ(emojiOf(forms.other), emojiOf(source));
     }
+}
+
+/// Read ahead on another thread, or on first use: either way one catalogue per language, whose
+/// texts are those of the file, and an unknown language fails for every caller.
+TEST(AppLocalizationsLookup, GivesTheSameCatalogueWhetherReadAheadOrNot) {
+    prepareAppLocalizations({"en"});
+    prepareAppLocalizations({"xx"});
+    const AppLocalizations& english = lookupAppLocalizations({"en"});
+    const AppLocalizations& croatian = lookupAppLocalizations({"hr"});
+    prepareAppLocalizations({"hr"});
+
+    EXPECT_EQ(&lookupAppLocalizations({"en"}), &english);
+    EXPECT_EQ(&lookupAppLocalizations({"hr"}), &croatian);
+    EXPECT_EQ(english.localeName(), "en");
+    for (const auto& [localizations, language] : {std::pair{&english, "en"}, {&croatian, "hr"}}) {
+        std::set<QString> seen;
+        for (const CatalogueRow& row : allRows(language)) {
+            // The earlier of two rows with one source text stays.
+            if (!seen.insert(row.source).second || row.forms.one ||
+                !placeholdersOf(row.source).isEmpty())
+                continue;
+            EXPECT_EQ(localizations->translate(row.source, {}, std::nullopt), row.forms.other)
+                << language << ": " << qUtf8Printable(row.source);
+        }
+    }
+    for (int caller = 0; caller < 2; ++caller)
+        EXPECT_THROW(lookupAppLocalizations({"xx"}), std::runtime_error);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, Catalogue, testing::Values("de", "en", "hr", "sl"),

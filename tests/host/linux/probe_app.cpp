@@ -63,6 +63,8 @@ private:
 
 } // namespace
 
+void prepareApplication() {}
+
 std::unique_ptr<QWidget> createApplication(Platform& platform, const QStringList& arguments) {
     report("assets " + assetDirectory());
     report("arguments " + arguments.join('|'));
