@@ -96,10 +96,7 @@ void ScrollPixels::damagedFromOutside() {
 }
 
 void ScrollPixels::painted(const QRegion& area) {
-    const double ratio = m_node.root().pixelRatio();
-    const QRectF shown(QPointF(windowArea().topLeft()) / ratio,
-                       QSizeF(windowArea().size()) / ratio);
-    if (area.intersects(shown.toAlignedRect()))
+    if (area.intersects(logicalAreaOf(windowArea(), m_node.root().pixelRatio()).toAlignedRect()))
         m_painted = m_paintedInPass || m_blitPending;
     m_paintedInPass = m_blitPending = false;
     m_damageBelow = {};

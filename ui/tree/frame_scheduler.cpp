@@ -2,6 +2,7 @@
 
 #include "core/log.h"
 #include "ui/animation/animation.h"
+#include "ui/tree/geometry.h"
 #include "ui/tree/root_widget.h"
 
 namespace quarn {
@@ -99,9 +100,9 @@ void FrameScheduler::repaint(const QRectF& area, const ScrollSurface* within) {
     if (area.isEmpty())
         return;
     addFresh(windowRect(area));
-    const QRectF onScreen(area.topLeft() * m_root.pixelRatio(), area.size() * m_root.pixelRatio());
+    const QRect onScreen = devicePixelsOf(area, m_root.pixelRatio());
     for (ScrollSurface* surface : m_surfaces)
-        if (surface != within && surface->windowArea().intersects(onScreen.toAlignedRect()))
+        if (surface != within && surface->windowArea().intersects(onScreen))
             surface->damagedFromOutside();
     if (m_flushing)
         m_damage |= area;
@@ -135,8 +136,7 @@ void FrameScheduler::dropBlits() {
 }
 
 QRectF FrameScheduler::rootArea(const QRect& pixels) const {
-    const double ratio = m_root.pixelRatio();
-    return {QPointF(pixels.topLeft()) / ratio, QSizeF(pixels.size()) / ratio};
+    return logicalAreaOf(pixels, m_root.pixelRatio());
 }
 
 void FrameScheduler::addSurface(ScrollSurface& surface) {

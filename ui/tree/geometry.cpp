@@ -55,6 +55,10 @@ QRect devicePixelsOf(const QRectF& area, double ratio) {
     return QRectF(area.topLeft() * ratio, area.size() * ratio).toAlignedRect();
 }
 
+QRectF logicalAreaOf(const QRect& pixels, double ratio) {
+    return {QPointF(pixels.topLeft()) / ratio, QSizeF(pixels.size()) / ratio};
+}
+
 QPainterPath outlinePath(const QRectF& rect, const Radii& radii, double width) {
     const Radii fit = radii.fitted(rect.size());
     QPainterPath band = roundedPath(rect, fit);

@@ -49,6 +49,8 @@ inline constexpr Radii kPill{1000};
 QPainterPath roundedPath(const QRectF& rect, const Radii& radii);
 /// The device pixels that `area`, in logical pixels, touches at `ratio` device pixels to one.
 QRect devicePixelsOf(const QRectF& area, double ratio);
+/// The area, in logical pixels, of the device pixels `pixels` at `ratio` device pixels to one.
+QRectF logicalAreaOf(const QRect& pixels, double ratio);
 /// The band of `width` along the inside of a rounded rectangle's edge, to be filled. A line that
 /// thin, stroked, comes out a little different with the bounds of what is painted at the time,
 /// so a part painted by itself would not match the rest.

@@ -54,12 +54,12 @@ void movePixels(QImage& image, const QRect& area, QPoint shift) {
 
 /// The rectangle of the root that covers `pixels`.
 QRect inRoot(const QRect& pixels, double ratio) {
-    return QRectF(QPointF(pixels.topLeft()) / ratio, QSizeF(pixels.size()) / ratio).toAlignedRect();
+    return logicalAreaOf(pixels, ratio).toAlignedRect();
 }
 
 /// The rectangle of the root that `pixels` cover entirely.
 QRect withinRoot(const QRect& pixels, double ratio) {
-    const QRectF area(QPointF(pixels.topLeft()) / ratio, QSizeF(pixels.size()) / ratio);
+    const QRectF area = logicalAreaOf(pixels, ratio);
     return QRect(QPoint(int(std::ceil(area.left())), int(std::ceil(area.top()))),
                  QPoint(int(std::floor(area.right())) - 1, int(std::floor(area.bottom())) - 1));
 }
