@@ -122,7 +122,8 @@ protected:
 TEST_F(TableSalvage, ReadsEveryRowThatSqliteReadsWithLongAndMissingValues) {
     Notes database(live);
     database.add(notes(1, 200));
-    database.add({note(201, 20000), {"empty", QVariant(), -7}, {QString(""), QByteArray(""), 1e300}});
+    database.add(
+        {note(201, 20000), {"empty", QVariant(), -7}, {QString(""), QByteArray(""), 1e300}});
     database.run("DELETE FROM notes WHERE id % 7 = 0");
     database.run("ALTER TABLE notes ADD COLUMN later INTEGER");
     database.run("INSERT INTO notes (name, later) VALUES ('with a later column', -123456789012)");
@@ -162,7 +163,8 @@ TEST_F(TableSalvage, KeepsTheRowsBeforeTheDamage) {
     const SalvagedTable read = salvage();
     const std::vector<std::string> all = shown(database.rows());
     ASSERT_THAT(read.rows, SizeIs(testing::AllOf(testing::Gt(50), testing::Lt(250))));
-    EXPECT_THAT(shown(read.rows), ElementsAreArray(all.begin(), all.begin() + std::ssize(read.rows)));
+    EXPECT_THAT(shown(read.rows),
+                ElementsAreArray(all.begin(), all.begin() + std::ssize(read.rows)));
     EXPECT_TRUE(read.lostUncounted) << "whole pages are gone";
 }
 
