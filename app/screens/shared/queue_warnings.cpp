@@ -60,9 +60,9 @@ void QueueWarnings::showWaiting() {
     for (const QueueWarning& warning : std::exchange(m_waiting, {}))
         lines.append(text(warning));
     // A bar takes the place of the one before, so warnings that come together share one.
-    showSnackBar(AppNavigator::context(), {.content = lines.join("\n\n"),
-                                           .actionLabel = intl("Verstanden"),
-                                           .duration = kShown});
+    showSnackBar(
+        AppNavigator::context(),
+        {.content = lines.join("\n\n"), .actionLabel = intl("Verstanden"), .duration = kShown});
 }
 
 } // namespace quarn

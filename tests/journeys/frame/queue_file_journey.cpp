@@ -29,9 +29,10 @@ TEST_F(QueueFileJourney, SaysAtTheStartHowManyAnswersADamagedQueueFileHasLost) {
     const qsizetype recovered = app.api().backend().offlineQueue().pending().size();
     const qsizetype lost = queued - recovered;
     ASSERT_GT(lost, 0);
-    app.waitFor(QString::number(lost) + (lost == 1 ? " nicht gesendete Änderung konnte"
-                                                   : " nicht gesendete Änderungen konnten") +
-                " nicht wiederhergestellt werden");
+    app.waitFor(
+        QString::number(lost) +
+        (lost == 1 ? " nicht gesendete Änderung konnte" : " nicht gesendete Änderungen konnten") +
+        " nicht wiederhergestellt werden");
     app.tap("Verstanden");
     EXPECT_FALSE(app.sees("nicht wiederhergestellt"));
 
