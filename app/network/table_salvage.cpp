@@ -297,12 +297,15 @@ private:
 } // namespace
 
 SalvagedTable salvageTable(const QString& file, const QString& table, int columns) {
-    QByteArray bytes = readFile(file).value_or(QByteArray());
-    QByteArray wal = readFile(file + "-wal").value_or(QByteArray());
+    return salvageTable(readFile(file).value_or(QByteArray()),
+                        readFile(file + "-wal").value_or(QByteArray()), table, columns);
+}
+
+SalvagedTable salvageTable(QByteArray file, QByteArray wal, const QString& table, int columns) {
     // SQLite takes a file without a byte for an empty database.
-    if (bytes.isEmpty() && wal.isEmpty())
+    if (file.isEmpty() && wal.isEmpty())
         return {};
-    const Pages pages(std::move(bytes), std::move(wal));
+    const Pages pages(std::move(file), std::move(wal));
     if (!pages.isReadable())
         return {.lostUncounted = true};
     const SalvagedTable schema = Walk(pages, kSchemaColumns).from(1);

@@ -31,5 +31,7 @@ struct SalvagedTable {
 /// trusts nothing in the file, since SQLite itself refuses to read it. `columns` is the number of
 /// columns that a row must have.
 SalvagedTable salvageTable(const QString& file, const QString& table, int columns);
+/// The same over the bytes of the file and of its log.
+SalvagedTable salvageTable(QByteArray file, QByteArray wal, const QString& table, int columns);
 
 } // namespace quarn
