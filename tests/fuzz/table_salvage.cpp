@@ -1,4 +1,5 @@
 #include "app/network/table_salvage.h"
+
 #include "tests/fuzz/fuzzer.h"
 
 namespace {

@@ -249,16 +249,25 @@ QByteArray largeBody(int number) {
     return QByteArray::number(number).leftJustified(9000, '.');
 }
 
-TEST_F(OfflineQueueTest, KeepsInMemoryWhatTheFileRefusesAndTellsOnce) {
-    limitTo(64 << 10);
-    const LogCapture log;
-    server.goOffline();
-    QByteArrayList given;
-    while (given.size() < 10 && log.text().find("disk is full") == std::string::npos) {
-        given.append(largeBody(int(given.size())));
-        failureOf(write("POST", "a", given.back()));
+class SmallQueueFileTest : public OfflineQueueTest {
+protected:
+    /// Queues writes during an outage until the file has refused one, which is the last.
+    QByteArrayList fillUntilTheFileRefuses() {
+        limitTo(64 << 10);
+        const LogCapture log;
+        server.goOffline();
+        QByteArrayList given;
+        while (given.size() < 10 && log.text().find("disk is full") == std::string::npos) {
+            given.append(largeBody(int(given.size())));
+            failureOf(write("POST", "a", given.back()));
+        }
+        EXPECT_THAT(log.text(), HasSubstr("database or disk is full"));
+        return given;
     }
-    ASSERT_THAT(log.text(), HasSubstr("database or disk is full"));
+};
+
+TEST_F(SmallQueueFileTest, KeepsInMemoryWhatTheFileRefusesAndTellsOnce) {
+    const QByteArrayList given = fillUntilTheFileRefuses();
     EXPECT_EQ(pending().size(), given.size());
     EXPECT_TRUE(pending() == given) << "a write that the file refused is still queued";
     for (int more = 0; more < 3; ++more)
@@ -274,15 +283,8 @@ TEST_F(OfflineQueueTest, KeepsInMemoryWhatTheFileRefusesAndTellsOnce) {
     EXPECT_TRUE(sent() == given);
 }
 
-TEST_F(OfflineQueueTest, StoresWhatTheFileRefusedOnceThereIsRoom) {
-    limitTo(64 << 10);
-    const LogCapture log;
-    server.goOffline();
-    QByteArrayList given;
-    while (given.size() < 10 && log.text().find("disk is full") == std::string::npos) {
-        given.append(largeBody(int(given.size())));
-        failureOf(write("POST", "a", given.back()));
-    }
+TEST_F(SmallQueueFileTest, StoresWhatTheFileRefusedOnceThereIsRoom) {
+    const QByteArrayList given = fillUntilTheFileRefuses();
     ASSERT_THAT(given, SizeIs(Gt(1)));
     // The older entries arrive and leave room; the refused one is not taken yet.
     server.heal();

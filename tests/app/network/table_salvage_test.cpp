@@ -116,6 +116,13 @@ protected:
     const QString live = applicationSupportPath("live.sqlite");
     const QString left = applicationSupportPath("left.sqlite");
 
+    /// Leaves the database as a process that ended cleanly would, and cuts it in half.
+    void leaveHalf(Notes& database) {
+        database.run("PRAGMA wal_checkpoint(TRUNCATE)");
+        leave(live, left);
+        cut(left, QFileInfo(left).size() / 2);
+    }
+
     SalvagedTable salvage() const { return salvageTable(left, "notes", kColumns); }
 };
 
@@ -143,9 +150,7 @@ TEST_F(TableSalvage, ReadsEveryRowThatSqliteReadsWithLongAndMissingValues) {
 TEST_F(TableSalvage, CountsTheRowsOfAPageThatWasCutInHalf) {
     Notes database(live);
     database.add(notes(1, 3));
-    database.run("PRAGMA wal_checkpoint(TRUNCATE)");
-    leave(live, left);
-    cut(left, QFileInfo(left).size() / 2);
+    leaveHalf(database);
 
     const SalvagedTable read = salvage();
     EXPECT_THAT(read.rows, IsEmpty());
@@ -156,9 +161,7 @@ TEST_F(TableSalvage, CountsTheRowsOfAPageThatWasCutInHalf) {
 TEST_F(TableSalvage, KeepsTheRowsBeforeTheDamage) {
     Notes database(live);
     database.add(notes(1, 300));
-    database.run("PRAGMA wal_checkpoint(TRUNCATE)");
-    leave(live, left);
-    cut(left, QFileInfo(left).size() / 2);
+    leaveHalf(database);
 
     const SalvagedTable read = salvage();
     const std::vector<std::string> all = shown(database.rows());
