@@ -24,11 +24,20 @@ bool writeFileAtomically(const QString& path, const QByteArray& bytes) {
            file.write(bytes) == bytes.size() && file.flush() && file.commit();
 }
 
-void setAsideDamagedFile(const QString& path) {
-    const QString aside = path + ".damaged";
-    QFile::remove(aside);
-    QFile::rename(path, aside);
-    logWarning("Set the damaged file " + QFileInfo(path).fileName() + " aside");
+std::optional<QString> setAsideDamagedFile(const QString& path) {
+    // The first copy is the one most likely to hold what was lost, so it is never replaced.
+    QString aside = path + ".damaged";
+    for (int copy = 2; QFile::exists(aside) && copy <= kDamagedCopies; ++copy)
+        aside = path + ".damaged-" + QString::number(copy);
+    if (QFile::exists(aside))
+        QFile::remove(aside);
+    const QString name = QFileInfo(path).fileName();
+    if (!QFile::rename(path, aside)) {
+        logError("Could not set the damaged file " + name + " aside");
+        return std::nullopt;
+    }
+    logWarning("Set the damaged file " + name + " aside as " + QFileInfo(aside).fileName());
+    return aside;
 }
 
 QString safeFileName(const QString& name, const QString& fallback) {

@@ -15,7 +15,12 @@ std::optional<QByteArray> readFile(const QString& path);
 [[nodiscard]] bool writeFileAtomically(const QString& path, const QByteArray& bytes);
 
 /// Renames a damaged file to "<path>.damaged", so that it stops nothing and can still be examined.
-void setAsideDamagedFile(const QString& path);
+/// A copy set aside before is kept: the next goes to "<path>.damaged-2" and so on, and only once
+/// there are `kDamagedCopies` does the newest take the place of the last. Returns the new name,
+/// or nothing if the file could not be renamed.
+std::optional<QString> setAsideDamagedFile(const QString& path);
+
+inline constexpr int kDamagedCopies = 10;
 
 /// Reduces a name from outside to a base name that is harmless and valid on Windows too.
 QString safeFileName(const QString& name, const QString& fallback = "download");

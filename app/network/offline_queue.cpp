@@ -51,7 +51,10 @@ OfflineQueue::OfflineQueue(const Session& session, HttpClient& client, const QSt
     : m_session(session),
       m_client(client),
       m_store(file, capacity),
-      m_firstRun(Clock::current().after(kFirstRunDelay, [this] { replay(); })) {}
+      m_firstRun(Clock::current().after(kFirstRunDelay, [this] { replay(); })) {
+    if (m_store.unrecovered() != 0)
+        warn({.kind = QueueWarning::Kind::unrecovered, .count = m_store.unrecovered()});
+}
 
 Task<HttpResponse> OfflineQueue::intercept(HttpRequest request, Next next) {
     if (request.headers.contains(header::requestRetry))
@@ -98,7 +101,15 @@ std::optional<QueuedWrite> OfflineQueue::record(const HttpRequest& request) {
         return std::nullopt;
     }
     m_toldFull = false;
+    m_warnedLoss = false;
     write.id = m_store.append(write);
+    if (m_store.unsaved() == 0) {
+        m_warnedUnsaved = false;
+    } else if (!std::exchange(m_warnedUnsaved, true)) {
+        logError("The offline queue's file refuses writes: until it takes them, they wait in "
+                 "memory and are lost with the program");
+        warn({.kind = QueueWarning::Kind::unsaved});
+    }
     return write;
 }
 
@@ -130,8 +141,11 @@ Task<HttpResponse> OfflineQueue::sendUnrecorded(HttpRequest request, Next next) 
             m_store.removeAll(m_session.account(), request.path);
         co_return response;
     } catch (const HttpFailure& failure) {
-        if (staysQueued(request, failure))
+        if (staysQueued(request, failure)) {
             logError("A write that the full offline queue could not keep is lost", failure);
+            if (!std::exchange(m_warnedLoss, true))
+                warn({.kind = QueueWarning::Kind::lostWhenFull});
+        }
         throw;
     }
 }
@@ -140,6 +154,11 @@ void OfflineQueue::markDelivered(const QueuedWrite& write) {
     if (replacesOlderWrites(write.request))
         m_store.removeOlder(write);
     m_store.remove(write.id);
+}
+
+void OfflineQueue::warn(QueueWarning warning) {
+    m_warnings.push_back(warning);
+    m_warned.notifyListeners();
 }
 
 void OfflineQueue::replay() {

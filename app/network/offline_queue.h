@@ -3,6 +3,7 @@
 #include "app/network/http_client.h"
 #include "app/network/queue_store.h"
 #include "core/clock.h"
+#include "core/notifier.h"
 
 #include <QObject>
 
@@ -13,6 +14,25 @@ namespace quarn {
 
 class HttpFailure;
 class Session;
+
+/// Something that the person at the computer has to learn, since writes are or may be lost.
+struct QueueWarning {
+    enum class Kind {
+        /// The file refuses new entries, as a full disk does. They wait in memory, and are lost
+        /// with the program unless they arrive or the file takes them first.
+        unsaved,
+        /// The queue holds all that it may, and a write that could not be sent is lost.
+        lostWhenFull,
+        /// The file was damaged and has been set aside. `count` of its entries could not be read,
+        /// or `QueueStore::kUncounted`; the others are still queued.
+        unrecovered,
+    };
+
+    Kind kind;
+    int count = 0;
+
+    bool operator==(const QueueWarning&) const = default;
+};
 
 /// Records each write before it is sent, and sends again those that got no answer. The backend
 /// applies an "X-Request-ID" once, so a write whose answer was lost is not applied twice.
@@ -37,12 +57,19 @@ public:
     /// The signed-in account's entries, oldest first.
     std::vector<QueuedWrite> pending() const;
 
+    /// Notifies when a warning comes. Each is given once, as the trouble starts, not for every
+    /// write that it touches.
+    const Notifier& warned() const { return m_warned; }
+    /// The warnings that have come since the last call.
+    std::vector<QueueWarning> takeWarnings() { return std::exchange(m_warnings, {}); }
+
 private:
     /// The entry of the write, new or an identical one; none when the store is full.
     std::optional<QueuedWrite> record(const HttpRequest& request);
     Task<HttpResponse> sendRecorded(QueuedWrite write, HttpRequest request, Next next);
     Task<HttpResponse> sendUnrecorded(HttpRequest request, Next next);
     void markDelivered(const QueuedWrite& write);
+    void warn(QueueWarning warning);
 
     Task<> run();
     /// Whether the write is in flight, or a newer one that replaces it.
@@ -64,6 +91,12 @@ private:
     int m_failedTries = 0;
     /// Whether the log has said that the store is full since it last took a write.
     bool m_toldFull = false;
+    /// Whether the learner has heard of a write lost for that since the store last took one.
+    bool m_warnedLoss = false;
+    /// Whether the learner has heard that the file refuses writes since it last took them all.
+    bool m_warnedUnsaved = false;
+    std::vector<QueueWarning> m_warnings;
+    Notifier m_warned;
     Timer m_firstRun;
     Timer m_retry;
 };

@@ -1,5 +1,6 @@
 #include "app/network/queue_store.h"
 
+#include "app/network/table_salvage.h"
 #include "core/files.h"
 #include "core/log.h"
 
@@ -15,6 +16,7 @@ namespace quarn {
 namespace {
 
 constexpr char kInMemory[] = ":memory:";
+constexpr int kColumns = 10;
 
 constexpr char kSchema[] = R"(CREATE TABLE IF NOT EXISTS writes (
     id INTEGER PRIMARY KEY AUTOINCREMENT,
@@ -34,27 +36,38 @@ void createForOwner(const QString& path) {
     QFile(path).open(QFile::WriteOnly | QFile::NewOnly, QFile::ReadOwner | QFile::WriteOwner);
 }
 
-void setAside(const QString& path) {
-    for (const char* suffix : {"", "-wal", "-shm"}) {
-        if (QFile::exists(path + suffix))
-            setAsideDamagedFile(path + suffix);
-    }
+/// `column` gives the values in the order of the schema.
+QueuedWrite readRow(const std::function<QVariant(int)>& column) {
+    return {
+        .id = column(0).toLongLong(),
+        .account = column(1).toString(),
+        .requestId = column(2).toByteArray(),
+        .request = {.method = column(3).toByteArray(),
+                    .path = column(4).toString(),
+                    .query = column(5).toString(),
+                    .body = column(6).toByteArray(),
+                    .offline = column(7).toBool() ? Offline::persistent : Offline::supported},
+        .replays = column(8).toInt(),
+        .deferrals = column(9).toInt(),
+    };
 }
 
-QueuedWrite readRow(const QSqlQuery& row) {
-    return {
-        .id = row.value("id").toLongLong(),
-        .account = row.value("account").toString(),
-        .requestId = row.value("request_id").toByteArray(),
-        .request = {.method = row.value("method").toByteArray(),
-                    .path = row.value("path").toString(),
-                    .query = row.value("query").toString(),
-                    .body = row.value("body").toByteArray(),
-                    .offline = row.value("persistent").toBool() ? Offline::persistent
-                                                                : Offline::supported},
-        .replays = row.value("replays").toInt(),
-        .deferrals = row.value("deferrals").toInt(),
-    };
+/// What an entry takes in memory, about as much as in the file.
+qsizetype footprint(const QueuedWrite& write) {
+    constexpr qsizetype kFixed = 64;
+    return kFixed + write.account.size() * 2 + write.requestId.size() +
+           write.request.method.size() + write.request.path.encoded().size() * 2 +
+           write.request.query.size() * 2 + write.request.body.size();
+}
+
+/// A row of a damaged file that is still whole is a write that can be sent.
+std::optional<QueuedWrite> readSalvaged(const SalvagedTable::Row& row) {
+    const QueuedWrite write = readRow(
+        [&row](int column) { return column == 0 ? QVariant(row.id) : row.columns.at(column); });
+    if (write.account.isEmpty() || write.requestId.isEmpty() || write.request.method.isEmpty() ||
+        write.request.path.encoded().isEmpty())
+        return std::nullopt;
+    return write;
 }
 
 std::optional<QueuedWrite> firstOf(const std::vector<QueuedWrite>& rows) {
@@ -66,18 +79,51 @@ std::optional<QueuedWrite> firstOf(const std::vector<QueuedWrite>& rows) {
 QueueStore::QueueStore(const QString& file, qsizetype capacity)
     : m_connection(QUuid::createUuid().toString()), m_capacity(capacity) {
     QSqlDatabase::addDatabase("QSQLITE", m_connection);
-    if (!file.isEmpty()) {
-        if (open(file))
-            return;
-        setAside(file);
-        if (open(file))
-            return;
+    std::vector<QueuedWrite> salvaged;
+    if (file.isEmpty() || !open(file)) {
+        if (file.isEmpty() || !setAside(file, salvaged) || !open(file))
+            open(kInMemory);
     }
-    open(kInMemory);
+    QSqlQuery last = run("SELECT max(coalesce((SELECT seq FROM sqlite_sequence WHERE name = "
+                         "'writes'), 0), coalesce((SELECT max(id) FROM writes), 0))");
+    if (last.next())
+        m_nextId = last.value(0).toLongLong() + 1;
+    for (const QueuedWrite& write : salvaged) {
+        store(write);
+        m_nextId = std::max(m_nextId, write.id + 1);
+    }
 }
 
 QueueStore::~QueueStore() {
     QSqlDatabase::removeDatabase(m_connection);
+}
+
+bool QueueStore::setAside(const QString& file, std::vector<QueuedWrite>& salvaged) {
+    const SalvagedTable table = salvageTable(file, "writes", kColumns);
+    for (const SalvagedTable::Row& row : table.rows) {
+        if (const auto write = readSalvaged(row))
+            salvaged.push_back(*write);
+        else
+            ++m_unrecovered;
+    }
+    m_unrecovered = table.lostUncounted ? kUncounted : m_unrecovered + table.lost;
+    if (m_unrecovered != 0 || !salvaged.empty()) {
+        logWarning(QString("Offline queue: read %1 entries of a damaged file back, %2 could not be")
+                       .arg(salvaged.size())
+                       .arg(m_unrecovered == kUncounted ? QString("an unknown number")
+                                                        : QString::number(m_unrecovered)));
+    }
+    QSqlDatabase::database(m_connection, false).close();
+    if (QFile::exists(file) && !setAsideDamagedFile(file))
+        return false;
+    // A log left beside the new file would be played into it.
+    for (const char* suffix : {"-wal", "-shm"}) {
+        const QString companion = file + suffix;
+        if (QFile::exists(companion) && !setAsideDamagedFile(companion) &&
+            !QFile::remove(companion))
+            return false;
+    }
+    return true;
 }
 
 bool QueueStore::open(const QString& file) {
@@ -91,58 +137,150 @@ bool QueueStore::open(const QString& file) {
     };
     // With a write-ahead log a commit survives a killed process without waiting for the disk.
     if (database.open() && isIntact() && run("PRAGMA journal_mode = WAL").isActive() &&
-        run("PRAGMA synchronous = NORMAL").isActive() && run(kSchema).isActive())
+        run("PRAGMA synchronous = NORMAL").isActive() && run(kSchema).isActive() && limitSize())
         return true;
     database.close();
     return false;
 }
 
+bool QueueStore::limitSize() {
+    QSqlQuery size = run("PRAGMA page_size");
+    if (!size.next() || size.value(0).toLongLong() <= 0)
+        return false;
+    // A file that is larger already keeps its size.
+    return run(QString("PRAGMA max_page_count = %1")
+                   .arg(std::max<qsizetype>(1, m_capacity / size.value(0).toLongLong())))
+        .isActive();
+}
+
 qint64 QueueStore::append(const QueuedWrite& write) {
-    const HttpRequest& request = write.request;
-    return run("INSERT INTO writes (account, request_id, method, path, query, body, persistent) "
-               "VALUES (?, ?, ?, ?, ?, ?, ?)",
-               {write.account, write.requestId, request.method, request.path.encoded(),
-                request.query, request.body, request.offline == Offline::persistent})
-        .lastInsertId()
-        .toLongLong();
+    storeHeld();
+    QueuedWrite entry = write;
+    entry.id = m_nextId++;
+    store(entry);
+    return entry.id;
 }
 
 void QueueStore::saveCounters(const QueuedWrite& write) {
-    run("UPDATE writes SET replays = ?, deferrals = ? WHERE id = ?",
-        {write.replays, write.deferrals, write.id});
+    storeHeld();
+    if (const auto held = m_held.find(write.id); held != m_held.end()) {
+        held->second.replays = write.replays;
+        held->second.deferrals = write.deferrals;
+        return;
+    }
+    if (!change("UPDATE writes SET replays = ?, deferrals = ? WHERE id = ?",
+                {write.replays, write.deferrals, write.id})) {
+        if (auto stored = select("id = ?", {write.id}, [](const QueuedWrite&) { return false; });
+            !stored.empty()) {
+            stored.front().replays = write.replays;
+            stored.front().deferrals = write.deferrals;
+            hold(stored.front());
+        }
+    }
 }
 
 void QueueStore::remove(qint64 id) {
-    run("DELETE FROM writes WHERE id = ?", {id});
+    storeHeld();
+    erase(id);
 }
 
 void QueueStore::removeOlder(const QueuedWrite& write) {
-    run("DELETE FROM writes WHERE account = ? AND path = ? AND id < ?",
-        {write.account, write.request.path.encoded(), write.id});
+    storeHeld();
+    for (const QueuedWrite& older :
+         select("account = ? AND path = ? AND id < ?",
+                {write.account, write.request.path.encoded(), write.id},
+                [&write](const QueuedWrite& entry) {
+                    return entry.account == write.account && entry.id < write.id &&
+                           entry.request.path.encoded() == write.request.path.encoded();
+                }))
+        erase(older.id);
 }
 
 void QueueStore::removeAll(const QString& account, const ApiPath& path) {
-    run("DELETE FROM writes WHERE account = ? AND path = ?", {account, path.encoded()});
+    storeHeld();
+    for (const QueuedWrite& entry : select(
+             "account = ? AND path = ?", {account, path.encoded()}, [&](const QueuedWrite& entry) {
+                 return entry.account == account && entry.request.path.encoded() == path.encoded();
+             }))
+        erase(entry.id);
+}
+
+qsizetype QueueStore::unsaved() const {
+    return qsizetype(m_held.size());
+}
+
+bool QueueStore::insert(const QueuedWrite& write) {
+    const HttpRequest& request = write.request;
+    return change(
+        "INSERT OR REPLACE INTO writes (id, account, request_id, method, path, query, body, "
+        "persistent, replays, deferrals) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+        {write.id, write.account, write.requestId, request.method, request.path.encoded(),
+         request.query, request.body, request.offline == Offline::persistent, write.replays,
+         write.deferrals});
+}
+
+void QueueStore::store(const QueuedWrite& write) {
+    // Once the database has refused an entry, newer ones wait behind it: what the file holds is
+    // the older part of the queue, whenever the process ends.
+    if (!m_held.empty() || !insert(write))
+        hold(write);
+}
+
+void QueueStore::hold(const QueuedWrite& write) {
+    if (const auto [held, isNew] = m_held.insert_or_assign(write.id, write); isNew)
+        m_heldBytes += footprint(write);
+}
+
+void QueueStore::release(std::map<qint64, QueuedWrite>::iterator held) {
+    m_heldBytes -= footprint(held->second);
+    m_held.erase(held);
+}
+
+void QueueStore::erase(qint64 id) {
+    if (const auto held = m_held.find(id); held != m_held.end())
+        release(held);
+    if (!change("DELETE FROM writes WHERE id = ?", {id}))
+        m_unremoved.insert(id);
+}
+
+void QueueStore::storeHeld() {
+    while (!m_unremoved.empty()) {
+        if (!change("DELETE FROM writes WHERE id = ?", {*m_unremoved.begin()}))
+            return;
+        m_unremoved.erase(m_unremoved.begin());
+    }
+    while (!m_held.empty() && insert(m_held.begin()->second))
+        release(m_held.begin());
 }
 
 bool QueueStore::isFull() const {
     // Both are read from the database's header, however many entries there are.
     QSqlQuery pages = run("SELECT page_count - freelist_count, page_size FROM "
                           "pragma_page_count(), pragma_freelist_count(), pragma_page_size()");
-    return pages.next() && pages.value(0).toLongLong() * pages.value(1).toLongLong() >= m_capacity;
+    const qint64 stored =
+        pages.next() ? pages.value(0).toLongLong() * pages.value(1).toLongLong() : 0;
+    return stored + m_heldBytes >= m_capacity;
 }
 
 std::optional<QueuedWrite> QueueStore::oldestAfter(const QString& account, qint64 id) const {
-    return firstOf(select("account = ? AND id > ? ORDER BY id LIMIT 1", {account, id}));
+    return firstOf(select(
+        "account = ? AND id > ?", {account, id},
+        [&](const QueuedWrite& entry) { return entry.account == account && entry.id > id; }, false,
+        1));
 }
 
 std::optional<QueuedWrite> QueueStore::newest(const QString& account, const ApiPath& path) const {
-    return firstOf(
-        select("account = ? AND path = ? ORDER BY id DESC LIMIT 1", {account, path.encoded()}));
+    return firstOf(select(
+        "account = ? AND path = ?", {account, path.encoded()},
+        [&](const QueuedWrite& entry) {
+            return entry.account == account && entry.request.path.encoded() == path.encoded();
+        },
+        true, 1));
 }
 
 std::vector<QueuedWrite> QueueStore::entries(const QString& account) const {
-    return select("account = ? ORDER BY id", {account});
+    return select("account = ?", {account},
+                  [&](const QueuedWrite& entry) { return entry.account == account; });
 }
 
 QSqlQuery QueueStore::run(const QString& statement, const QVariantList& values) const {
@@ -155,12 +293,41 @@ QSqlQuery QueueStore::run(const QString& statement, const QVariantList& values) 
     return query;
 }
 
-std::vector<QueuedWrite> QueueStore::select(const QString& condition,
-                                            const QVariantList& values) const {
+bool QueueStore::change(const QString& statement, const QVariantList& values) {
+    return run(statement, values).isActive();
+}
+
+std::vector<QueuedWrite> QueueStore::select(const QString& condition, const QVariantList& values,
+                                            const std::function<bool(const QueuedWrite&)>& matches,
+                                            bool newestFirst, int limit) const {
+    QString statement = "SELECT * FROM writes WHERE (" + condition + ")";
+    QVariantList bound = values;
+    if (!m_unremoved.empty()) {
+        statement += " AND id NOT IN (" + QStringList(m_unremoved.size(), "?").join(", ") + ")";
+        for (const qint64 id : m_unremoved)
+            bound.append(id);
+    }
+    statement += newestFirst ? " ORDER BY id DESC" : " ORDER BY id";
+    if (limit >= 0)
+        statement += " LIMIT " + QString::number(limit);
     std::vector<QueuedWrite> rows;
-    QSqlQuery query = run("SELECT * FROM writes WHERE " + condition, values);
-    while (query.next())
-        rows.push_back(readRow(query));
+    QSqlQuery query = run(statement, bound);
+    while (query.next()) {
+        const auto held = m_held.find(query.value(0).toLongLong());
+        rows.push_back(held != m_held.end() ? held->second : readRow([&query](int column) {
+            return query.value(column);
+        }));
+    }
+    for (const auto& [id, write] : m_held) {
+        if (matches(write) &&
+            std::ranges::none_of(rows, [id](const QueuedWrite& row) { return row.id == id; }))
+            rows.push_back(write);
+    }
+    std::ranges::sort(rows, [newestFirst](const QueuedWrite& a, const QueuedWrite& b) {
+        return newestFirst ? a.id > b.id : a.id < b.id;
+    });
+    if (limit >= 0 && std::ssize(rows) > limit)
+        rows.resize(limit);
     return rows;
 }
 

@@ -5,6 +5,10 @@
 #include <QString>
 #include <QVariantList>
 
+#include <functional>
+#include <map>
+#include <set>
+
 class QSqlQuery;
 
 namespace quarn {
@@ -22,21 +26,27 @@ struct QueuedWrite {
     int deferrals = 0;
 };
 
-/// The offline queue's SQLite table. Every change outlives the process once its call returns.
-/// A failing database is logged and never fails a request.
+/// The offline queue's SQLite table. Every change outlives the process once its call returns,
+/// unless the database refuses it, as a full disk does: then the change is logged and kept in
+/// memory, and stored with the next change that the database takes. A failing database never
+/// fails a request.
 class QueueStore {
 public:
+    /// For `unrecovered`: a damaged file was set aside, and how much it held is unknown.
+    static constexpr int kUncounted = -1;
+
     /// An answer takes some 460 bytes here, so this holds 140,000 of them: months of practice
     /// without a word from the backend.
     static constexpr qsizetype defaultCapacity = 64 << 20;
 
     /// Keeps the table in memory when `file` is empty or cannot be used. A damaged file is set
-    /// aside. `capacity` is in bytes.
+    /// aside, and the entries that can still be read from it are kept. `capacity` is in bytes, and
+    /// the file never grows beyond it.
     explicit QueueStore(const QString& file, qsizetype capacity = defaultCapacity);
     ~QueueStore();
     Q_DISABLE_COPY_MOVE(QueueStore)
 
-    /// Returns the new entry's id.
+    /// Returns the new entry's id, which is greater than that of any entry before.
     qint64 append(const QueuedWrite& write);
     void saveCounters(const QueuedWrite& write);
     void remove(qint64 id);
@@ -44,10 +54,15 @@ public:
     void removeOlder(const QueuedWrite& write);
     void removeAll(const QString& account, const ApiPath& path);
 
-    /// Whether the entries, with the room that the database needs around them, take up the
-    /// capacity.
+    /// Whether the entries, with the room that the database needs around them and those that only
+    /// memory holds, take up the capacity.
     bool isFull() const;
     qsizetype capacity() const { return m_capacity; }
+    /// How many entries only memory holds, because the database refused them.
+    qsizetype unsaved() const;
+    /// How many entries of a damaged file could not be read when it was set aside at the start:
+    /// 0, a count, or `kUncounted`.
+    int unrecovered() const { return m_unrecovered; }
 
     std::optional<QueuedWrite> oldestAfter(const QString& account, qint64 id) const;
     std::optional<QueuedWrite> newest(const QString& account, const ApiPath& path) const;
@@ -56,11 +71,36 @@ public:
 
 private:
     bool open(const QString& file);
+    /// Keeps the file within the capacity.
+    bool limitSize();
+    /// Sets the damaged file aside with what it still holds; whether the place is free.
+    bool setAside(const QString& file, std::vector<QueuedWrite>& salvaged);
     QSqlQuery run(const QString& statement, const QVariantList& values = {}) const;
-    std::vector<QueuedWrite> select(const QString& condition, const QVariantList& values) const;
+    /// Whether the database took the change.
+    bool change(const QString& statement, const QVariantList& values);
+    bool insert(const QueuedWrite& write);
+    /// Writes the entry, new or with new counters, to the database or else into memory.
+    void store(const QueuedWrite& write);
+    void erase(qint64 id);
+    void hold(const QueuedWrite& write);
+    void release(std::map<qint64, QueuedWrite>::iterator held);
+    /// Hands the database what it refused before, oldest first, until it refuses again.
+    void storeHeld();
+    /// The entries that `condition` selects, and those in memory that `matches` accepts, in the
+    /// order of their ids, at most `limit` of them.
+    std::vector<QueuedWrite> select(const QString& condition, const QVariantList& values,
+                                    const std::function<bool(const QueuedWrite&)>& matches,
+                                    bool newestFirst = false, int limit = -1) const;
 
     QString m_connection;
     qsizetype m_capacity;
+    qint64 m_nextId = 1;
+    int m_unrecovered = 0;
+    /// Entries, or their newer counters, that the database has not taken.
+    std::map<qint64, QueuedWrite> m_held;
+    qsizetype m_heldBytes = 0;
+    /// Ids of removed entries that the database still holds.
+    std::set<qint64> m_unremoved;
 };
 
 } // namespace quarn

@@ -58,6 +58,25 @@ TEST(Preferences, StartWithDefaultsWhenTheFileIsDamaged) {
     EXPECT_TRUE(QFile::exists(filePath() + ".damaged"));
 }
 
+TEST(Preferences, KeepTheCopyOfEveryDamagedFile) {
+    const QString aside = filePath() + ".damaged";
+    for (int start = 1; start <= kDamagedCopies + 2; ++start) {
+        ASSERT_TRUE(writeFileAtomically(filePath(), "{" + QByteArray::number(start)));
+        restart();
+        await(kMode.set(start));
+    }
+
+    EXPECT_EQ(readFile(aside), "{1");
+    EXPECT_EQ(readFile(aside + "-2"), "{2");
+    EXPECT_EQ(readFile(aside + "-" + QString::number(kDamagedCopies - 1)),
+              "{" + QByteArray::number(kDamagedCopies - 1));
+    EXPECT_EQ(readFile(aside + "-" + QString::number(kDamagedCopies)),
+              "{" + QByteArray::number(kDamagedCopies + 2))
+        << "only the last copy makes way for a newer one";
+    EXPECT_FALSE(QFile::exists(aside + "-" + QString::number(kDamagedCopies + 1)));
+    EXPECT_EQ(kMode.value(), kDamagedCopies + 2);
+}
+
 TEST(Preferences, RenameTheKeysOfOlderReleases) {
     ASSERT_TRUE(writeFileAtomically(filePath(), R"({
         "themeMode": {"int": 2}, "theme_mode": {"int": 0}, "questionScreenTtsSpeed": {"double": 1.5},

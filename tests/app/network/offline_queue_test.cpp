@@ -54,6 +54,16 @@ protected:
         return bodies;
     }
 
+    /// The warnings that the queue has given since the last call.
+    std::vector<QueueWarning> warnings() { return backend->offlineQueue().takeWarnings(); }
+
+    /// Gives the queue room for only `capacity` bytes, as a small disk would.
+    void limitTo(qsizetype capacity) {
+        settings.queueCapacity = capacity;
+        restart();
+        signIn();
+    }
+
     QByteArrayList sent() const {
         QByteArrayList bodies;
         for (const auto& request : server.received("* note/*"))
@@ -234,6 +244,83 @@ TEST_F(OfflineQueueTest, SendsWhatComesAtItsCapacityOnlyOnceAndLogsWhatIsLost) {
     EXPECT_THAT(pending(), ElementsAre("after"));
 }
 
+/// Three pages of the database each, so that one soon finds too little room left.
+QByteArray largeBody(int number) {
+    return QByteArray::number(number).leftJustified(9000, '.');
+}
+
+class SmallQueueFileTest : public OfflineQueueTest {
+protected:
+    /// Queues writes during an outage until the file has refused one, which is the last.
+    QByteArrayList fillUntilTheFileRefuses() {
+        limitTo(64 << 10);
+        const LogCapture log;
+        server.goOffline();
+        QByteArrayList given;
+        while (given.size() < 10 && log.text().find("disk is full") == std::string::npos) {
+            given.append(largeBody(int(given.size())));
+            failureOf(write("POST", "a", given.back()));
+        }
+        EXPECT_THAT(log.text(), HasSubstr("database or disk is full"));
+        return given;
+    }
+};
+
+TEST_F(SmallQueueFileTest, KeepsInMemoryWhatTheFileRefusesAndTellsOnce) {
+    const QByteArrayList given = fillUntilTheFileRefuses();
+    EXPECT_EQ(pending().size(), given.size());
+    EXPECT_TRUE(pending() == given) << "a write that the file refused is still queued";
+    for (int more = 0; more < 3; ++more)
+        failureOf(write("POST", "b", largeBody(more)));
+    EXPECT_THAT(warnings(), ElementsAre(QueueWarning{QueueWarning::Kind::unsaved},
+                                        QueueWarning{QueueWarning::Kind::lostWhenFull}))
+        << "each once, not for every write";
+
+    server.heal();
+    replay();
+    EXPECT_THAT(pending(), IsEmpty());
+    EXPECT_EQ(sent().size(), given.size());
+    EXPECT_TRUE(sent() == given);
+}
+
+TEST_F(SmallQueueFileTest, StoresWhatTheFileRefusedOnceThereIsRoom) {
+    const QByteArrayList given = fillUntilTheFileRefuses();
+    ASSERT_THAT(given, SizeIs(Gt(1)));
+    // The older entries arrive and leave room; the refused one is not taken yet.
+    server.heal();
+    server.inject("POST note/a", {.times = int(given.size()) - 1}); // strikes, but harmlessly
+    refuse("POST note/a", 503, stand_in::Fault::always);
+    replay();
+    ASSERT_EQ(pending(), QByteArrayList{given.back()});
+
+    restart();
+    EXPECT_EQ(pending(), QByteArrayList{given.back()}) << "it reached the file";
+    EXPECT_THAT(warnings(), IsEmpty());
+}
+
+TEST_F(OfflineQueueTest, TellsOnceWhenTheFullQueueLosesWrites) {
+    limitTo(64 << 10);
+    server.goOffline();
+    const auto fill = [this] {
+        int given = 0;
+        while (given < 1000 && std::ssize(pending()) == given) {
+            failureOf(write("POST", "a", QByteArray::number(++given).leftJustified(1000)));
+        }
+        ASSERT_GT(given, 20);
+    };
+    fill();
+    failureOf(write("POST", "a", "lost too"));
+    EXPECT_THAT(warnings(), ElementsAre(QueueWarning{QueueWarning::Kind::lostWhenFull}));
+
+    // Once the queue has taken a write again, the next loss is news.
+    server.heal();
+    replay();
+    ASSERT_THAT(pending(), IsEmpty());
+    server.goOffline();
+    fill();
+    EXPECT_THAT(warnings(), ElementsAre(QueueWarning{QueueWarning::Kind::lostWhenFull}));
+}
+
 TEST_F(OfflineQueueTest, SendsAtOnceWhenSomebodyWaitsAlsoDuringAPause) {
     queue("POST", "a", "1");
     refuse("POST note/a", 503);
@@ -341,6 +428,50 @@ TEST_F(OfflineQueueTest, SetsADamagedFileAsideAndGoesOnQueueing) {
 
     EXPECT_THAT(pending(), ElementsAre("1"));
     EXPECT_TRUE(QFile::exists(file + ".damaged"));
+}
+
+/// Whether `part` holds entries of `whole` in the same order.
+bool isInOrderWithin(const QByteArrayList& part, const QByteArrayList& whole) {
+    auto next = whole.begin();
+    for (const QByteArray& entry : part) {
+        next = std::find(next, whole.end(), entry);
+        if (next == whole.end())
+            return false;
+        ++next;
+    }
+    return true;
+}
+
+TEST_F(OfflineQueueTest, ReplaysWhatADamagedFileStillHoldsAndSaysHowMuchIsLost) {
+    const QString file = applicationSupportPath("offline_queue.sqlite");
+    // Three answers fill part of one page, whose header still counts them; sixty fill pages that
+    // are gone entirely.
+    for (const auto [writes, counted, aside] :
+         {std::tuple{3, true, ".damaged"}, {60, false, ".damaged-2"}}) {
+        QByteArrayList given;
+        for (int number = 0; number < writes; ++number) {
+            given.append(QByteArray::number(number).leftJustified(1000, '.'));
+            queue("POST", "a", given.back());
+        }
+        api.reset();
+        backend.reset();
+        QFile damaged(file);
+        ASSERT_TRUE(damaged.resize(damaged.size() / 2));
+        restart();
+
+        const QByteArrayList recovered = pending();
+        const int lost = counted ? writes - int(recovered.size()) : QueueStore::kUncounted;
+        EXPECT_THAT(warnings(), ElementsAre(QueueWarning{QueueWarning::Kind::unrecovered, lost}))
+            << writes;
+        EXPECT_TRUE(isInOrderWithin(recovered, given)) << writes;
+        EXPECT_GE(recovered.size(), writes == 3 ? 1 : 20) << writes;
+        EXPECT_TRUE(QFile::exists(file + aside)) << "every damaged file is kept";
+
+        const qsizetype before = sent().size();
+        replay();
+        EXPECT_THAT(pending(), IsEmpty());
+        EXPECT_TRUE(sent().mid(before) == recovered) << writes;
+    }
 }
 
 } // namespace

@@ -1,0 +1,44 @@
+#include "app/network/backend.h"
+#include "app/provider/api_provider.h"
+#include "core/paths.h"
+#include "tests/support/journey/journey.h"
+
+#include <QFile>
+
+namespace quarn {
+namespace {
+
+using QueueFileJourney = test::Journey;
+
+TEST_F(QueueFileJourney, SaysAtTheStartHowManyAnswersADamagedQueueFileHasLost) {
+    app.signIn().tap("Frage suchen").tap("Üben");
+    app.waitForAnswers();
+    backend.goOffline();
+    for (int answer = 0; answer < 3; ++answer)
+        app.press(Qt::Key_A).press(Qt::Key_Return).press(Qt::Key_Return);
+    const OfflineQueue& queue = app.api().backend().offlineQueue();
+    app.waitForAnswers().waitUntil([&] { return !queue.isReplaying(); }, "the replay");
+    const qsizetype queued = queue.pending().size();
+    ASSERT_GE(queued, 3);
+    app.quit();
+
+    QFile file(applicationSupportPath("offline_queue.sqlite"));
+    ASSERT_TRUE(file.resize(file.size() / 2));
+    backend.heal();
+    app.signIn();
+    const qsizetype recovered = app.api().backend().offlineQueue().pending().size();
+    const qsizetype lost = queued - recovered;
+    ASSERT_GT(lost, 0);
+    app.waitFor(
+        QString::number(lost) +
+        (lost == 1 ? " nicht gesendete Änderung konnte" : " nicht gesendete Änderungen konnten") +
+        " nicht wiederhergestellt werden");
+    app.tap("Verstanden");
+    EXPECT_FALSE(app.sees("nicht wiederhergestellt"));
+
+    app.restart().signIn();
+    EXPECT_FALSE(app.sees("nicht wiederhergestellt")) << "told once";
+}
+
+} // namespace
+} // namespace quarn
