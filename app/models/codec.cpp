@@ -12,13 +12,35 @@ Field rootField(const RecordType& type) {
     return {.key = type.name, .record = &type};
 }
 
+bool holdsAnyKeyOf(const JsonView& object, const RecordType& type) {
+    bool holds = false;
+    object.forEachMember([&](std::string_view key, const JsonView&) {
+        holds = holds || std::ranges::any_of(
+                             type.fields, [key](const Field& field) { return field.key == key; });
+    });
+    return holds;
+}
+
+AnyRef readRecord(const JsonView& root, const RecordType& type) {
+    AnyRef record;
+    readValue({root, rootField(type)}, record);
+    return record;
+}
+
 } // namespace
 
 AnyRef decodeRecord(const RecordType& type, QByteArrayView json) {
     const JsonDocument document(json, type.name);
-    AnyRef record;
-    readValue({document.root(), rootField(type)}, record);
-    return record;
+    return readRecord(document.root(), type);
+}
+
+AnyRef decodeAnswer(const RecordType& type, QByteArrayView json) {
+    const JsonDocument document(json, type.name);
+    const JsonView& root = document.root();
+    // A record without keys is recognised by nothing, and so by any object.
+    if (root.kind() == JsonView::Kind::object && !type.fields.empty() && !holdsAnyKeyOf(root, type))
+        throw DecodeError(std::string(type.name) + ": the object holds none of the record's keys");
+    return readRecord(root, type);
 }
 
 AnyList decodeList(const RecordType& type, QByteArrayView json) {

@@ -12,6 +12,7 @@ struct RecordType;
 
 // For callers that know the type only at run time; see findRecordType.
 AnyRef decodeRecord(const RecordType& type, QByteArrayView json);
+AnyRef decodeAnswer(const RecordType& type, QByteArrayView json);
 AnyList decodeList(const RecordType& type, QByteArrayView json);
 QByteArray encodeRecord(const RecordType& type, const void* record);
 QByteArray encodeList(const RecordType& type, const AnyList& records);
@@ -23,6 +24,13 @@ concept RecordStruct = requires { T::recordType; };
 template <RecordStruct T>
 Ref<T> decodeRecord(QByteArrayView json) {
     return Ref<T>::adopt(decodeRecord(T::recordType, json));
+}
+
+/// The record in a whole answer of the backend. An object that holds none of the record's keys,
+/// such as `{"error": "…"}`, is something else and fails; records inside it keep the rules above.
+template <RecordStruct T>
+Ref<T> decodeAnswer(QByteArrayView json) {
+    return Ref<T>::adopt(decodeAnswer(T::recordType, json));
 }
 
 /// The records in the text of a JSON array. The backend sends null for an empty list.

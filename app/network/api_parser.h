@@ -41,14 +41,15 @@ public:
     /// only if it lies below a base URL, and is never answered from the cache.
     Task<QByteArray> getBinary(QString path, Query query = {});
 
-    /// Throws `DecodeError`. A list may also be given as null or as no body at all.
+    /// Throws `DecodeError`, also for an object that holds none of the record's keys, such as an
+    /// error. A list may also be given as null or as no body at all.
     template <class T>
     static T parser(const QByteArray& body) {
         using Record = typename T::Record;
         if constexpr (isList<T>)
             return body.isEmpty() ? T() : decodeList<Record>(body);
         else
-            return decodeRecord<Record>(body);
+            return decodeAnswer<Record>(body);
     }
 
 private:

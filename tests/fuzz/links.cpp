@@ -18,6 +18,10 @@ void quarn::fuzz(const QByteArray& input) {
     const QString shown = TicketCode::format(text);
     require(shown.size() <= TicketCode::kLength && TicketCode::format(shown) == shown,
             "the ticket field leaves its own text alone");
+    const TextEditing typed = TicketCode::formatter()({text, text.size() / 2}, {});
+    require(TicketCode::format(typed.text) == typed.text && typed.cursor >= 0 &&
+                typed.cursor <= typed.text.size(),
+            "an edit leaves a code in the ticket field and the cursor inside it");
 
     static const QRegularExpression harmless(R"(\A[^/\\:\x00-\x1f]*[^/\\:\x00-\x1f. ]\z)");
     require(harmless.match(safeFileName(text)).hasMatch(), "a download stays in its folder");

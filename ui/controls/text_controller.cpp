@@ -12,10 +12,15 @@ void TextController::setText(const QString& text) {
 }
 
 InputFormatter InputFormatters::allow(const QString& pattern) {
-    return [allowed = QRegularExpression(pattern)](const QString& edited, const QString&) {
-        QString kept;
-        for (const QRegularExpressionMatch& match : allowed.globalMatch(edited))
-            kept += match.capturedView();
+    return [allowed = QRegularExpression(pattern)](const TextEditing& edited, const TextEditing&) {
+        TextEditing kept;
+        for (const QRegularExpressionMatch& match : allowed.globalMatch(edited.text)) {
+            kept.text += match.capturedView();
+            // Of a match that the cursor cuts, the part before it.
+            const qsizetype before =
+                std::min(match.capturedEnd(), edited.cursor) - match.capturedStart();
+            kept.cursor += std::clamp<qsizetype>(before, 0, match.capturedLength());
+        }
         return kept;
     };
 }
@@ -24,8 +29,20 @@ InputFormatter InputFormatters::digitsOnly() {
     return allow("[0-9]");
 }
 
+InputFormatter InputFormatters::decimalNumber() {
+    return [digits = allow("[0-9,.]")](const TextEditing& edited, const TextEditing& previous) {
+        TextEditing kept = digits(edited, previous);
+        const auto separators = kept.text.count(',') + kept.text.count('.');
+        return separators > 1 ? previous : kept;
+    };
+}
+
 InputFormatter InputFormatters::upperCase() {
-    return [](const QString& edited, const QString&) { return edited.toUpper(); };
+    return [](const TextEditing& edited, const TextEditing&) {
+        // Apart, since a capital can be longer than its small letter: "ß" becomes "SS".
+        const QString before = edited.text.left(edited.cursor).toUpper();
+        return TextEditing{before + edited.text.mid(edited.cursor).toUpper(), before.size()};
+    };
 }
 
 } // namespace quarn

@@ -22,14 +22,27 @@ private:
     QString m_text;
 };
 
-/// Turns what the user has typed or pasted into what the field shall hold; returning `previous`
-/// refuses the edit. The cursor keeps its distance from the end.
-using InputFormatter = std::function<QString(const QString& edited, const QString& previous)>;
+/// A field's text while it is being edited, with the place of the cursor in it (in UTF-16 units).
+struct TextEditing {
+    QString text;
+    qsizetype cursor = 0;
+
+    bool operator==(const TextEditing&) const = default;
+};
+
+/// Turns the text after an edit by typing, pasting or deleting into what the field shall hold, and
+/// puts the cursor where it belongs in that: just after what was entered or deleted. Returning
+/// `previous` refuses the edit.
+using InputFormatter =
+    std::function<TextEditing(const TextEditing& edited, const TextEditing& previous)>;
 
 namespace InputFormatters {
 /// Keeps only what matches the regular expression, as in `allow("[0-9,.]")`.
 InputFormatter allow(const QString& pattern);
 InputFormatter digitsOnly();
+/// Digits with at most one decimal comma or point; an edit that would add a second is refused, as
+/// guessing which one was meant could make a number a thousand times larger.
+InputFormatter decimalNumber();
 InputFormatter upperCase();
 } // namespace InputFormatters
 

@@ -33,14 +33,26 @@ std::vector<qsizetype> characterEnds(const QString& text) {
     return ends;
 }
 
-/// Shortens `text` to `limit` characters by dropping what was just entered, before the cursor.
-QString limited(const QString& text, qsizetype cursor, int limit) {
-    const qsizetype excess = std::ssize(characterEnds(text)) - limit;
+/// Shortens the text to `limit` characters by dropping what was just entered, before the cursor.
+TextEditing limited(TextEditing edit, int limit) {
+    const qsizetype excess = std::ssize(characterEnds(edit.text)) - limit;
     if (limit <= 0 || excess <= 0)
-        return text;
-    const auto before = characterEnds(text.left(cursor));
+        return edit;
+    const auto before = characterEnds(edit.text.left(edit.cursor));
     const qsizetype kept = std::ssize(before) - excess;
-    return text.left(kept > 0 ? before[kept - 1] : 0) + text.mid(cursor);
+    const qsizetype cut = kept > 0 ? before[kept - 1] : 0;
+    return {edit.text.left(cut) + edit.text.mid(edit.cursor), cut};
+}
+
+/// Where the cursor stood in `previous` before the edit that made `edited` with the cursor at
+/// `cursor`: at the end of what the edit replaced, which is where typing and Backspace leave it.
+qsizetype cursorBefore(const QString& previous, const QString& edited, qsizetype cursor) {
+    // What follows the cursor is what the edit left alone, as far as the two texts agree.
+    qsizetype kept = 0;
+    const qsizetype most = std::min(edited.size() - cursor, previous.size());
+    while (kept < most && previous[previous.size() - 1 - kept] == edited[edited.size() - 1 - kept])
+        ++kept;
+    return previous.size() - kept;
 }
 
 class TextFieldState : public State<TextField> {
@@ -196,21 +208,23 @@ class TextFieldState : public State<TextField> {
         const QString typed = m_editor->text();
         if (typed == text())
             return;
-        const qsizetype fromEnd = typed.size() - m_editor->selection().cursor;
-        QString accepted = props().formatter ? props().formatter(typed, text()) : typed;
-        accepted =
-            limited(accepted, std::max<qsizetype>(0, accepted.size() - fromEnd), props().maxLength);
-        if (accepted != typed) {
-            const int cursor = std::max(0, int(accepted.size() - fromEnd));
-            m_editor->setText(accepted);
+        const TextEditing entered{typed, m_editor->selection().cursor};
+        TextEditing accepted = entered;
+        if (props().formatter)
+            accepted =
+                props().formatter(entered, {text(), cursorBefore(text(), typed, entered.cursor)});
+        accepted = limited(std::move(accepted), props().maxLength);
+        if (accepted != entered) {
+            const int cursor = int(std::clamp<qsizetype>(accepted.cursor, 0, accepted.text.size()));
+            m_editor->setText(accepted.text);
             m_editor->select({cursor, cursor});
         }
-        if (accepted == text())
+        if (accepted.text == text())
             return;
         m_edited = true;
-        controller().setText(accepted);
+        controller().setText(accepted.text);
         if (const auto onChanged = props().onChanged)
-            onChanged(accepted);
+            onChanged(accepted.text);
     }
 
     bool handleKey(const QKeyEvent& key) {

@@ -28,10 +28,10 @@ struct TimePart {
     }
 
     InputFormatter formatter() const {
-        return [limit = limit](const QString& edited, const QString& previous) {
-            const QString digits = InputFormatters::digitsOnly()(edited, previous);
-            return digits == edited && digits.size() <= 2 && digits.toInt() < limit ? digits
-                                                                                    : previous;
+        return [limit = limit](const TextEditing& edited, const TextEditing& previous) {
+            const QString digits = InputFormatters::digitsOnly()(edited, previous).text;
+            return digits == edited.text && digits.size() <= 2 && digits.toInt() < limit ? edited
+                                                                                         : previous;
         };
     }
 };

@@ -1,3 +1,5 @@
+#include "app/models/codec.h"
+#include "app/models/records/logbook.h"
 #include "app/screens/homepage/logbook_tab/drive/drive_draft.h"
 #include "app/screens/homepage/logbook_tab/drive/drive_rules.h"
 #include "app/screens/homepage/logbook_tab/drive/waypoints_form_field.h"
@@ -30,6 +32,9 @@ TEST(KilometerFields, TheFieldEditedLeastRecentlyGivesWay) {
         {{}, {}, {{distance, "45"}}, "+45="},
         {{}, {}, {{distance, "30"}, {start, "100"}}, "100+30=130"},
         {{}, {}, {{start, "100"}, {end, "212.5"}}, "100+113=212.5"},
+        {{}, {}, {{start, "100"}, {end, "212,5"}}, "100+113=212,5"},
+        {{}, {}, {{end, "212,5"}, {distance, "12,4"}}, "200+12,4=212,5"},
+        {100.5, 212.75, {}, "100,5+112=212,75"},
         {{}, {}, {{distance, "30"}, {end, "150"}}, "120+30=150"},
         {{}, {}, {{distance, "30"}, {end, "150"}, {start, "200"}}, "200+30=150"},
         {1000, 1100, {{end, "1150"}, {distance, "120"}}, "1030+120=1150"},
@@ -56,6 +61,11 @@ TEST(KilometerFields, NameWhatIsWrong) {
         {"", end, "50", "Muss größer sein als Startwert"},
         {"51", end, "50", "Muss größer sein als Startwert"},
         {"50", end, "50", ""},
+        {"", start, "0,0", "Muss größer als 0 sein"},
+        {"", distance, "0,4", ""},
+        {"", distance, "999,9", ""},
+        {"50,5", end, "50,4", "Muss größer sein als Startwert"},
+        {"50.4", end, "50,5", ""},
     };
     for (const auto& [startText, field, text, error] : cases) {
         KilometerFields fields;
@@ -95,6 +105,18 @@ TEST_F(Drives, ANewOneGoesOnFromTheLatest) {
     EXPECT_EQ(draft.carID, "a");
     EXPECT_EQ(draft.companionID, "with a");
     EXPECT_EQ(draft.kilometers.text(start), "300");
+}
+
+TEST_F(Drives, SendTheReadingsWithTheirFractions) {
+    DriveDraft draft(logbook, add(2, "a", 212.5));
+    EXPECT_EQ(draft.kilometers.text(start), "202,5");
+    draft.editKilometers(end, "220,7");
+    EXPECT_EQ(draft.kilometers.text(distance), "18");
+    const V2LogbookEntryPut put = draft.toPut({});
+    EXPECT_EQ(put.startKilometers, 202.5);
+    EXPECT_EQ(put.endKilometers, 220.7);
+    EXPECT_THAT(encodeJson(put).toStdString(),
+                testing::HasSubstr(R"("start_kilometers":202.5,"end_kilometers":220.7)"));
 }
 
 TEST_F(Drives, OnlyAStoredOneLosesTheCompanionsSignatureWithItsKilometres) {

@@ -191,6 +191,31 @@ TEST(Codec, NullServesAsAListButNotAsARecord) {
     EXPECT_THROW(decodeRecord<V2Language>("null"), DecodeError);
 }
 
+TEST(Codec, AnAnswerThatHoldsNoneOfItsRecordsKeysIsNoRecord) {
+    const auto answered = [](const char* json) {
+        try {
+            return std::to_string(decodeAnswer<V2QuestionProgress>(json)->questionAnswers.size());
+        } catch (const DecodeError& failure) {
+            return std::string(failure.what());
+        }
+    };
+    const std::string none = "V2QuestionProgress: the object holds none of the record's keys";
+    const std::pair<const char*, std::string> cases[] = {
+        {R"({"error": "Datenbank nicht erreichbar"})", none},
+        {"{}", none},
+        {R"({"error": "x", "progress_resets": null})", "0"},
+        // Records inside keep their rules: any object serves there.
+        {R"({"question_answers": [{}, {"error": "x"}]})", "2"},
+        {R"({"question_answers": {}})", "V2QuestionProgress.question_answers: expected an array"},
+    };
+    for (const auto& [json, expected] : cases)
+        EXPECT_EQ(answered(json), expected) << json;
+
+    EXPECT_NO_THROW(decodeAnswer<entity::Feature>(R"({"edges": {}})"));
+    // What is not an answer, such as a file of the program, keeps the lenience.
+    EXPECT_NO_THROW(decodeRecord<V2QuestionProgress>(R"({"error": "x"})"));
+}
+
 TEST(Codec, BoundsTheNesting) {
     const auto ancestry = [](int depth) {
         return QByteArray(R"({"edges":{"parent":)").repeated(depth) + "{}" +

@@ -79,10 +79,27 @@ TEST_F(ResponseCacheTest, RemembersWhatWasAnsweredSinceTheHistoryWasLoaded) {
 
     // What the backend says holds again as soon as it can be asked, and from then on.
     server.heal();
-    server.reply("GET v2/student/question/progress", Response::bytes("{}", "application/json"));
+    server.reply("GET v2/student/question/progress",
+                 Response::bytes(R"({"question_answers": []})", "application/json"));
     EXPECT_EQ(answersAfterAStart(), 0);
     server.goOffline();
     EXPECT_EQ(answersAfterAStart(), 0);
+}
+
+TEST_F(ResponseCacheTest, KeepsTheLastGoodHistoryWhenAnAnswerIsNone) {
+    signIn();
+    loadLearner();
+    const qsizetype answers = api->questionCalculator().questionAnswersAmount();
+    ASSERT_GT(answers, 0);
+
+    server.reply("GET v2/student/question/progress",
+                 Response::bytes(R"({"error": "Datenbank nicht erreichbar"})", "application/json"));
+    restart();
+    EXPECT_THROW(await(api->getV2StudentQuestionProgress()), DecodeError);
+    server.goOffline();
+    restart();
+    loadLearner();
+    EXPECT_EQ(api->questionCalculator().questionAnswersAmount(), answers);
 }
 
 TEST_F(ResponseCacheTest, KeepsTheTicketsThatStaffSeeOutOfItsFiles) {
@@ -175,7 +192,7 @@ TEST_F(ResponseCacheTest, KeepsQueriesLanguagesAndAccountsApart) {
 
 TEST_F(ResponseCacheTest, NeverAnswersForSignInExamComputerOrPartnerToken) {
     for (const char* pattern : {"GET v2/student/ovos/token", "GET v2/exam-computer/*"})
-        server.reply(pattern, Response::bytes("{}", "application/json"));
+        server.reply(pattern, Response::bytes(R"({"token": "partner"})", "application/json"));
     server.reply("GET v2/exam-computer/open-learning-sessions", QJsonArray());
     signIn();
     await(whenAll(api->getV2AuthTicket(kTicket), api->getV2StudentOvosToken(),

@@ -96,6 +96,17 @@ TEST_F(DriveJourney, ADriveCanBeTypedInWithoutAPositionSourceAndReachesTheMilest
                                     "mailto:office@sonnberg.example.org?subject=Fahrtenbuch"))));
 }
 
+TEST_F(DriveJourney, TakesAReadingWithADecimalComma) {
+    openNewDrive();
+    const int start = app.control("Startkilometer").value.toInt();
+    app.enter("Endkilometer", QString::number(start + 12) + ",5");
+    EXPECT_EQ(app.control("Endkilometer").value, QString::number(start + 12) + ",5");
+    EXPECT_EQ(app.control("Distanz").value, "13");
+    app.enter("Strecke", "Linz").press(Qt::Key_Return);
+    completeConditionsAndSign().tap("Erstellen");
+    EXPECT_EQ(backend.await(kCreate).json("end_kilometers"), start + 12.5);
+}
+
 class UnansweredDriveJourney : public DriveJourney {
 protected:
     void saveTenKilometersAndLoseTheAnswer() {

@@ -76,7 +76,7 @@ TEST_F(SchoolJourney, AFailedTrackEndsItsSpinner) {
 TEST_F(SchoolJourney, OffersOnlyTabsWithSomethingToShow) {
     keepFeatures({"/driving_school_tab/students"});
     backend.reply("GET v2/chats", QJsonArray());
-    backend.reply(kEducation, QJsonObject());
+    backend.reply(kEducation, QJsonObject{{"driving_lessons", QJsonArray()}});
     openSchool().waitFor("Keine Termine");
     EXPECT_EQ(app.count("Termine"), 1) << "a single tab needs no bar";
 

@@ -4,9 +4,13 @@
 #include "app/screens/auth/ticket_code.h"
 #include "app/widgets/pictures/qr_code.h"
 #include "core/failure.h"
+#include "tests/support/driver/field_editing.h"
+#include "tests/support/driver/stage.h"
 #include "tests/support/journey/journey.h"
 #include "tests/support/profile.h"
 #include "tests/support/waiting.h"
+#include "ui/controls/text_field.h"
+#include "ui/kit.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -34,6 +38,43 @@ TEST(TicketCode, IsFormattedAsItIsTypedAndRecognisedWhenScanned) {
         EXPECT_EQ(TicketCode::fromScan(ticket), "DEMO-DEMO-DEMO-DEMO");
     for (const char* other : {"DEMO-DEMO", "https://example.org/some/page", "/dl?c=../../user"})
         EXPECT_EQ(TicketCode::fromScan(other), std::nullopt) << other;
+}
+
+TEST(TicketCode, KeepsTheCursorInTheFieldAfterWhatWasTypedPastedOrDeleted) {
+    const QString full = "DEMO-DEMO-DEMO-DEMO";
+    const QString sixth = "<home>" + QString("<right>").repeated(6);
+    const std::tuple<QString, QString, QString> cases[] = {
+        {"", "demodemo", "DEMO-DEMO|"},
+        {"DEMO", "<home>xy", "XY|DE-MO"},
+        {"DEMO-DEMO", "<home><right><right>x", "DEX|M-ODEM-O"},
+        {"DEMO", "<end>x", "DEMO-X|"},
+        {"DEMO-DEMO", "<home><right><right><right><right>x", "DEMO-X|DEM-O"},
+        {"DEMO-DEMO", "<home><right><right><right><right><right>x", "DEMO-X|DEM-O"},
+        {"DEMO-DEMO", "<home><right><right><right><right>-", "DEMO-|DEMO"},
+        {"DEMO-DEMO", "<home><right><right><right><right><right><backspace>", "DEMO|-DEMO"},
+        {"DEMO-DEMO", "<home><right><right><right><right><right><right><backspace>", "DEMO-|EMO"},
+        {"DEMO-DEMO", "<end><backspace><backspace>", "DEMO-DE|"},
+        {"DEMO-DEMO", "<home><right><shift-right><shift-right><shift-right><shift-right>x",
+         "DX|DE-MO"},
+        {"DEMO-DEMO", "<select-all>k7", "K7|"},
+        {"DEMO", "<home><paste:ab-cd>", "ABCD|-DEMO"},
+        {"", "<paste:https://quarn.example.org/dl?c=demo-demo-demo-demo>", full + '|'},
+        {full, sixth + "abcd", "DEMO-D|EMO-DEMO-DEMO"},
+        {full, "<end>x", full + '|'},
+        {full, "<home><paste:abcd>", '|' + full},
+        {full, "<home><shift-right><shift-right>xyz", "XY|MO-DEMO-DEMO-DEMO"},
+    };
+    for (const auto& [before, edits, expected] : cases) {
+        SCOPED_TRACE(before.toStdString() + ' ' + edits.toStdString());
+        TextController code(before);
+        test::Stage stage(Column{TextField{.controller = &code,
+                                           .label = "Ticketcode",
+                                           .autofocus = true,
+                                           .formatter = TicketCode::formatter()}});
+        test::editFocused(stage.settle(), edits);
+        EXPECT_EQ(test::focusedTextWithCursor(), expected);
+        EXPECT_EQ(code.text(), QString(expected).remove('|'));
+    }
 }
 
 TEST(QrCodeCodec, AddsTheRepeatingKeyToEachByte) {
@@ -71,6 +112,18 @@ TEST_F(SignInJourney, TakesClicksAndKeysWhileItsPagesComeIn) {
     EXPECT_EQ(app.control("Ticketcode").value, "DEMO-DEMO-DEMO-DEMO");
     app.tapAtOnce("Anmelden").tapAtOnce("Mit diesem Ticket fortfahren");
     EXPECT_EQ(backend.await(kSignIn).json("ticket"), "DEMO-DEMO-DEMO-DEMO");
+}
+
+TEST_F(SignInJourney, AsksForTheTicketAsItWasTypedWhereverTheCursorStood) {
+    app.start().waitFor("Willkommen!").type("demo").press(Qt::Key_Home).type("xy");
+    EXPECT_EQ(app.control("Ticketcode").value, "XYDE-MO");
+
+    app.enter("Ticketcode", "demodemodemodemo").press(Qt::Key_Home);
+    for (int step = 0; step < 6; ++step)
+        app.press(Qt::Key_Right);
+    app.type("abcd").press(Qt::Key_Return);
+    EXPECT_EQ(backend.await("GET v2/auth/ticket/{code}").path,
+              "v2/auth/ticket/DEMO-DEMO-DEMO-DEMO");
 }
 
 TEST_F(SignInJourney, SaysWhyACodeIsRefused) {

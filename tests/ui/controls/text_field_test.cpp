@@ -1,3 +1,4 @@
+#include "tests/support/driver/field_editing.h"
 #include "tests/support/driver/stage.h"
 #include "ui/controls/form.h"
 #include "ui/controls/text_field.h"
@@ -54,6 +55,52 @@ TEST(TextField, FormatsAndLimitsWithoutLosingTheCursor) {
         EXPECT_EQ(text.text(), "1239") << lines;
         EXPECT_TRUE(stage.sees("4/4"));
     }
+}
+
+TEST(TextField, KeepsTheCursorAfterWhatWasTypedPastedOrDeletedThroughEachFormatter) {
+    struct Case {
+        const char* formatter;
+        int maxLength;
+        QString text, edits, expected;
+    };
+    const Case cases[] = {
+        {"digits", 0, "", "a1b2", "12|"},
+        {"digits", 0, "19", "<home><right>2x3", "123|9"},
+        {"digits", 0, "123", "<home><paste:4a5>", "45|123"},
+        {"digits", 0, "1234", "<home><shift-right><shift-right>9", "9|34"},
+        {"digits", 0, "1234", "<home><right><right><backspace>", "1|34"},
+        {"digits", 4, "1234", "<home><right>9", "1|234"},
+        {"digits", 4, "12", "<home><paste:x345y>", "34|12"},
+        {"capitals", 0, "GRAZ", "<home><right>x", "GX|RAZ"},
+        {"capitals", 0, "AB", "<home><right>ß", "ASS|B"},
+        {"capitals", 0, "GRAZ", "<end><backspace><backspace>", "GR|"},
+        {"decimal", 0, "", "212.5", "212.5|"},
+        {"decimal", 0, "", "212,5", "212,5|"},
+        {"decimal", 0, "212,5", "<end>.", "212,5|"},
+        {"decimal", 0, "21,5", "<home><right>.", "2|1,5"},
+        {"decimal", 0, "212,5", "<home>,1", "1|212,5"},
+        {"decimal", 0, "2125", "<home><right><right><right>.", "212.|5"},
+        {"decimal", 0, "12", "<end><paste:3,4 km>", "123,4|"},
+    };
+    const std::map<QString, InputFormatter> formatters = {
+        {"digits", InputFormatters::digitsOnly()},
+        {"capitals", InputFormatters::upperCase()},
+        {"decimal", InputFormatters::decimalNumber()},
+    };
+    for (const int lines : {1, 3})
+        for (const Case& given : cases) {
+            SCOPED_TRACE(testing::Message() << given.formatter << ' ' << given.text.toStdString()
+                                            << ' ' << given.edits.toStdString() << ' ' << lines);
+            TextController text(given.text);
+            Stage stage(Column{TextField{.controller = &text,
+                                         .maxLines = lines,
+                                         .maxLength = given.maxLength,
+                                         .autofocus = true,
+                                         .formatter = formatters.at(given.formatter)}});
+            test::editFocused(stage.settle(), given.edits);
+            EXPECT_EQ(test::focusedTextWithCursor(), given.expected);
+            EXPECT_EQ(text.text(), QString(given.expected).remove('|'));
+        }
 }
 
 TEST(TextField, BlinksACursorInThePrimaryColour) {

@@ -149,9 +149,7 @@ TEST(AccessibleEditor, TellsItsTextCaretSelectionAndCharacters) {
 
 TEST(AccessibleEditor, EditsAsTypingWouldUnlessReadOnly) {
     // Capitals, as a field of number plates would have them.
-    const InputFormatter capitals = [](const QString& edited, const QString&) {
-        return edited.toUpper();
-    };
+    const InputFormatter capitals = InputFormatters::upperCase();
     for (const bool multiline : {false, true})
         for (const bool readOnly : {false, true}) {
             SCOPED_TRACE(testing::Message() << multiline << ' ' << readOnly);

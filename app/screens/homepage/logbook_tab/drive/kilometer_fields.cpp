@@ -1,19 +1,29 @@
 #include "app/screens/homepage/logbook_tab/drive/kilometer_fields.h"
 
 #include "app/screens/homepage/logbook_tab/logbook_look.h"
+#include "core/format.h"
 #include "intl_extractor/intl.h"
 
 namespace quarn {
 
 using enum KilometerField;
 
+namespace {
+
+/// A stored reading as it is, so that saving the drive again sends it unchanged.
+QString readingText(double kilometers) {
+    return formatDecimal(kilometers, 3);
+}
+
+} // namespace
+
 void KilometerFields::prefill(std::optional<double> first, std::optional<double> last) {
     if (first) {
-        controller(start).setText(wholeKilometers(*first));
+        controller(start).setText(readingText(*first));
         m_editedAt[int(start)] = ++m_edits;
     }
     if (last)
-        controller(end).setText(wholeKilometers(*last));
+        controller(end).setText(readingText(*last));
     if (first && last)
         controller(distance).setText(wholeKilometers(*last - *first));
 }
@@ -34,6 +44,12 @@ void KilometerFields::recalcOtherTwoFields(KilometerField edited) {
                               : value(end) - value(yielding == start ? distance : start);
     if (result > 0)
         controller(yielding).setText(wholeKilometers(result));
+}
+
+double KilometerFields::value(KilometerField field) const {
+    bool isNumber = false;
+    const double number = QString(text(field)).replace(',', '.').toDouble(&isNumber);
+    return isNumber ? number : 0;
 }
 
 QString KilometerFields::error(KilometerField field) const {

@@ -19,8 +19,8 @@ public:
 
     TextController& controller(KilometerField field) { return m_texts[int(field)]; }
     const QString& text(KilometerField field) const { return m_texts[int(field)].text(); }
-    /// 0 if the text is no number.
-    double value(KilometerField field) const { return text(field).toDouble(); }
+    /// Read with a decimal comma or point; 0 if the text is no number.
+    double value(KilometerField field) const;
     /// Empty if the field is valid.
     QString error(KilometerField field) const;
 
