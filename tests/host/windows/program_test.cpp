@@ -2,6 +2,7 @@
 #include "host/system.h"
 #include "host/windows/hand_off.h"
 #include "host/windows/text.h"
+#include "host/windows/win32_window.h"
 #include "tests/host/windows/launch.h"
 
 namespace quarn::host {
@@ -15,7 +16,16 @@ HWND viewOf(HWND window) {
 
 /// Unlike a second launch, this does not raise the window as well.
 void tell(const std::string& link) {
-    sendLink(findRunningInstance(), link);
+    EXPECT_TRUE(sendLink(findRunningInstance(), link)) << link;
+}
+
+/// Looks like a running instance's window, but goes at the first knock without answering it, as
+/// one whose process is killed at that moment.
+LRESULT CALLBACK endAtTheFirstKnock(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message != WM_COPYDATA)
+        return DefWindowProcW(window, message, wParam, lParam);
+    DestroyWindow(window);
+    return FALSE;
 }
 
 TEST_F(Program, AppearsWithTheFirstFrameAndIsFilledByTheView) {
@@ -49,6 +59,29 @@ TEST_F(Program, ASecondLaunchHandsOverItsLinkAndRestoresTheWindow) {
     EXPECT_EQ(second.output(), "");
     EXPECT_TRUE(first.prints("link quarn://frage/1,2,ä"));
     EXPECT_FALSE(IsIconic(window));
+}
+
+TEST_F(Program, StartsInPlaceOfAnInstanceThatEndsBeforeItAnswers) {
+    WNDCLASSW windowClass{};
+    windowClass.lpfnWndProc = endAtTheFirstKnock;
+    windowClass.hInstance = GetModuleHandleW(nullptr);
+    windowClass.lpszClassName = windowClassName;
+    ASSERT_TRUE(RegisterClassW(&windowClass));
+    const HWND dying = CreateWindowExW(0, windowClassName, toUtf16(windowTitle).c_str(), 0, 0, 0,
+                                       100, 100, nullptr, nullptr, windowClass.hInstance, nullptr);
+    ASSERT_TRUE(dying);
+
+    Launch second(L"quarn://frage/7");
+    // The knock is a sent message, taken while this thread looks for messages.
+    EXPECT_TRUE(waitUntil([&] {
+        MSG message;
+        while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE))
+            DispatchMessageW(&message);
+        return !IsWindow(dying);
+    }));
+    EXPECT_TRUE(second.prints("initial quarn://frage/7"));
+    EXPECT_TRUE(second.prints("ready"));
+    UnregisterClassW(windowClassName, windowClass.hInstance);
 }
 
 TEST_F(Program, RefusesAnOverlongLinkAndOneFromAnUnknownSender) {
