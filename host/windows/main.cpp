@@ -92,22 +92,23 @@ HandOver handOver(const std::string& link) {
 ExitCode run(const Project& project) {
     waitForEarlierLaunch();
     const std::string link = findLink(project.arguments);
-    const auto handedOver = [&] {
+    const auto handedOver = [&](ExitCode codeWhenTaken) {
         switch (handOver(link)) {
-        case HandOver::Taken: return std::optional(ExitSuccess);
+        case HandOver::Taken: return std::optional(codeWhenTaken);
         case HandOver::NoInstance: return std::optional<ExitCode>();
         case HandOver::NoAnswer: break;
         }
         reportFailure("Vumbel is already running, but does not answer.");
         return std::optional(ExitFailure);
     };
-    if (const std::optional<ExitCode> code = handedOver())
+    if (const std::optional<ExitCode> code = handedOver(ExitSuccess))
         return *code;
 
     SetCurrentProcessExplicitAppUserModelID(L"" QUARN_APP_USER_MODEL_ID);
 
-    // Another launch may have opened its window in the meantime.
-    if (const std::optional<ExitCode> code = handedOver())
+    // Another launch may have opened its window in the meantime. This launch hands over to it as
+    // well, but ends with 1, as it always has when it lost that race.
+    if (const std::optional<ExitCode> code = handedOver(ExitFailure))
         return *code;
 
     attachConsole();

@@ -28,6 +28,49 @@ LRESULT CALLBACK endAtTheFirstKnock(HWND window, UINT message, WPARAM wParam, LP
     return FALSE;
 }
 
+/// A window of the host's class and title, served by `procedure` on this thread.
+class FakeInstance {
+public:
+    explicit FakeInstance(WNDPROC procedure) {
+        WNDCLASSW windowClass{};
+        windowClass.lpfnWndProc = procedure;
+        windowClass.hInstance = GetModuleHandleW(nullptr);
+        windowClass.lpszClassName = windowClassName;
+        m_registered = RegisterClassW(&windowClass) != 0;
+        window = CreateWindowExW(0, windowClassName, toUtf16(windowTitle).c_str(), 0, 0, 0, 100,
+                                 100, nullptr, nullptr, windowClass.hInstance, nullptr);
+    }
+    FakeInstance(const FakeInstance&) = delete;
+    ~FakeInstance() {
+        // Those that the procedure made, too.
+        EnumThreadWindows(
+            GetCurrentThreadId(),
+            [](HWND left, LPARAM) {
+                DestroyWindow(left);
+                return TRUE;
+            },
+            0);
+        UnregisterClassW(windowClassName, GetModuleHandleW(nullptr));
+    }
+
+    bool isValid() const { return m_registered && window; }
+
+    /// Takes the messages sent to this thread's windows until `condition` holds.
+    static bool serveUntil(const std::function<bool()>& condition) {
+        return waitUntil([&] {
+            MSG message;
+            while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE))
+                DispatchMessageW(&message);
+            return condition();
+        });
+    }
+
+    HWND window = nullptr;
+
+private:
+    bool m_registered = false;
+};
+
 TEST_F(Program, AppearsWithTheFirstFrameAndIsFilledByTheView) {
     Launch first;
     ASSERT_TRUE(first.prints("ready"));
@@ -61,27 +104,48 @@ TEST_F(Program, ASecondLaunchHandsOverItsLinkAndRestoresTheWindow) {
     EXPECT_FALSE(IsIconic(window));
 }
 
+/// The link that the successor of a dying instance's window was handed.
+std::string linkOfTheSuccessor;
+
+/// Goes at the first knock, as `endAtTheFirstKnock`, but another launch opens its window in that
+/// moment; that one takes the next knock.
+LRESULT CALLBACK giveWayAtTheFirstKnock(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message != WM_COPYDATA)
+        return DefWindowProcW(window, message, wParam, lParam);
+    if (GetWindowLongPtrW(window, GWLP_USERDATA)) {
+        const auto& data = *reinterpret_cast<const COPYDATASTRUCT*>(lParam);
+        linkOfTheSuccessor.assign(static_cast<const char*>(data.lpData), data.cbData);
+        return TRUE;
+    }
+    DestroyWindow(window);
+    const HWND successor =
+        CreateWindowExW(0, windowClassName, toUtf16(windowTitle).c_str(), 0, 0, 0, 100, 100,
+                        nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+    SetWindowLongPtrW(successor, GWLP_USERDATA, 1);
+    return FALSE;
+}
+
 TEST_F(Program, StartsInPlaceOfAnInstanceThatEndsBeforeItAnswers) {
-    WNDCLASSW windowClass{};
-    windowClass.lpfnWndProc = endAtTheFirstKnock;
-    windowClass.hInstance = GetModuleHandleW(nullptr);
-    windowClass.lpszClassName = windowClassName;
-    ASSERT_TRUE(RegisterClassW(&windowClass));
-    const HWND dying = CreateWindowExW(0, windowClassName, toUtf16(windowTitle).c_str(), 0, 0, 0,
-                                       100, 100, nullptr, nullptr, windowClass.hInstance, nullptr);
-    ASSERT_TRUE(dying);
+    const FakeInstance dying(endAtTheFirstKnock);
+    ASSERT_TRUE(dying.isValid());
 
     Launch second(L"quarn://frage/7");
     // The knock is a sent message, taken while this thread looks for messages.
-    EXPECT_TRUE(waitUntil([&] {
-        MSG message;
-        while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE))
-            DispatchMessageW(&message);
-        return !IsWindow(dying);
-    }));
+    EXPECT_TRUE(FakeInstance::serveUntil([&] { return !IsWindow(dying.window); }));
     EXPECT_TRUE(second.prints("initial quarn://frage/7"));
     EXPECT_TRUE(second.prints("ready"));
-    UnregisterClassW(windowClassName, windowClass.hInstance);
+}
+
+TEST_F(Program, HandsOverToAWindowThatOpenedDuringItsStartAndEndsWith1) {
+    linkOfTheSuccessor.clear();
+    const FakeInstance dying(giveWayAtTheFirstKnock);
+    ASSERT_TRUE(dying.isValid());
+
+    Launch second(L"quarn://frage/8");
+    EXPECT_TRUE(FakeInstance::serveUntil([&] { return second.hasEnded(); }));
+    EXPECT_EQ(second.exitCode(), 1u);
+    EXPECT_EQ(linkOfTheSuccessor, "quarn://frage/8");
+    EXPECT_EQ(second.output().find("arguments"), std::string::npos) << "It started the engine";
 }
 
 TEST_F(Program, RefusesAnOverlongLinkAndOneFromAnUnknownSender) {
