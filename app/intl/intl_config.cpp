@@ -29,6 +29,7 @@ void IntlConfig::setLocalization(const Locale& locale) {
     m_locale = locale;
     if (IntlLocalizations::isSupported(locale)) {
         m_localization = &lookupAppLocalizations(locale);
+        m_toolkitTexts.use(locale.languageCode);
     }
 }
 

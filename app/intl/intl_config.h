@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/intl/toolkit_catalogue.h"
 #include "intl_extractor/app_localizations.h"
 #include "intl_extractor/intl_config_scheme.h"
 
@@ -20,7 +21,8 @@ public:
     const Locale& locale() const override { return m_locale; }
     const AppLocalizations& localization() const override { return *m_localization; }
 
-    /// A locale that has no catalogue of exactly its tag keeps the current texts.
+    /// A locale that has no catalogue of exactly its tag keeps the current texts. Qt's own texts
+    /// follow.
     void setLocalization(const Locale& locale) override;
 
     /// Reports each text on the console once.
@@ -30,6 +32,7 @@ private:
     Locale m_locale;
     const AppLocalizations* m_localization = nullptr;
     QSet<QString> m_printedMissingTexts;
+    ToolkitCatalogue m_toolkitTexts;
 };
 
 } // namespace quarn

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/task.h"
+
 #include <QString>
 
 namespace quarn {
@@ -26,8 +28,9 @@ class UserSession {
 public:
     virtual ~UserSession() = default;
 
-    /// Asks the system to log the user off and does not wait for it. A failure is logged.
-    virtual void logOff() = 0;
+    /// Asks the system to log the user off. Ends once the system has taken the request, which may
+    /// be moments before the session ends; fails with a `Failure` when it refuses.
+    virtual Task<> logOff() = 0;
 };
 
 /// The aids that the user had switched on in the system when the program started.

@@ -30,12 +30,14 @@ private:
 
     static void answerLaunch(void* context) {
         const auto& self = *static_cast<RunningInstance*>(context);
-        const std::optional<std::string> link = self.m_instance.receive();
-        if (!link)
+        const std::optional<SingleInstance::Knock> knock = self.m_instance.receive();
+        if (!knock)
             return;
-        if (!link->empty())
-            self.m_engine.api().deliverLink(self.m_engine.handle(), link->c_str());
+        if (!knock->link.empty())
+            self.m_engine.api().deliverLink(self.m_engine.handle(), knock->link.c_str());
         self.m_view.raise(self.m_engine.handle());
+        // Only now may the launch that knocked end; until then it would start in this one's place.
+        self.m_instance.answer(*knock);
     }
 
     const Engine& m_engine;

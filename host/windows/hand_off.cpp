@@ -77,25 +77,27 @@ HWND findRunningInstance() {
     return window;
 }
 
-void sendLink(HWND instance, const std::string& link) {
+bool sendLink(HWND instance, const std::string& link) {
     const HWND courier = createCourier();
     COPYDATASTRUCT data{.dwData = linkMessageId,
                         .cbData = static_cast<DWORD>(link.size()),
                         .lpData = const_cast<char*>(link.data())};
-    SendMessageTimeoutW(instance, WM_COPYDATA, reinterpret_cast<WPARAM>(courier),
-                        reinterpret_cast<LPARAM>(&data), SMTO_NORMAL, sendTimeoutMilliseconds,
-                        nullptr);
+    DWORD_PTR answer = FALSE;
+    const bool sent = SendMessageTimeoutW(instance, WM_COPYDATA, reinterpret_cast<WPARAM>(courier),
+                                          reinterpret_cast<LPARAM>(&data), SMTO_ABORTIFHUNG,
+                                          sendTimeoutMilliseconds, &answer) != 0;
     DestroyWindow(courier);
+    return sent && answer == TRUE;
 }
 
 std::optional<std::string> receiveLink(WPARAM wParam, LPARAM lParam) {
     const auto sender = reinterpret_cast<HWND>(wParam);
     const auto& data = *reinterpret_cast<const COPYDATASTRUCT*>(lParam);
-    if (data.dwData != linkMessageId || !data.lpData || !isCourier(sender) ||
-        !belongsToThisUser(sender))
+    if (data.dwData != linkMessageId || !isCourier(sender) || !belongsToThisUser(sender))
         return std::nullopt;
-    const std::string_view link(static_cast<const char*>(data.lpData), data.cbData);
-    return isAcceptableLink(link) ? std::optional<std::string>(link) : std::nullopt;
+    const std::string_view link(static_cast<const char*>(data.lpData),
+                                data.lpData ? data.cbData : 0);
+    return isAcceptableLink(link) ? std::string(link) : std::string();
 }
 
 void raiseWindow(HWND window) {

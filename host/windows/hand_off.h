@@ -15,9 +15,12 @@ inline constexpr ULONG_PTR linkMessageId = 0x4C494E4B; // "LINK"
 /// The main window of this user's running instance, or null.
 HWND findRunningInstance();
 
-void sendLink(HWND instance, const std::string& link);
+/// Hands `link`, which may be empty, to the instance. True once the instance has answered that it
+/// took it; false when it is gone, refused or did not answer in time.
+[[nodiscard]] bool sendLink(HWND instance, const std::string& link);
 
-/// The link in a WM_COPYDATA message, unless it is malformed, too long or from another user.
+/// The link in a WM_COPYDATA message, empty when it brought none or one that is malformed or too
+/// long. Nothing when the message is no launch's or comes from another user.
 std::optional<std::string> receiveLink(WPARAM wParam, LPARAM lParam);
 
 /// Brings the window to the front, restoring it when it is minimised.

@@ -12,6 +12,8 @@
 #include <objbase.h>
 #include <shobjidl.h>
 
+#include <optional>
+
 namespace quarn::host {
 namespace {
 
@@ -71,23 +73,43 @@ void waitForEarlierLaunch() {
         Sleep(50);
 }
 
+enum class HandOver { Taken, NoInstance, NoAnswer };
+
+/// Counts only once the running instance has answered. One that ends first, even with its window
+/// still on the way out, leaves this launch to start in its place.
+HandOver handOver(const std::string& link) {
+    const HWND instance = findRunningInstance();
+    if (!instance)
+        return HandOver::NoInstance;
+    if (sendLink(instance, link)) {
+        // This launch may bring a window to the front; the instance itself may not.
+        raiseWindow(instance);
+        return HandOver::Taken;
+    }
+    return IsWindow(instance) ? HandOver::NoAnswer : HandOver::NoInstance;
+}
+
 ExitCode run(const Project& project) {
     waitForEarlierLaunch();
-    if (const HWND instance = findRunningInstance()) {
-        if (const std::string link = findLink(project.arguments); !link.empty())
-            sendLink(instance, link);
-        raiseWindow(instance);
-        return ExitSuccess;
-    }
+    const std::string link = findLink(project.arguments);
+    const auto handedOver = [&](ExitCode codeWhenTaken) {
+        switch (handOver(link)) {
+        case HandOver::Taken: return std::optional(codeWhenTaken);
+        case HandOver::NoInstance: return std::optional<ExitCode>();
+        case HandOver::NoAnswer: break;
+        }
+        reportFailure("Vumbel is already running, but does not answer.");
+        return std::optional(ExitFailure);
+    };
+    if (const std::optional<ExitCode> code = handedOver(ExitSuccess))
+        return *code;
 
     SetCurrentProcessExplicitAppUserModelID(L"" QUARN_APP_USER_MODEL_ID);
 
-    // Another launch may have opened its window in the meantime.
-    if (const HWND instance = findRunningInstance()) {
-        ShowWindow(instance, SW_SHOWNORMAL);
-        SetForegroundWindow(instance);
-        return ExitFailure;
-    }
+    // Another launch may have opened its window in the meantime. This launch hands over to it as
+    // well, but ends with 1, as it always has when it lost that race.
+    if (const std::optional<ExitCode> code = handedOver(ExitFailure))
+        return *code;
 
     attachConsole();
     return hasExamMarker(applicationDataDirectory()) ? runAsKiosk(project) : runNormally(project);

@@ -75,8 +75,11 @@ LRESULT MainWindow::handleMessage(HWND window, UINT message, WPARAM wParam, LPAR
         std::optional<std::string> link = receiveLink(wParam, lParam);
         if (!link)
             return FALSE;
-        m_waitingLinks.push_back(std::move(*link));
+        if (!link->empty())
+            m_waitingLinks.push_back(std::move(*link));
         deliverLinks();
+        raiseWindow(handle());
+        // Only now may the launch end; until then it would start in this one's place.
         return TRUE;
     }
     if (const std::optional<LRESULT> result = m_frame.handleMessage(message, wParam, lParam))

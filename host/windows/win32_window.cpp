@@ -6,6 +6,8 @@
 
 #include <dwmapi.h>
 
+#include <utility>
+
 namespace quarn::host {
 namespace {
 
@@ -13,7 +15,9 @@ namespace {
 constexpr DWORD immersiveDarkModeAttribute = 20;
 
 int liveWindowCount = 0;
-bool windowClassRegistered = false;
+ATOM registeredClass = 0;
+/// Learns of each window that is about to be destroyed, on the one thread that makes them all.
+HHOOK destructionHook = nullptr;
 
 /// Looked up at run time because early versions of Windows 10 do not have it.
 void enableNonClientDpiScaling(HWND window) {
@@ -37,7 +41,7 @@ Win32Window::~Win32Window() {
 }
 
 void Win32Window::registerWindowClass() {
-    if (windowClassRegistered)
+    if (registeredClass)
         return;
     WNDCLASSW windowClass{};
     windowClass.lpszClassName = windowClassName;
@@ -46,7 +50,19 @@ void Win32Window::registerWindowClass() {
     windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
     windowClass.hIcon = LoadIconW(windowClass.hInstance, MAKEINTRESOURCEW(IDI_PROGRAM_ICON));
     windowClass.lpfnWndProc = windowProcedure;
-    windowClassRegistered = RegisterClassW(&windowClass) != 0;
+    registeredClass = RegisterClassW(&windowClass);
+    if (!destructionHook)
+        destructionHook = SetWindowsHookExW(WH_CBT, noteDestruction, nullptr, GetCurrentThreadId());
+}
+
+LRESULT CALLBACK Win32Window::noteDestruction(int code, WPARAM wParam, LPARAM lParam) {
+    const auto window = reinterpret_cast<HWND>(wParam);
+    if (code == HCBT_DESTROYWND && registeredClass &&
+        GetClassLongPtrW(window, GCW_ATOM) == registeredClass) {
+        if (const LONG_PTR self = GetWindowLongPtrW(window, GWLP_USERDATA))
+            reinterpret_cast<Win32Window*>(self)->m_beingDestroyed = true;
+    }
+    return CallNextHookEx(nullptr, code, wParam, lParam);
 }
 
 bool Win32Window::create(const std::wstring& title, POINT origin, SIZE size) {
@@ -72,8 +88,12 @@ void Win32Window::destroy() {
         DestroyWindow(m_handle);
     m_handle = nullptr;
     m_childContent = nullptr;
-    if (liveWindowCount == 0 && windowClassRegistered)
-        windowClassRegistered = !UnregisterClassW(windowClassName, GetModuleHandleW(nullptr));
+    if (liveWindowCount > 0)
+        return;
+    if (registeredClass && UnregisterClassW(windowClassName, GetModuleHandleW(nullptr)))
+        registeredClass = 0;
+    if (destructionHook && UnhookWindowsHookEx(destructionHook))
+        destructionHook = nullptr;
 }
 
 void Win32Window::setChildContent(HWND child) {
@@ -105,6 +125,10 @@ LRESULT CALLBACK Win32Window::windowProcedure(HWND window, UINT message, WPARAM 
 LRESULT Win32Window::handleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case WM_DESTROY:
+        // Only this thread can destroy the window. Any other WM_DESTROY was sent or posted by
+        // another program, and the window lives on with its content.
+        if (destructionHook && !std::exchange(m_beingDestroyed, false))
+            return 0;
         m_handle = nullptr;
         destroy();
         if (m_quitOnClose)

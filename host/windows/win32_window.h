@@ -39,6 +39,7 @@ private:
     static LRESULT CALLBACK windowProcedure(HWND window, UINT message, WPARAM wParam,
                                             LPARAM lParam);
     static void registerWindowClass();
+    static LRESULT CALLBACK noteDestruction(int code, WPARAM wParam, LPARAM lParam);
 
     void fitChildContent();
     void applyTitleBarTheme();
@@ -46,6 +47,8 @@ private:
     HWND m_handle = nullptr;
     HWND m_childContent = nullptr;
     bool m_quitOnClose = false;
+    /// From the moment Windows is about to destroy the window until its WM_DESTROY.
+    bool m_beingDestroyed = false;
 };
 
 } // namespace quarn::host

@@ -1,5 +1,6 @@
 #include "app/platform/linux/desktop_entry.h"
 #include "app/platform/system.h"
+#include "core/failure.h"
 #include "core/log.h"
 
 #include <QAccessible>
@@ -80,13 +81,38 @@ private:
     QVariant m_cookie;
 };
 
-class LoginSession : public UserSession {
+class LoginSession : public QObject, public UserSession {
 public:
-    void logOff() override {
+    Task<> logOff() override {
         const QString session = qEnvironmentVariable("XDG_SESSION_ID");
-        if (session.isEmpty() ||
-            !QProcess::startDetached("loginctl", {"terminate-session", "--", session}))
-            logWarning("Could not log the user off.");
+        if (session.isEmpty())
+            throw Failure("There is no login session to end");
+        // Never asks for a password: nobody could answer in a kiosk.
+        auto* process = new QProcess(this);
+        process->setProcessChannelMode(QProcess::MergedChannels);
+        const Completer<> ended;
+        QObject::connect(process, &QProcess::errorOccurred, process,
+                         [process, ended](QProcess::ProcessError error) {
+                             if (error != QProcess::FailedToStart)
+                                 return;
+                             ended.fail(
+                                 Failure("loginctl did not start: " + process->errorString()));
+                             process->deleteLater();
+                         });
+        QObject::connect(
+            process, &QProcess::finished, process,
+            [process, ended](int code, QProcess::ExitStatus status) {
+                process->deleteLater();
+                if (status == QProcess::NormalExit && code == 0) {
+                    ended.complete();
+                    return;
+                }
+                ended.fail(Failure(QString("loginctl ended with code %1: %2")
+                                       .arg(code)
+                                       .arg(QString::fromLocal8Bit(process->readAll().trimmed()))));
+            });
+        process->start("loginctl", {"--no-ask-password", "terminate-session", "--", session});
+        co_await ended.task();
     }
 };
 

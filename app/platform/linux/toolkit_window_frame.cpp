@@ -1,11 +1,33 @@
 #include "app/platform/linux/toolkit_window_frame.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
 #include <QWindow>
 
+#include <xcb/xcb.h>
+
 namespace quarn {
+namespace {
+
+/// Only on X11 can another program destroy a window of ours.
+bool nativeWindowExists(const QWindow& window) {
+    // The offscreen platform answers for X11 too, without a connection.
+    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
+    if (QGuiApplication::platformName() != u"xcb" || !connection)
+        return true;
+    xcb_generic_error_t* error = nullptr;
+    const auto id = static_cast<xcb_window_t>(window.winId());
+    free(xcb_get_window_attributes_reply(connection, xcb_get_window_attributes(connection, id),
+                                         &error));
+    const bool exists = !error;
+    free(error);
+    return exists;
+}
+
+} // namespace
 
 ToolkitWindowFrame::ToolkitWindowFrame(QWidget& window) : m_window(window) {
     window.installEventFilter(this);
@@ -19,6 +41,14 @@ void ToolkitWindowFrame::enterKiosk() {
 }
 
 void ToolkitWindowFrame::raise() {
+    if (QWindow* handle = m_window.windowHandle(); handle && !nativeWindowExists(*handle)) {
+        // Another program destroyed it, and Qt does not notice. Shown again, the widget gets a
+        // new one.
+        m_window.hide();
+        handle->destroy();
+        if (m_kiosk)
+            enterKiosk();
+    }
     m_window.setWindowState(m_window.windowState() & ~Qt::WindowMinimized);
     m_window.show();
     m_window.raise();

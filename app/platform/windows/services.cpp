@@ -1,5 +1,6 @@
 #include "app/platform/system.h"
 #include "app/platform/windows/win32_services.h"
+#include "core/failure.h"
 #include "core/log.h"
 #include "host/windows/theme_setting.h"
 
@@ -25,9 +26,12 @@ public:
 
 class WindowsSession : public UserSession {
 public:
-    void logOff() override {
-        if (!win32::logOff())
-            logWarning("Could not log the user off.");
+    Task<> logOff() override {
+        const std::optional<unsigned long> code = co_await runOnWorker(win32::logOff);
+        if (code != 0) {
+            throw Failure(code ? QString("shutdown /l ended with code %1").arg(*code)
+                               : QString("shutdown /l did not run"));
+        }
     }
 };
 

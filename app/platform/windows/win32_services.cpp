@@ -25,10 +25,12 @@ void setKeepAwake(bool enabled) {
                                     : ES_CONTINUOUS);
 }
 
-bool startSystemProgram(const std::wstring& name, const std::wstring& arguments) {
+std::optional<unsigned long> runSystemProgram(const std::wstring& name,
+                                              const std::wstring& arguments) {
+    constexpr DWORD patienceMilliseconds = 30'000;
     wchar_t folder[MAX_PATH]{};
     if (!GetSystemDirectoryW(folder, MAX_PATH))
-        return false;
+        return std::nullopt;
     const std::wstring program = folder + (L'\\' + name);
     std::wstring commandLine = L'"' + program + L"\" " + arguments;
 
@@ -37,14 +39,18 @@ bool startSystemProgram(const std::wstring& name, const std::wstring& arguments)
     PROCESS_INFORMATION process{};
     if (!CreateProcessW(program.c_str(), commandLine.data(), nullptr, nullptr, FALSE,
                         CREATE_NO_WINDOW, nullptr, nullptr, &startup, &process))
-        return false;
+        return std::nullopt;
     CloseHandle(process.hThread);
+    DWORD code = 0;
+    const bool ended =
+        WaitForSingleObject(process.hProcess, patienceMilliseconds) == WAIT_OBJECT_0 &&
+        GetExitCodeProcess(process.hProcess, &code);
     CloseHandle(process.hProcess);
-    return true;
+    return ended ? std::optional<unsigned long>(code) : std::nullopt;
 }
 
-bool logOff() {
-    return startSystemProgram(L"shutdown.exe", L"/l");
+std::optional<unsigned long> logOff() {
+    return runSystemProgram(L"shutdown.exe", L"/l");
 }
 
 bool isScreenReaderRunning() {

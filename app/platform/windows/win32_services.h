@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 // What the application asks of Windows itself. Free of Qt, so that the host's tests cover it.
@@ -11,11 +12,14 @@ namespace quarn::win32 {
 /// Keeps display and PC awake, for as long as the calling thread lives at most.
 void setKeepAwake(bool enabled);
 
-/// Starts a program of the system folder, never one of the search path, without a window. It does
-/// not wait for the result.
-[[nodiscard]] bool startSystemProgram(const std::wstring& name, const std::wstring& arguments);
+/// Runs a program of the system folder, never one of the search path, without a window, and waits
+/// up to 30 s for it to end. Its exit code, or nothing when it did not start or end.
+std::optional<unsigned long> runSystemProgram(const std::wstring& name,
+                                              const std::wstring& arguments);
 
-[[nodiscard]] bool logOff();
+/// Asks Windows to log the current user off; waits for the answer. A failure comes as the exit code
+/// of shutdown.exe, or nothing.
+std::optional<unsigned long> logOff();
 
 bool isScreenReaderRunning();
 bool isHighContrastOn();

@@ -14,6 +14,7 @@
 #include "app/screens/exam/open_exam_card.h"
 #include "app/screens/exam/password_dialog.h"
 #include "app/widgets/dialogs/error_dialog.h"
+#include "app/widgets/dialogs/small_dialogs.h"
 #include "app/widgets/page/navigation_focus_wrapper.h"
 #include "app/widgets/page/simple_app_bar.h"
 #include "core/log.h"
@@ -68,7 +69,7 @@ class ExamHomeState : public State<ExamHomeScreen> {
 
     Elements actions() {
         const auto openSettings = [this] { navigator().push(ExamSettingsScreen{}); };
-        const auto signOff = [this] { of<Platform>().userSession.logOff(); };
+        const auto signOff = [this] { launch(logOff()); };
         return {
             RefreshButton{[this] { return fetchData(); }},
             IconButton{.icon = Icons::settings,
@@ -102,6 +103,20 @@ class ExamHomeState : public State<ExamHomeScreen> {
         };
         return Center{
             TextButton{.label = intl("Manuelle Prüfung"), .onTap = open, .style = {.size = 20}}};
+    }
+
+    /// The system may refuse, for a kiosk user or by policy; the exam computer then stays as it
+    /// was.
+    Task<> logOff() {
+        try {
+            co_await of<Platform>().userSession.logOff();
+        } catch (const std::exception& failure) {
+            logWarning("Could not log the user off", failure);
+            infoDialog(
+                *this,
+                intl("Das System hat die Abmeldung abgelehnt. Der Computer bleibt angemeldet."),
+                {.title = intl("Abmeldung nicht möglich")});
+        }
     }
 
     Task<> fetchData() {

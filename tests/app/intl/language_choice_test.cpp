@@ -52,6 +52,20 @@ TEST(LanguageChoice, AChangeOfTheSystemReplacesTheLearnersChoice) {
     EXPECT_EQ(language(), "sl");
 }
 
+// What Qt draws itself, such as its file dialog. Slovenian has only Qt's older catalogue.
+TEST(LanguageChoice, QtsOwnTextsFollowAndStayEnglishInEnglish) {
+    startOnSystem("de_AT");
+    const std::pair<const char*, const char*> cases[] = {
+        {"de", "Speichern unter"}, {"hr", "Spremi kao"},      {"sl", "Shrani kot"},
+        {"en", "Save As"},         {"de", "Speichern unter"},
+    };
+    for (const auto& [language, saveAs] : cases) {
+        setLocale(language);
+        EXPECT_EQ(QCoreApplication::translate("QFileDialog", "Save As").toStdString(), saveAs)
+            << language;
+    }
+}
+
 TEST(LanguageChoice, NamesOfMonthsAndWeekdaysFollow) {
     setLocale("hr");
     EXPECT_EQ(IntlLocalizations::qLocale().dayName(Qt::Monday), "ponedjeljak");

@@ -1,4 +1,5 @@
 #include "core/files.h"
+#include "host/linux/single_instance.h"
 #include "tests/support/waiting.h"
 
 #include <QDir>
@@ -6,6 +7,7 @@
 #include <QTemporaryDir>
 
 #include <gmock/gmock.h>
+#include <poll.h>
 
 #include <filesystem>
 
@@ -99,6 +101,18 @@ TEST_F(LinuxHost, RestoresAMinimizedWindowAtASecondLaunch) {
 TEST_F(LinuxHost, StartsAgainAfterItWasKilled) {
     ASSERT_TRUE(launch().prints("shown 640x480"));
     EXPECT_TRUE(launch().prints("shown 640x480"));
+}
+
+TEST_F(LinuxHost, StartsInPlaceOfAnInstanceThatEndsBeforeItAnswers) {
+    auto dying = std::make_unique<host::SingleInstance>(profile.toStdString());
+    ASSERT_EQ(dying->claimOrHandOver(""), host::SingleInstance::Outcome::First);
+    Launch second = launch({"quarn://frage/7"});
+    pollfd knock{.fd = dying->descriptor(), .events = POLLIN, .revents = 0};
+    ASSERT_EQ(poll(&knock, 1, 30'000), 1) << second.output();
+    dying.reset(); // as if killed with the knock unread
+
+    EXPECT_TRUE(second.prints("shown 640x480"));
+    EXPECT_TRUE(second.prints("initial quarn://frage/7"));
 }
 
 TEST_F(LinuxHost, TheMarkerMakesAKioskThatTheApplicationCannotUndo) {

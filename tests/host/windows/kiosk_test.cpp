@@ -88,10 +88,14 @@ TEST_F(Kiosk, ClosesOnlyAtTheApplicationsWord) {
     // Another program's request, and the taskbar's, which also Alt+F4 comes to.
     SendMessageW(window, WM_CLOSE, 0, 0);
     SendMessageW(window, WM_SYSCOMMAND, SC_CLOSE, 0);
+    // Another program cannot destroy the window, only tell it that it was destroyed.
+    SendMessageW(window, WM_DESTROY, 0, 0);
+    PostMessageW(window, WM_DESTROY, 0, 0);
 
     EXPECT_EQ(Launch(L"do://place").exitCode(), 0u);
     EXPECT_TRUE(kiosk.prints("link do://place"));
     EXPECT_TRUE(isKiosk(window));
+    EXPECT_FALSE(kiosk.hasPrinted("released"));
     EXPECT_EQ(Launch(L"do://close").exitCode(), 0u);
     EXPECT_EQ(kiosk.exitCode(), 0u);
 }

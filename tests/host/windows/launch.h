@@ -32,6 +32,7 @@ public:
     testing::AssertionResult prints(const std::string& line);
     /// Waits for the end.
     DWORD exitCode();
+    bool hasEnded() const { return WaitForSingleObject(m_process, 0) == WAIT_OBJECT_0; }
 
 private:
     HANDLE m_process = nullptr;

@@ -2,6 +2,7 @@
 #include "host/system.h"
 #include "host/windows/hand_off.h"
 #include "host/windows/text.h"
+#include "host/windows/win32_window.h"
 #include "tests/host/windows/launch.h"
 
 namespace quarn::host {
@@ -15,8 +16,60 @@ HWND viewOf(HWND window) {
 
 /// Unlike a second launch, this does not raise the window as well.
 void tell(const std::string& link) {
-    sendLink(findRunningInstance(), link);
+    EXPECT_TRUE(sendLink(findRunningInstance(), link)) << link;
 }
+
+/// Looks like a running instance's window, but goes at the first knock without answering it, as
+/// one whose process is killed at that moment.
+LRESULT CALLBACK endAtTheFirstKnock(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message != WM_COPYDATA)
+        return DefWindowProcW(window, message, wParam, lParam);
+    DestroyWindow(window);
+    return FALSE;
+}
+
+/// A window of the host's class and title, served by `procedure` on this thread.
+class FakeInstance {
+public:
+    explicit FakeInstance(WNDPROC procedure) {
+        WNDCLASSW windowClass{};
+        windowClass.lpfnWndProc = procedure;
+        windowClass.hInstance = GetModuleHandleW(nullptr);
+        windowClass.lpszClassName = windowClassName;
+        m_registered = RegisterClassW(&windowClass) != 0;
+        window = CreateWindowExW(0, windowClassName, toUtf16(windowTitle).c_str(), 0, 0, 0, 100,
+                                 100, nullptr, nullptr, windowClass.hInstance, nullptr);
+    }
+    FakeInstance(const FakeInstance&) = delete;
+    ~FakeInstance() {
+        // Those that the procedure made, too.
+        EnumThreadWindows(
+            GetCurrentThreadId(),
+            [](HWND left, LPARAM) {
+                DestroyWindow(left);
+                return TRUE;
+            },
+            0);
+        UnregisterClassW(windowClassName, GetModuleHandleW(nullptr));
+    }
+
+    bool isValid() const { return m_registered && window; }
+
+    /// Takes the messages sent to this thread's windows until `condition` holds.
+    static bool serveUntil(const std::function<bool()>& condition) {
+        return waitUntil([&] {
+            MSG message;
+            while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE))
+                DispatchMessageW(&message);
+            return condition();
+        });
+    }
+
+    HWND window = nullptr;
+
+private:
+    bool m_registered = false;
+};
 
 TEST_F(Program, AppearsWithTheFirstFrameAndIsFilledByTheView) {
     Launch first;
@@ -49,6 +102,50 @@ TEST_F(Program, ASecondLaunchHandsOverItsLinkAndRestoresTheWindow) {
     EXPECT_EQ(second.output(), "");
     EXPECT_TRUE(first.prints("link quarn://frage/1,2,ä"));
     EXPECT_FALSE(IsIconic(window));
+}
+
+/// The link that the successor of a dying instance's window was handed.
+std::string linkOfTheSuccessor;
+
+/// Goes at the first knock, as `endAtTheFirstKnock`, but another launch opens its window in that
+/// moment; that one takes the next knock.
+LRESULT CALLBACK giveWayAtTheFirstKnock(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message != WM_COPYDATA)
+        return DefWindowProcW(window, message, wParam, lParam);
+    if (GetWindowLongPtrW(window, GWLP_USERDATA)) {
+        const auto& data = *reinterpret_cast<const COPYDATASTRUCT*>(lParam);
+        linkOfTheSuccessor.assign(static_cast<const char*>(data.lpData), data.cbData);
+        return TRUE;
+    }
+    DestroyWindow(window);
+    const HWND successor =
+        CreateWindowExW(0, windowClassName, toUtf16(windowTitle).c_str(), 0, 0, 0, 100, 100,
+                        nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+    SetWindowLongPtrW(successor, GWLP_USERDATA, 1);
+    return FALSE;
+}
+
+TEST_F(Program, StartsInPlaceOfAnInstanceThatEndsBeforeItAnswers) {
+    const FakeInstance dying(endAtTheFirstKnock);
+    ASSERT_TRUE(dying.isValid());
+
+    Launch second(L"quarn://frage/7");
+    // The knock is a sent message, taken while this thread looks for messages.
+    EXPECT_TRUE(FakeInstance::serveUntil([&] { return !IsWindow(dying.window); }));
+    EXPECT_TRUE(second.prints("initial quarn://frage/7"));
+    EXPECT_TRUE(second.prints("ready"));
+}
+
+TEST_F(Program, HandsOverToAWindowThatOpenedDuringItsStartAndEndsWith1) {
+    linkOfTheSuccessor.clear();
+    const FakeInstance dying(giveWayAtTheFirstKnock);
+    ASSERT_TRUE(dying.isValid());
+
+    Launch second(L"quarn://frage/8");
+    EXPECT_TRUE(FakeInstance::serveUntil([&] { return second.hasEnded(); }));
+    EXPECT_EQ(second.exitCode(), 1u);
+    EXPECT_EQ(linkOfTheSuccessor, "quarn://frage/8");
+    EXPECT_EQ(second.output().find("arguments"), std::string::npos) << "It started the engine";
 }
 
 TEST_F(Program, RefusesAnOverlongLinkAndOneFromAnUnknownSender) {

@@ -53,9 +53,10 @@ TEST(Win32Services, KeepsTheDisplayAwakeUntilToldOtherwise) {
 }
 
 // `logOff` itself would end the session of whoever runs these tests on Windows.
-TEST(Win32Services, StartsProgramsOfTheSystemFolderOnly) {
-    EXPECT_TRUE(startSystemProgram(L"cmd.exe", L"/c exit"));
-    EXPECT_FALSE(startSystemProgram(L"vumbel.exe", L""));
+TEST(Win32Services, RunsProgramsOfTheSystemFolderOnlyAndGivesTheirExitCode) {
+    EXPECT_EQ(runSystemProgram(L"cmd.exe", L"/c exit"), 0u);
+    EXPECT_EQ(runSystemProgram(L"cmd.exe", L"/c exit 1190"), 1190u);
+    EXPECT_EQ(runSystemProgram(L"vumbel.exe", L""), std::nullopt);
 }
 
 TEST(Win32Services, ReadsTheThemeSetting) {

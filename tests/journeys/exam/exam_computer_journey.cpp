@@ -145,6 +145,20 @@ TEST_F(ExamComputerJourney, AsksForTheStoredPasswordWhileItsRecordIsMissing) {
     EXPECT_EQ(platform.logOffs, 1);
 }
 
+TEST_F(ExamComputerJourney, SaysSoWhenTheSystemRefusesToLogOff) {
+    backend.set("GET v2/exam-computer", "password_prompt_on_exit_app", false);
+    platform.refusesLogOff = true;
+    app.startPaired().waitFor("Lena Moser").tap("Abmelden");
+    app.waitFor("Abmeldung nicht möglich")
+        .waitFor("Das System hat die Abmeldung abgelehnt. Der Computer bleibt angemeldet.")
+        .tap("Bestätigen");
+    EXPECT_EQ(platform.logOffs, 1);
+
+    platform.refusesLogOff = false;
+    app.waitFor("Lena Moser").tap("Abmelden");
+    EXPECT_EQ(platform.logOffs, 2);
+}
+
 TEST_F(ExamComputerJourney, StartsNoExamThatCouldNotBeAssembled) {
     backend.set("GET v2/exam-computer/open-learning-sessions", "0/exam_model_ids", QJsonArray{99});
     app.startPaired();

@@ -1,5 +1,7 @@
 #include "tests/support/platform/fake_platform.h"
 
+#include "core/failure.h"
+
 namespace quarn::test {
 
 FakePlatform::FakePlatform()
@@ -17,5 +19,12 @@ FakePlatform::FakePlatform()
                .audio = audio,
                .positions = positions,
                .accessibility = accessibility} {}
+
+Task<> FakePlatform::logOff() {
+    ++logOffs;
+    if (refusesLogOff)
+        throw Failure("logging off is not allowed here");
+    co_return;
+}
 
 } // namespace quarn::test

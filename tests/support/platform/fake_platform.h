@@ -50,13 +50,15 @@ public:
     QStringList registeredSchemes;
     bool keptAwake = false;
     int logOffs = 0;
+    /// As Windows or logind do for a user whom policy keeps signed in.
+    bool refusesLogOff = false;
 
     Platform platform;
 
 private:
     void registerScheme(const QString& scheme) override { registeredSchemes.append(scheme); }
     void setEnabled(bool enabled) override { keptAwake = enabled; }
-    void logOff() override { ++logOffs; }
+    Task<> logOff() override;
 };
 
 } // namespace quarn::test
