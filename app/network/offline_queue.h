@@ -36,6 +36,10 @@ public:
 
     /// The signed-in account's entries, oldest first.
     std::vector<QueuedWrite> pending() const;
+    /// Forgets the signed-in account's entries under `requestId`, so that no replay makes what
+    /// their caller has given up. One that is being replayed may still arrive. Returns how many
+    /// there were.
+    int withdraw(const QByteArray& requestId);
 
 private:
     /// The entry of the write, new or an identical one; none when the store is full.
