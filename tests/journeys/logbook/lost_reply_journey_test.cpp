@@ -110,6 +110,27 @@ TEST_P(LostReplyJourney, TheListShowsItOnceTheBackendAnswersAgain) {
     expectOneAtTheBackendAndInTheList();
 }
 
+TEST_P(LostReplyJourney, TheReloadWhileTheFormIsOpenReachesTheList) {
+    openList();
+    backend.loseReply(record().create);
+    (this->*record().enter)();
+    app.waitFor("Server nicht erreichbar");
+    backend.heal();
+    test::await(app.api().getV2StudentNotifications());
+    app.waitForAnswers().press(Qt::Key_Escape);
+    app.press(Qt::Key_Escape).tap("Verwerfen");
+    app.waitForAnswers().waitFor(record().shown);
+    EXPECT_EQ(app.count(record().shown), 1);
+}
+
+TEST_P(LostReplyJourney, TheReloadAfterTheBackendAnswersReachesTheListInView) {
+    saveWithoutAnswerAndLeave();
+    // The learner stays on the list, and something unrelated to the logbook gets an answer.
+    test::await(app.api().getV2StudentNotifications());
+    app.waitForAnswers().waitFor(record().shown);
+    EXPECT_EQ(app.count(record().shown), 1);
+}
+
 /// A car whose save found the backend away, and which the learner then gave up.
 class DiscardedCarJourney : public test::LogbookSteps<test::Journey> {
 protected:
