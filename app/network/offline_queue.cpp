@@ -81,6 +81,17 @@ std::vector<QueuedWrite> OfflineQueue::pending() const {
     return m_store.entries(m_session.account());
 }
 
+int OfflineQueue::withdraw(const QByteArray& requestId) {
+    int withdrawn = 0;
+    for (const QueuedWrite& write : pending()) {
+        if (write.requestId == requestId) {
+            m_store.remove(write.id);
+            ++withdrawn;
+        }
+    }
+    return withdrawn;
+}
+
 std::optional<QueuedWrite> OfflineQueue::record(const HttpRequest& request) {
     const QString account = m_session.account();
     if (const auto newest = m_store.newest(account, request.path);

@@ -56,6 +56,10 @@ public:
 
     /// The signed-in account's entries, oldest first.
     std::vector<QueuedWrite> pending() const;
+    /// Forgets the signed-in account's entries under `requestId`, so that no replay makes what
+    /// their caller has given up. One that is being replayed may still arrive. Returns how many
+    /// there were.
+    int withdraw(const QByteArray& requestId);
 
     /// Notifies when a warning comes. Each is given once, as the trouble starts, not for every
     /// write that it touches.

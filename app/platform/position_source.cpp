@@ -15,6 +15,11 @@ constexpr int kIntervalMilliseconds = 1000;
 /// for a usual receiver. Without it no fix would have an accuracy.
 constexpr double kRangeErrorMeters = 4;
 
+/// Whether the system lets the user allow or refuse access to the position, on a page of its own.
+bool keepsLocationPermission() {
+    return QOperatingSystemVersion::currentType() == QOperatingSystemVersion::Windows;
+}
+
 PositionFix toFix(const devices::Fix& fix) {
     return {.latitude = fix.latitude,
             .longitude = fix.longitude,
@@ -40,7 +45,7 @@ class SystemPositionSource : public PositionSource {
     }
 
     void openSettings() override {
-        if (QOperatingSystemVersion::currentType() == QOperatingSystemVersion::Windows)
+        if (keepsLocationPermission())
             QDesktopServices::openUrl(QUrl("ms-settings:privacy-location"));
     }
 
@@ -83,7 +88,10 @@ class SystemPositionSource : public PositionSource {
         if (error == devices::PositionError::timeout)
             return;
         logWarning(QString("The position source has failed with error %1").arg(code));
-        m_refused = error == devices::PositionError::access && m_nmeaAddress.isEmpty();
+        // Elsewhere an access error means that no service answered, as on a Linux PC without
+        // one: that is a missing source, and nothing that the user could allow.
+        m_refused = error == devices::PositionError::access && m_nmeaAddress.isEmpty() &&
+                    keepsLocationPermission();
         setFailed(true);
     }
 

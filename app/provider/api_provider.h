@@ -5,6 +5,7 @@
 #include "app/provider/unanswered_creations.h"
 #include "core/clock.h"
 
+#include <QMultiHash>
 #include <QSet>
 
 namespace quarn {
@@ -168,6 +169,9 @@ public:
     Task<Ref<V2LogbookCar>> postV2StudentLogbookCar(V2LogbookCarPut put, QByteArray requestId = {});
     Task<Ref<V2LogbookCar>> patchV2StudentLogbookCar(QString id, V2LogbookCarPut put);
     Task<> deleteV2StudentLogbookCar(QString id);
+    /// The form that created a record under `requestId` has been discarded: no queued write of its
+    /// tries is sent again. A try that got no answer may have made the record all the same.
+    void withdrawCreation(const QByteArray& requestId);
     /// Creates one companion, as the drive is created.
     Task<Ref<V2LogbookCompanion>>
     postV2StudentLogbookCompanionWithSignatures(V2LogbookCompanionPut put, Signature application,
@@ -214,6 +218,8 @@ private:
         /// A save of the logbook got no answer, so the backend may hold what the store lacks.
         bool logbookInDoubt = false;
         UnansweredCreations unansweredCreations;
+        /// For a caller's request id, those of earlier tries under which the store sent its record.
+        QMultiHash<QByteArray, QByteArray> creationRequestIds;
         List<V2Salutation> salutations;
         List<V2Nationality> nationalities;
         List<entity::Employee> colleagues;

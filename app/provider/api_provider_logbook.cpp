@@ -1,6 +1,7 @@
 #include "app/models/codec.h"
 #include "app/models/extensions/logbook.h"
 #include "app/models/records/logbook.h"
+#include "app/network/backend.h"
 #include "app/network/http_failure.h"
 #include "app/network/multipart_body.h"
 #include "app/provider/api_provider_fetch.h"
@@ -79,7 +80,11 @@ template <class T>
 Task<T> ApiProvider::createOnce(QString collection, QByteArray content, QByteArray requestId,
                                 std::function<Task<T>(QByteArray requestId)> create) {
     const int generation = sessionGeneration();
+    const QByteArray given = requestId;
     requestId = m_person.unansweredCreations.requestIdFor(collection, content, requestId);
+    if (!given.isEmpty() && requestId != given &&
+        !m_person.creationRequestIds.contains(given, requestId))
+        m_person.creationRequestIds.insert(given, requestId);
     try {
         T created = co_await create(requestId);
         if (generation == sessionGeneration())
@@ -188,6 +193,13 @@ Task<> ApiProvider::deleteV2StudentLogbookCar(QString id) {
     if (logbook())
         logbook()->cars = without(logbook()->cars, id);
     notifyListeners();
+}
+
+void ApiProvider::withdrawCreation(const QByteArray& requestId) {
+    OfflineQueue& queue = backend().offlineQueue();
+    queue.withdraw(requestId);
+    for (const QByteArray& earlier : m_person.creationRequestIds.values(requestId))
+        queue.withdraw(earlier);
 }
 
 Task<Ref<V2LogbookCompanion>> ApiProvider::postV2StudentLogbookCompanionWithSignatures(

@@ -19,7 +19,7 @@ public:
     template <Description T>
     Content(T description) : Element(static_cast<T&&>(description)) {}
 
-    /// The text that this shows, if it is a plain text or a `Text`.
+    /// The text that this shows, if it is a plain text, a `Text` or an `IntlText`.
     QString plainText() const;
 };
 

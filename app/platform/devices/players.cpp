@@ -14,6 +14,15 @@ public:
         m_player.setAudioOutput(&m_output);
     }
 
+    /// Silent at once, before the pipeline is taken apart, and without telling the owner, which
+    /// is going.
+    ~MediaPlayer() override {
+        QObject::disconnect(&m_player, nullptr, &m_context, nullptr);
+        QObject::disconnect(&m_sink, nullptr, &m_context, nullptr);
+        m_output.setMuted(true);
+        m_player.stop();
+    }
+
     /// Calls the callback at each of these signals of the player.
     template <class... Signal>
     void follow(Signal... signal) {

@@ -4,6 +4,7 @@
 #include "app/screens/auth/ticket_code.h"
 #include "app/widgets/pictures/qr_scanner.h"
 #include "intl_extractor/intl.h"
+#include "ui/basic/intl_text.h"
 #include "ui/controls/buttons.h"
 #include "ui/controls/snack_bar.h"
 #include "ui/kit.h"
@@ -15,7 +16,7 @@ Element TicketScanScreen::build(Context& context) const {
         if (const auto code = TicketCode::fromScan(text))
             context.route().close(*code);
         else
-            showSnackBar(context, {.content = intl("Ungültiger Code")});
+            showSnackBar(context, {.content = IntlText{"Ungültiger Code"}});
     };
     return AuthBackground{{AuthCard{Column{
         {.spacing = 16},

@@ -10,6 +10,7 @@
 #include "app/screens/question/question_screen.h"
 #include "intl_extractor/intl.h"
 #include "intl_extractor/intl_localizations.h"
+#include "ui/basic/intl_text.h"
 #include "ui/controls/card.h"
 #include "ui/controls/date_picker.h"
 #include "ui/controls/snack_bar.h"
@@ -41,9 +42,10 @@ Task<bool> confirmBirthday(Context& context, DateTime birthday) {
                                           .fieldLabel = intl("Dein Geburtsdatum"),
                                           .startsWithInput = true});
     if (given && *given != birthday.localDate()) {
-        showSnackBar(context, {.content = intl("Falsches Geburtsdatum, bitte versuche es erneut."),
-                               .color = context.colors().error,
-                               .duration = 5s});
+        showSnackBar(context,
+                     {.content = IntlText{"Falsches Geburtsdatum, bitte versuche es erneut."},
+                      .color = context.colors().error,
+                      .duration = 5s});
     }
     co_return given == birthday.localDate();
 }

@@ -5,6 +5,8 @@
 #include "tests/support/waiting.h"
 #include "tools/stand_in/gps_receiver.h"
 
+#include <QOperatingSystemVersion>
+
 namespace quarn {
 namespace {
 
@@ -96,6 +98,21 @@ TEST(NmeaStream, ThatCannotBeReachedCountsAsNoSource) {
     source->subscribe([](const PositionFix&) {});
     EXPECT_TRUE(test::waitUntil([&] { return !source->isAvailable(); }));
     EXPECT_EQ(source->permission(), LocationPermission::granted);
+}
+
+/// Where the system keeps no permission for positions, as on Linux, an access error of its service
+/// is no refusal that the user could lift: the PC has no source.
+TEST(SystemPositions, AServiceThatIsNotThereCountsAsNoSourceRatherThanARefusal) {
+    if (QOperatingSystemVersion::currentType() == QOperatingSystemVersion::Windows)
+        GTEST_SKIP() << "Windows keeps a permission for positions";
+    const auto source = createSystemPositionSource();
+    bool located = false;
+    source->subscribe([&](const PositionFix&) { located = true; });
+    ASSERT_TRUE(test::waitUntil([&] { return located || !source->isAvailable(); }));
+    if (located)
+        GTEST_SKIP() << "this computer has a working position service";
+    EXPECT_EQ(source->permission(), LocationPermission::granted);
+    EXPECT_EQ(test::await(source->requestPermission()), LocationPermission::granted);
 }
 
 } // namespace

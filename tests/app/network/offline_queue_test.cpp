@@ -92,6 +92,26 @@ TEST_F(OfflineQueueTest, ReplaysOldestFirstAfterAnyRequestHasSucceeded) {
     }
 }
 
+TEST_F(OfflineQueueTest, AWithdrawnWriteIsNeverReplayedWhileTheOthersAre) {
+    const auto sendUnder = [this](const QByteArray& body, const QByteArray& requestId) {
+        return backend->http().send({.method = "POST",
+                                     .path = ApiPath("note") / "car",
+                                     .body = body,
+                                     .headers = {{header::requestId, requestId}}});
+    };
+    server.goOffline();
+    failureOf(sendUnder("first try", "form-1"));
+    failureOf(sendUnder("second try", "form-1"));
+    failureOf(write("POST", "other", "kept"));
+    server.heal();
+
+    EXPECT_EQ(backend->offlineQueue().withdraw("form-1"), 2);
+    EXPECT_EQ(backend->offlineQueue().withdraw("form-1"), 0);
+    EXPECT_THAT(pending(), ElementsAre("kept"));
+    replay();
+    EXPECT_THAT(sent(), ElementsAre("kept"));
+}
+
 TEST_F(OfflineQueueTest, ReplaysTenSecondsAfterTheStart) {
     queue("POST", "a", "1");
     restart();

@@ -99,6 +99,72 @@ TEST(CalendarDataSource, DropsALoadThatClearOvertook) {
     EXPECT_EQ(source.appointments().at(0).eventName, "fresh");
 }
 
+/// A source whose loads answer with the lessons that the test names, all on 5 March, or fail.
+struct ScheduleSource : QuarnCalendarDataSource {
+    Task<QuarnAppointments> fetchAppointments(DateRange range) override {
+        asked.push_back(range);
+        const std::optional<QStringList> names = co_await answers.emplace_back().task();
+        if (!names)
+            throw Failure("server error");
+        QuarnAppointments entries;
+        for (const QString& name : *names)
+            entries.append({.eventName = name,
+                            .from = march(5, {8, 0}),
+                            .examList = entity::ExamList{.id = name}});
+        co_return entries;
+    }
+
+    void answer(size_t load, std::optional<QStringList> names) {
+        answers.at(load).complete(std::move(names));
+        test::processEvents();
+    }
+
+    QStringList shown() const {
+        QStringList names;
+        for (const QuarnAppointment& entry : appointments())
+            names.append(entry.eventName);
+        return names;
+    }
+
+    DateRanges asked;
+    std::vector<Completer<std::optional<QStringList>>> answers;
+};
+
+TEST(CalendarDataSource, AReloadShowsWhatWasThereUntilItsAnswerTakesItsPlace) {
+    ScheduleSource source;
+    launch(source.requestRange({march(1), march(10)}));
+    source.answer(0, QStringList{"Autobahn", "Nachtfahrt"});
+    launch(source.reload({march(1), march(10)}));
+    EXPECT_EQ(source.shown(), (QStringList{"Autobahn", "Nachtfahrt"}));
+    EXPECT_TRUE(source.isLoading());
+
+    // The night drive was cancelled meanwhile.
+    source.answer(1, QStringList{"Autobahn"});
+    EXPECT_EQ(source.shown(), QStringList{"Autobahn"});
+    EXPECT_FALSE(source.hasFailed());
+}
+
+TEST(CalendarDataSource, AFailedLoadKeepsTheEntriesAndCountsUntilARetryBringsItsRange) {
+    ScheduleSource source;
+    launch(source.requestRange({march(1), march(10)}));
+    source.answer(0, QStringList{"Autobahn"});
+    launch(source.reload({march(1), march(10)}));
+    source.answer(1, std::nullopt);
+    EXPECT_TRUE(source.hasFailed());
+    EXPECT_EQ(source.shown(), QStringList{"Autobahn"});
+
+    // Another range that arrives does not make up for the failed one.
+    launch(source.requestRange({march(10), march(20)}));
+    source.answer(2, QStringList{});
+    EXPECT_TRUE(source.hasFailed());
+
+    launch(source.retry());
+    EXPECT_EQ(source.asked, days({{1, 10}, {1, 10}, {10, 20}, {1, 10}}));
+    source.answer(3, QStringList{"Autobahn", "Überland"});
+    EXPECT_FALSE(source.hasFailed());
+    EXPECT_EQ(source.shown(), (QStringList{"Autobahn", "Überland"}));
+}
+
 TEST(DayLayout, SharesTheWidthAmongOverlappingEntries) {
     const auto at = [](int from, int to) {
         const DateTime midnight = march(12);

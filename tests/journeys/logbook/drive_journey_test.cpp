@@ -61,6 +61,17 @@ TEST_F(DriveJourney, CrossingTheBorderStopsTheRecordingAndBeepsUntilConfirmed) {
     EXPECT_THAT(platform.audio.played, SizeIs(2 + 11));
 }
 
+TEST_F(DriveJourney, TheOkOfTheBorderWarningCutsTheBeepThatIsPlaying) {
+    openNewDrive().tap("Aufzeichnung starten");
+    driveAcrossTheBorder(platform.positions);
+    app.waitFor("Du verlässt Österreich!").advance(4s);
+    ASSERT_EQ(platform.audio.playing, 1);
+    // No time passes: the second beep is still under way when the learner confirms.
+    app.tap("ok");
+    EXPECT_EQ(platform.audio.playing, 0);
+    EXPECT_THAT(platform.audio.played, SizeIs(2));
+}
+
 TEST_F(DriveJourney, TheBorderWarningTakesItsOkWhileItComesIn) {
     openNewDrive().tap("Aufzeichnung starten");
     driveAcrossTheBorder(platform.positions);

@@ -1,8 +1,11 @@
+#include "app/network/backend.h"
+#include "app/provider/api_provider.h"
 #include "tests/journeys/logbook/logbook_steps.h"
 
 namespace quarn {
 namespace {
 
+using testing::IsEmpty;
 using testing::SizeIs;
 
 class LostReplyJourney;
@@ -105,6 +108,84 @@ TEST_P(LostReplyJourney, TheListShowsItOnceTheBackendAnswersAgain) {
     // Whoever does not trust the list and enters it once more still has it once.
     (this->*record().enter)();
     expectOneAtTheBackendAndInTheList();
+}
+
+TEST_P(LostReplyJourney, TheReloadWhileTheFormIsOpenReachesTheList) {
+    openList();
+    backend.loseReply(record().create);
+    (this->*record().enter)();
+    app.waitFor("Server nicht erreichbar");
+    backend.heal();
+    test::await(app.api().getV2StudentNotifications());
+    app.waitForAnswers().press(Qt::Key_Escape);
+    app.press(Qt::Key_Escape).tap("Verwerfen");
+    app.waitForAnswers().waitFor(record().shown);
+    EXPECT_EQ(app.count(record().shown), 1);
+}
+
+TEST_P(LostReplyJourney, TheReloadAfterTheBackendAnswersReachesTheListInView) {
+    saveWithoutAnswerAndLeave();
+    // The learner stays on the list, and something unrelated to the logbook gets an answer.
+    test::await(app.api().getV2StudentNotifications());
+    app.waitForAnswers().waitFor(record().shown);
+    EXPECT_EQ(app.count(record().shown), 1);
+}
+
+/// A car whose save found the backend away, and which the learner then gave up.
+class DiscardedCarJourney : public test::LogbookSteps<test::Journey> {
+protected:
+    static constexpr char kCreate[] = "POST v2/student/logbook/car";
+
+    void saveWhileTheBackendIsAway() {
+        backend.goOffline();
+        app.enter("Kennzeichen*", "G-123AB").enter("Anzeigename", "Clio");
+        app.tap(m_save).waitFor("Server nicht erreichbar").press(Qt::Key_Escape);
+    }
+
+    /// A request that succeeds has the queue send what waits, and the logbook load again.
+    void letTheBackendReturn() {
+        backend.heal();
+        test::await(app.api().getV2StudentNotifications());
+        app.waitForAnswers();
+    }
+
+    void expectNoCar() {
+        EXPECT_THAT(backend.received(kCreate), IsEmpty());
+        EXPECT_THAT(app.api().backend().offlineQueue().pending(), IsEmpty());
+    }
+
+    QString m_save = "Speichern";
+};
+
+TEST_F(DiscardedCarJourney,
+       ThePageLeftWithVerwerfenWithdrawsItsQueuedWriteAndSaysItMayHaveArrived) {
+    openLogbook().tap("Fahrtenbuch Einstellungen").tap("Hinzufügen");
+    saveWhileTheBackendIsAway();
+    app.press(Qt::Key_Escape).waitFor("Das Auto wurde vielleicht schon gespeichert");
+    app.tap("Verwerfen").waitFor("Fahrtenbuch verwalten");
+    letTheBackendReturn();
+    expectNoCar();
+    EXPECT_EQ(app.count("Clio (G-123AB)"), 0);
+}
+
+TEST_F(DiscardedCarJourney, TheDialogOfTheDriveFormWithdrawsItsQueuedWriteWhenItIsClosed) {
+    m_save = "Bestätigen";
+    openNewDrive().tap("Auto", 1).tap("Neu");
+    saveWhileTheBackendIsAway();
+    app.tap("Abbrechen").waitUntilGone("Kennzeichen*");
+    letTheBackendReturn();
+    expectNoCar();
+}
+
+TEST_F(DiscardedCarJourney, ASaveThatIsNotGivenUpStillArrives) {
+    openLogbook().tap("Fahrtenbuch Einstellungen").tap("Hinzufügen");
+    saveWhileTheBackendIsAway();
+    letTheBackendReturn();
+    EXPECT_THAT(backend.applied(kCreate), SizeIs(1));
+    // The form is still open, and saving it again makes no second car.
+    app.tap("Speichern").waitFor("Clio (G-123AB)");
+    EXPECT_THAT(backend.applied(kCreate), SizeIs(1));
+    EXPECT_EQ(app.count("Clio (G-123AB)"), 1);
 }
 
 const NewRecord kNewRecords[] = {

@@ -57,6 +57,23 @@ TEST_F(SettingsJourney, ChangesTheLanguageOfTextsAndQuestions) {
     app.waitForAnswers().restart().waitFor("Settings");
 }
 
+TEST_F(SettingsJourney, EveryTextOfTheLanguagePageFollowsTheLanguageAtOnce) {
+    const QString change = "PATCH v2/student/language";
+    backend.hold(change);
+    openSettings().tap("Sprache").tap("English").waitFor("Loading content...");
+    EXPECT_EQ(app.count("Inhalte werden geladen..."), 0);
+    EXPECT_EQ(app.count("Keine Übersetzung anzeigen"), 0);
+    app.waitFor("Show no translation");
+    backend.heal();
+    app.waitForAnswers();
+
+    backend.hold(change);
+    app.tap("Deutsch").waitFor("Inhalte werden geladen...");
+    EXPECT_EQ(app.count("Loading content..."), 0);
+    app.waitFor("Keine Übersetzung anzeigen");
+    backend.heal();
+}
+
 TEST_F(SettingsJourney, SendsTheCurrentLanguageWithTheTranslationAndNullWithoutOne) {
     const QString change = "PATCH v2/student/language";
     backend.hold(change);

@@ -92,6 +92,17 @@ TEST_F(StaffJourney, LoadsTwoMonthsAndThenOnlyWhatLiesBeyond) {
         .waitFor("Überlandfahrt");
 }
 
+TEST_F(StaffJourney, AFailedReloadKeepsTheLessonsAndSaysSoWithARetry) {
+    openCalendar();
+    backend.fail(kAppointments, 500);
+    app.tap("Neuladen").waitFor("Daten konnten nicht geladen werden");
+    EXPECT_TRUE(app.sees("Überlandfahrt"));
+
+    backend.heal();
+    app.tap("Erneut versuchen").waitUntilGone("Daten konnten nicht geladen werden");
+    EXPECT_TRUE(app.sees("Überlandfahrt"));
+}
+
 TEST_F(StaffJourney, ALessonScrolledHalfUnderTheDaysKeepsItsTitleAndTakesItsClick) {
     // The week starts at 08:00, where the exam and the lesson of Wednesday start.
     openCalendar().tap("Wochenansicht").waitFor("Praktische Prüfung");

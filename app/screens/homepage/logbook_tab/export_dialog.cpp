@@ -15,6 +15,7 @@
 #include "core/files.h"
 #include "core/format.h"
 #include "intl_extractor/intl.h"
+#include "ui/basic/intl_text.h"
 #include "ui/controls/dropdown.h"
 #include "ui/controls/list_tile.h"
 #include "ui/kit.h"
@@ -141,7 +142,7 @@ class ExportState : public State<ExportDialog> {
     void download() {
         ApiProvider& api = of<ApiProvider>();
         route().close();
-        showQuarnSnackbar(*this, intl("Fahrtenbuch wird exportiert..."));
+        showQuarnSnackbar(*this, IntlText{"Fahrtenbuch wird exportiert..."});
         launch(runReportingFailure(
             savePdf(of<Platform>(), requestPdf(api, m_type, joined(m_selection, &ExportValue::key)),
                     fileName(*api.student(), m_selection))));

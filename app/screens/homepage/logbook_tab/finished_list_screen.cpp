@@ -9,6 +9,7 @@
 #include "app/widgets/page/base_wave_screen.h"
 #include "app/widgets/quarn_snack_bar.h"
 #include "intl_extractor/intl.h"
+#include "ui/basic/intl_text.h"
 #include "ui/controls/list_tile.h"
 #include "ui/controls/simple_button.h"
 #include "ui/controls/simple_card.h"
@@ -84,7 +85,7 @@ class FinishedListState : public State<FinishedListScreen> {
                 mailLink(address, "Fahrtenbuch 1000 Kilometer erreicht", body)))
             return;
         QGuiApplication::clipboard()->setText(address);
-        showQuarnSnackbar(*this, intl("E-Mail Adresse kopiert"));
+        showQuarnSnackbar(*this, IntlText{"E-Mail Adresse kopiert"});
     }
 };
 

@@ -37,6 +37,7 @@ class LeaveGuardState : public State<LeaveGuard> {
                           .title = guard.newQuestion.isEmpty()
                                        ? intl("Möchtest du deine Änderungen speichern?")
                                        : guard.newQuestion,
+                          .message = guard.message,
                           .options = {{intl("Speichern"), whileHere(&LeaveGuard::onSave)},
                                       {intl("Verwerfen"), whileHere(&LeaveGuard::onDiscard)}}});
     }

@@ -10,6 +10,8 @@ struct LeaveGuard {
     bool changed = false;
     /// What is asked about something new. Empty for changes to something that is already stored.
     QString newQuestion;
+    /// Said below the question, such as that a try that got no answer may have arrived.
+    QString message;
     Callback onSave;
     Callback onDiscard;
     Element child;

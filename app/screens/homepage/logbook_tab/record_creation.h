@@ -1,12 +1,14 @@
 #pragma once
 
 #include "app/models/ref.h"
+#include "app/network/http_failure.h"
 #include "core/task.h"
 
 #include <QCryptographicHash>
 #include <QSet>
 #include <QUuid>
 
+#include <exception>
 #include <functional>
 #include <memory>
 
@@ -27,19 +29,52 @@ public:
         return saving(m_tries, std::move(version), std::move(create), std::move(change));
     }
 
+    /// Whether a try got no answer, so that the backend may hold the record though nobody was
+    /// told so.
+    bool mayHaveArrived() const { return m_tries->unanswered && !m_tries->created; }
+
+    /// The form is discarded: `withdraw` gets the request id as soon as no try is under way, to
+    /// take back what waits to be sent again. Nothing is withdrawn once the record is made.
+    void abandon(std::function<void(const QByteArray& requestId)> withdraw) const {
+        m_tries->withdraw = std::move(withdraw);
+        withdrawIfAbandoned(*m_tries);
+    }
+
 private:
     struct Tries {
         QByteArray requestId = QUuid::createUuid().toByteArray(QUuid::WithoutBraces);
         /// A digest of each version that was sent.
         QSet<QByteArray> versions;
         Ref<Record> created;
+        bool unanswered = false;
+        int underWay = 0;
+        std::function<void(const QByteArray&)> withdraw;
     };
+
+    static void withdrawIfAbandoned(Tries& tries) {
+        if (tries.withdraw && tries.underWay == 0 && !tries.created)
+            tries.withdraw(tries.requestId);
+    }
 
     static Task<Ref<Record>> saving(std::shared_ptr<Tries> tries, QByteArray version, Create create,
                                     Change change) {
         tries->versions.insert(QCryptographicHash::hash(version, QCryptographicHash::Sha256));
-        if (!tries->created)
-            tries->created = co_await create(tries->requestId);
+        if (!tries->created) {
+            ++tries->underWay;
+            std::exception_ptr failure;
+            try {
+                tries->created = co_await create(tries->requestId);
+            } catch (const HttpFailure& unsent) {
+                tries->unanswered = tries->unanswered || !unsent.response();
+                failure = std::current_exception();
+            } catch (...) {
+                failure = std::current_exception();
+            }
+            --tries->underWay;
+            withdrawIfAbandoned(*tries);
+            if (failure)
+                std::rethrow_exception(failure);
+        }
         // The backend has kept the version that reached it first, which need not be this one.
         if (tries->versions.size() > 1)
             tries->created = co_await change(tries->created->id);

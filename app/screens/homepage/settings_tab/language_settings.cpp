@@ -12,6 +12,7 @@
 #include "app/widgets/page/simple_page.h"
 #include "app/widgets/quarn_snack_bar.h"
 #include "intl_extractor/intl.h"
+#include "ui/basic/intl_text.h"
 #include "ui/controls/list_tile.h"
 #include "ui/kit.h"
 
@@ -67,7 +68,7 @@ class LanguageSettingsContentState : public State<LanguageSettingsContent> {
     Elements translations() {
         const QString first = api().language()->id;
         const auto second = api().student()->secondaryLanguageID;
-        Elements tiles{RadioListTile{.title = "Keine Übersetzung anzeigen",
+        Elements tiles{RadioListTile{.title = intl("Keine Übersetzung anzeigen"),
                                      .selected = !second,
                                      .onTap = [this, first] { launch(change({first, {}})); }}};
         for (const auto& language : api().languages())
@@ -87,7 +88,8 @@ class LanguageSettingsContentState : public State<LanguageSettingsContent> {
     Task<> change(V2StudentLanguagePatch patch) {
         if (std::exchange(m_busy, true))
             co_return;
-        showQuarnSnackbar(*this, intl("Inhalte werden geladen..."));
+        // Shown while the language changes, so it reads in the new one too.
+        showQuarnSnackbar(*this, IntlText{"Inhalte werden geladen..."});
         try {
             co_await api().patchV2StudentLanguage(patch);
         } catch (const std::exception& failure) {

@@ -47,12 +47,47 @@ Task<> QuarnCalendarDataSource::loadPendingRanges() {
         if (clearings != m_clearings)
             co_return;
         m_pendingRanges.erase(m_pendingRanges.begin());
-        if (entries) {
-            m_loadedRanges.push_back(range);
-            m_loadedRanges = mergeRanges(m_loadedRanges);
+        if (!entries) {
+            m_failedRanges.push_back(range);
+            notifyListeners();
+            continue;
         }
-        addAppointments(entries.value_or(QuarnAppointments()));
+        m_loadedRanges.push_back(range);
+        m_loadedRanges = mergeRanges(m_loadedRanges);
+        std::erase_if(m_failedRanges, [this](const DateRange& failed) {
+            return getMissingRanges(failed, m_loadedRanges).empty();
+        });
+        replaceAppointments(range, *entries);
     }
+}
+
+Task<> QuarnCalendarDataSource::retry() {
+    const DateRanges failed = std::exchange(m_failedRanges, {});
+    std::vector<Task<>> loads;
+    for (const DateRange& range : failed)
+        loads.push_back(requestRange(range));
+    notifyListeners();
+    for (const Task<>& load : loads)
+        co_await load;
+}
+
+Task<> QuarnCalendarDataSource::reload(DateRange range) {
+    ++m_clearings;
+    m_loadedRanges.clear();
+    m_pendingRanges.clear();
+    m_failedRanges.clear();
+    m_staleIds.clear();
+    for (const QuarnAppointment& entry : m_appointments)
+        m_staleIds.insert(entry.id());
+    return requestRange(range);
+}
+
+void QuarnCalendarDataSource::replaceAppointments(DateRange range,
+                                                  const QuarnAppointments& entries) {
+    m_appointments.removeIf([this, &range](const QuarnAppointment& entry) {
+        return entry.from >= range.start && entry.from < range.end && m_staleIds.remove(entry.id());
+    });
+    addAppointments(entries);
 }
 
 void QuarnCalendarDataSource::addAppointments(const QuarnAppointments& entries) {
@@ -71,6 +106,8 @@ void QuarnCalendarDataSource::clear() {
     m_appointments.clear();
     m_loadedRanges.clear();
     m_pendingRanges.clear();
+    m_failedRanges.clear();
+    m_staleIds.clear();
     notifyListeners();
 }
 

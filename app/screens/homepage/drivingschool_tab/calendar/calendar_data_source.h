@@ -5,6 +5,8 @@
 #include "core/notifier.h"
 #include "core/task.h"
 
+#include <QSet>
+
 namespace quarn {
 
 class ApiProvider;
@@ -17,10 +19,18 @@ public:
     const QuarnAppointments& appointments() const { return m_appointments; }
     const DateRanges& loadedRanges() const { return m_loadedRanges; }
     bool isLoading() const { return !m_pendingRanges.empty(); }
+    /// Whether a range has failed to load and has not arrived since, so that days may look free
+    /// that are not.
+    bool hasFailed() const { return !m_failedRanges.empty(); }
 
-    /// Ends when the missing parts of `range` have arrived or failed. A failure is only logged, and
-    /// its part is tried again by the next request.
+    /// Ends when the missing parts of `range` have arrived or failed. A failure is logged, counts
+    /// until its range arrives, and its part is tried again by the next request.
     Task<> requestRange(DateRange range);
+    /// Asks again for the ranges that have failed.
+    Task<> retry();
+    /// Loads `range` anew. What is shown stays until its range's answer replaces it, so a load
+    /// that fails leaves the entries that were there.
+    Task<> reload(DateRange range);
     /// The same for whole days, up to but without `end`, and without waiting.
     void requestDays(QDate first, QDate end) {
         launch(requestRange({DateTime::local(first), DateTime::local(end)}));
@@ -35,9 +45,15 @@ protected:
 
 private:
     Task<> loadPendingRanges();
+    /// The entries of the range that has arrived take the place of those that were there before
+    /// the reload and start within it.
+    void replaceAppointments(DateRange range, const QuarnAppointments& entries);
 
     QuarnAppointments m_appointments;
     DateRanges m_loadedRanges;
+    DateRanges m_failedRanges;
+    /// The ids of the entries shown when the reload began, which its answers replace.
+    QSet<QString> m_staleIds;
     /// In the order of their turn; the first is being loaded.
     DateRanges m_pendingRanges;
     std::optional<Task<>> m_loading;

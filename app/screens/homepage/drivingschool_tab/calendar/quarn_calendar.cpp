@@ -4,6 +4,7 @@
 #include "app/provider/api_provider.h"
 #include "app/screens/homepage/drivingschool_tab/calendar/appointment_cards.h"
 #include "app/screens/homepage/drivingschool_tab/calendar/calendar_data_source.h"
+#include "app/screens/homepage/drivingschool_tab/calendar/calendar_load_failure.h"
 #include "intl_extractor/intl.h"
 #include "ui/calendar/calendar_view.h"
 #include "ui/calendar/day_label.h"
@@ -29,6 +30,7 @@ class QuarnCalendarState : public State<QuarnCalendar> {
         const bool isGerman = !language || language->id == "de";
         return Column{
             toolRow(isWeek),
+            CalendarLoadFailure{m_source},
             Expanded{
                 CalendarView{.controller = &m_controller,
                              .entries = isWeek ? calendarEntries<QuarnAppointmentCardWeek>(entries)
@@ -60,8 +62,7 @@ class QuarnCalendarState : public State<QuarnCalendar> {
 
     void refresh() {
         const DateTime now = DateTime::now();
-        m_source->clear();
-        launch(m_source->requestRange({now - kLoadedAtOnce, now + kLoadedAtOnce}));
+        launch(m_source->reload({now - kLoadedAtOnce, now + kLoadedAtOnce}));
         // The days in view may lie further away.
         load(m_controller.neededDays());
     }

@@ -4,6 +4,7 @@
 #include "app/provider/api_provider.h"
 #include "app/screens/homepage/drivingschool_tab/calendar/appointment_cards.h"
 #include "app/screens/homepage/drivingschool_tab/calendar/calendar_data_source.h"
+#include "app/screens/homepage/drivingschool_tab/calendar/calendar_load_failure.h"
 #include "ui/calendar/calendar_view.h"
 #include "ui/controls/card.h"
 #include "ui/kit.h"
@@ -18,6 +19,7 @@ class QuarnSimpleDayCalendarState : public State<QuarnSimpleDayCalendar> {
         watch(*m_source);
         return Column{
             cancellationConditions(),
+            CalendarLoadFailure{m_source},
             Expanded{CalendarView{
                 .controller = &m_controller,
                 .entries = calendarEntries<QuarnSimpleAppointmentCard>(m_source->appointments()),

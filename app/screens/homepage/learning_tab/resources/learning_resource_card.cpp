@@ -12,6 +12,7 @@
 #include "app/widgets/quarn_snack_bar.h"
 #include "app/widgets/records/resource_icon.h"
 #include "intl_extractor/intl.h"
+#include "ui/basic/intl_text.h"
 #include "ui/controls/simple_card.h"
 #include "ui/kit.h"
 
@@ -39,7 +40,7 @@ Task<> savePdf(ApiProvider& api, Platform& platform, Ref<V2LearningResource> res
 
 void open(Context& context, const Ref<V2LearningResource>& resource) {
     if (singlePdfOf(*resource)) {
-        showQuarnSnackbar(context, intl("Dokument wird geladen..."));
+        showQuarnSnackbar(context, IntlText{"Dokument wird geladen..."});
         launch(savePdf(context.of<ApiProvider>(), context.of<Platform>(), resource));
     } else {
         context.navigator().push(LearningResourceScreen{resource});

@@ -82,8 +82,11 @@ class RecordingBoxState : public State<RecordingBox> {
             colors().onSurfaceVariant,
             Row{{.spacing = 8},
                 Icon{.icon = Icons::gpsOff, .size = 18},
-                Expanded{Text{intl("Dieser Computer empfängt keinen Standort. Du kannst die Fahrt "
-                                   "trotzdem von Hand eintragen.")}}}};
+                Expanded{Text{intl(
+                    "Dieser Computer empfängt keinen Standort. Um Fahrten aufzuzeichnen, schließe "
+                    "einen GPS-Empfänger an und trage ihn in der Datei data/assets/.env des "
+                    "Programms ein, etwa als NMEA_SOURCE=serial:COM3. Du kannst die Fahrt "
+                    "trotzdem von Hand eintragen.")}}}};
     }
 
     void logbookTrackButtonPressed() {

@@ -1,6 +1,7 @@
 #include "app/screens/homepage/logbook_tab/drive/recording_dialogs.h"
 
 #include "app/navigator/store_access.h"
+#include "app/platform/audio.h"
 #include "app/platform/platform.h"
 #include "app/platform/position_source.h"
 #include "app/provider/notifications_service.h"
@@ -9,6 +10,7 @@
 #include "core/paths.h"
 #include "intl_extractor/intl.h"
 
+#include <QScopeGuard>
 #include <QUrl>
 
 namespace quarn {
@@ -63,17 +65,27 @@ Task<> countryError(Context& context) {
         intl("Du verlässt Österreich! ⚠️"),
         intl("Das ist verboten! Während deiner Ausbildung darfst du das Land nicht verlassen, da "
              "dies als Fahren ohne Führerschein gilt."));
-    const auto sounding = std::make_shared<bool>(true);
+    // The confirmation ends the beep that is playing, not only those still to come.
+    struct Alarm {
+        bool sounding = true;
+        std::unique_ptr<AudioPlayback> beep;
+    };
+    const auto alarm = std::make_shared<Alarm>();
+    const auto silence = [alarm] {
+        alarm->sounding = false;
+        alarm->beep.reset();
+    };
+    const auto silenced = qScopeGuard(silence);
     showNativeDialog(context,
                      {.title = intl("Du verlässt Österreich!"),
                       .message = intl("Du verlässt Österreich. Während Ihrer Ausbildung dürfen Sie "
                                       "das Land nicht verlassen, da dies als Fahren ohne "
                                       "Führerschein gilt."),
-                      .options = {{"ok", [sounding] { *sounding = false; }}},
+                      .options = {{"ok", silence}},
                       .showCancel = false});
     const QUrl sound = QUrl::fromLocalFile(assetPath("assets/beeps.wav"));
-    for (int count = 0; count < kMostBeeps && *sounding; ++count) {
-        const auto playback = context.of<Platform>().audio.play(sound, 1);
+    for (int count = 0; count < kMostBeeps && alarm->sounding; ++count) {
+        alarm->beep = context.of<Platform>().audio.play(sound, 1);
         co_await Clock::current().delay(kBeepInterval);
     }
 }

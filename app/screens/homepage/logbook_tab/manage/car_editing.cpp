@@ -71,6 +71,13 @@ protected:
             change);
     }
 
+    /// Nothing that this form tried to create is sent again by the queue.
+    void withdraw() {
+        if (!car())
+            m_creation.abandon(
+                [&api = api()](const QByteArray& requestId) { api.withdrawCreation(requestId); });
+    }
+
     TextController m_plate;
     TextController m_name;
     FocusHandle m_nameFocus;
@@ -79,18 +86,36 @@ protected:
 };
 
 class CarScreenState : public CarState<CarPersistScreen> {
+    /// Tells the question before leaving whether a try may have arrived. Not a member coroutine,
+    /// so that the save goes on should the page close meanwhile.
+    static Task<Ref<V2LogbookCar>> notingDoubt(Task<Ref<V2LogbookCar>> save,
+                                               QPointer<CarScreenState> self) {
+        try {
+            co_return co_await save;
+        } catch (const std::exception&) {
+            if (self)
+                self->setState(self->m_mayHaveArrived, self->m_creation.mayHaveArrived());
+            throw;
+        }
+    }
+
     Element build() override {
         const Ref<V2Logbook>& logbook = watch(api()).logbook();
         const auto usesCar = [this](const auto& entry) { return entry->carID == car()->id; };
         return PersistPage{
             .title = title(),
             .newQuestion = car() ? QString() : intl("Möchtest du das Auto speichern?"),
+            .discardMessage =
+                m_mayHaveArrived ? intl("Das Auto wurde vielleicht schon gespeichert") : QString(),
+            .onDiscard = [this] { withdraw(); },
             .changed = m_changed,
             .usedByDrives = car() && logbook && std::ranges::any_of(logbook->entries, usesCar),
-            .save = [this] { return handOver(send()); },
+            .save = [this] { return handOver(notingDoubt(send(), QPointer(this))); },
             .remove = [this] { return api().deleteV2StudentLogbookCar(car()->id); },
             .fields = [this](const Callback& save) { return fields(save); }};
     }
+
+    bool m_mayHaveArrived = false;
 };
 
 class CarDialogState : public CarState<CarPersistDialog> {
@@ -99,6 +124,10 @@ class CarDialogState : public CarState<CarPersistDialog> {
                              .save = [this] { return handOver(send(), props().onSaved); },
                              .fields = [this](const Callback& save) { return fields(save); }};
     }
+
+    /// However it closes, by its button, by Escape or with the form below it, what it has not
+    /// saved is dropped. A try under way goes on, and is withdrawn if it gets no answer.
+    void dispose() override { withdraw(); }
 };
 
 } // namespace

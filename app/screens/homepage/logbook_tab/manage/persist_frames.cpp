@@ -57,8 +57,14 @@ class PersistPageState : public PersistState<PersistPage> {
                             .body = ScrollView{.padding = 16, .child = MaxWidth{form()}}};
         return LeaveGuard{.changed = props().changed,
                           .newQuestion = props().newQuestion,
+                          .message = props().discardMessage,
                           .onSave = saveAction(),
-                          .onDiscard = [this] { route().close(); },
+                          .onDiscard =
+                              [this] {
+                                  if (props().onDiscard)
+                                      props().onDiscard();
+                                  route().close();
+                              },
                           .child = Loadable{m_loading, page}};
     }
 

@@ -14,6 +14,10 @@ struct PersistPage {
     QString title;
     /// See `LeaveGuard`; empty for a record that is already stored.
     QString newQuestion;
+    /// Added to the question before the changes are dropped.
+    QString discardMessage;
+    /// Runs when the learner drops the changes, before the page closes.
+    Callback onDiscard;
     bool changed = false;
     /// A record that drives refer to is never deleted.
     bool usedByDrives = false;
