@@ -64,6 +64,8 @@ public:
     /// What lies beneath is then cut off for screen readers, as by a clip.
     void setCovers(bool covers);
     bool covers() const { return m_covers; }
+    /// Calls `visit` with each child that covers `below`, one of the children.
+    void forEachCover(const Node& below, const std::function<void(const Node&)>& visit) const;
     void relayout();
     void repaint();
 
@@ -188,8 +190,6 @@ private:
     void runUpdate();
     void unmount();
     void damage(QRectF area);
-    /// Calls `visit` with each child that covers `below`, one of the children.
-    void forEachCover(const Node& below, const std::function<void(const Node&)>& visit) const;
     const void* findDescription(const ElementType& type) const;
 
     Element m_element;
