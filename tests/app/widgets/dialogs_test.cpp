@@ -50,7 +50,8 @@ TEST_F(Dialogs, PlainDialogsCloseFirstAndActOnlyByTheirButtons) {
     ask();
     app.tap("Abbrechen");
     ask();
-    app.settle().press(Qt::Key_Tab).press(Qt::Key_Tab).press(Qt::Key_Return);
+    // It opens on "Abbrechen"; the next stop is "Bestätigen".
+    app.settle().press(Qt::Key_Tab).press(Qt::Key_Return);
     ask();
     clickOutside();
 
@@ -64,7 +65,8 @@ TEST_F(Dialogs, PlainDialogsCloseFirstAndActOnlyByTheirButtons) {
 
 TEST_F(Dialogs, EachTakesEnterAsSoonAsItIsThere) {
     const std::pair<std::function<void()>, QString> dialogs[] = {
-        {[&] { confirmDialog(app.context(), "Löschen?", note("yes"), note("no")); }, "yes closed"},
+        // What it asks before is not done by a stray Enter.
+        {[&] { confirmDialog(app.context(), "Löschen?", note("yes"), note("no")); }, "no closed"},
         {[&] { infoDialog(app.context(), "Gespeichert", {.confirm = note("seen")}); },
          "seen closed"},
         {[&] {
@@ -80,6 +82,12 @@ TEST_F(Dialogs, EachTakesEnterAsSoonAsItIsThere) {
                                               .defaultOption = 1});
          },
          "understood closed"},
+        {[&] {
+             showNativeDialog(app.context(), {.title = "Löschen?",
+                                              .options = {{"Löschen", note("deleted"), true}},
+                                              .onCancel = note("kept")});
+         },
+         "kept closed"},
         // Its action keeps it open.
         {[&] { showDialog(app.context(), BannerDialog{.button = {{"Ja", note("yes")}}}); },
          "yes open"},
