@@ -5,8 +5,8 @@
 namespace quarn {
 
 QColor underStateLayers(const QColor& ground, const QColor& layer) {
-    const QColor hovered = alphaBlend(withOpacity(layer, kHoverLayerOpacity * layer.alphaF()),
-                                      ground);
+    const QColor hovered =
+        alphaBlend(withOpacity(layer, kHoverLayerOpacity * layer.alphaF()), ground);
     return alphaBlend(withOpacity(layer, kPressLayerOpacity * layer.alphaF()), hovered);
 }
 
