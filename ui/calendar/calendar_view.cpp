@@ -51,7 +51,6 @@ class CalendarViewState : public State<CalendarView> {
         return Expanded{Padding{{8, 0},
                                 Text{.text = titleOf(controller()),
                                      .style = TextStyle::titleMedium,
-                                     .maxLines = 1,
                                      .shrinkToFit = true}}};
     }
 
@@ -62,7 +61,8 @@ class CalendarViewState : public State<CalendarView> {
                        [this] { controller().turn(-1); }},
             IconButton{Icons::chevronRight, byDay ? intl("Nächster Tag") : intl("Nächste Woche"),
                        [this] { controller().turn(1); }},
-            Flexible{TextButton{.label = Text{.text = titleOf(controller()), .maxLines = 1},
+            // The day wraps rather than losing its year in a narrow window.
+            Flexible{TextButton{.label = Text{.text = titleOf(controller())},
                                 .onTap = [this] { launch(pickCalendarDay(*this, &controller())); },
                                 .foreground = colors().onSurface,
                                 .style = TextStyle::titleMedium,

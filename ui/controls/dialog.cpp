@@ -35,11 +35,15 @@ Element AlertDialog::build(Context& context) const {
     // that overhang the content are not cut off.
     const Element body = Padding{{contentInset, 8}, text};
 
-    // The confirming action stands last, and the dialog opens on it.
+    // The confirming action stands last, and the dialog opens on it, unless the caller has
+    // marked another, the safe choice of a question that ends or deletes something.
     Elements buttons = actions;
+    const bool marked = std::ranges::any_of(buttons, [](const Element& button) {
+        return button.type() == &kElementType<DefaultFocus>;
+    });
     if (const auto last = std::ranges::find_if(buttons.rbegin(), buttons.rend(),
                                                [](const Element& button) { return bool(button); });
-        last != buttons.rend())
+        !marked && last != buttons.rend())
         *last = DefaultFocus{*last};
     const Element parts = Padding{
         {0, 16},

@@ -28,6 +28,7 @@ struct AlertDialog {
     Content icon;
     Content title;
     Content content;
+    /// The dialog opens on the last, unless one of them is a `DefaultFocus`.
     Elements actions;
     /// By default as wide as its parts, from 280 to 560.
     std::optional<double> width;

@@ -3,6 +3,7 @@
 #include "ui/layout/distribution.h"
 
 #include <cmath>
+#include <optional>
 
 namespace quarn {
 namespace {
@@ -28,6 +29,7 @@ public:
         if (m_axis == Axis::horizontal)
             shrinkToFit();
         layOutFlexible();
+        layOutGivingWay();
         const QSizeF size = m_constraints.constrain(naturalSize());
         if (m_options.cross == Cross::stretch && !std::isfinite(m_maxCross))
             stretchTo(across(m_axis, size));
@@ -43,11 +45,18 @@ private:
         bool fills = false;
         double minMain = 0;
         double maxMain = kInfinite;
+        /// Laid out last, in what is left; below this it gets nothing.
+        std::optional<double> givesWayBelow;
     };
+
+    static bool isRigid(const Item& item) { return item.flex <= 0 && !item.givesWayBelow; }
 
     Item itemFor(Node& child) const {
         if (const auto* gap = child.describedAs<Gap>())
             return {.node = &child, .minMain = gap->length, .maxMain = gap->length};
+        if (const auto* yielding = child.describedAs<GivesWay>();
+            yielding && std::isfinite(m_maxMain))
+            return {.node = &child, .givesWayBelow = yielding->least};
         const auto* flexible = child.describedAs<Flexible>();
         if (flexible && std::isfinite(m_maxMain))
             return {&child, flexible->flex, flexible->fills};
@@ -63,7 +72,7 @@ private:
     double usedMain(bool withFlexible) const {
         double used = gaps();
         for (const Item& item : m_items)
-            used += withFlexible || item.flex <= 0 ? mainOf(item) : 0;
+            used += withFlexible || isRigid(item) ? mainOf(item) : 0;
         return used;
     }
 
@@ -83,7 +92,7 @@ private:
 
     void layOutRigid() {
         for (const Item& item : m_items)
-            if (item.flex <= 0)
+            if (isRigid(item))
                 layOut(item);
     }
 
@@ -93,7 +102,7 @@ private:
             return;
         std::vector<Item*> rigid;
         for (Item& item : m_items)
-            if (item.flex <= 0)
+            if (isRigid(item))
                 rigid.push_back(&item);
         std::ranges::stable_sort(rigid, {}, [this](const Item* item) { return mainOf(*item); });
 
@@ -119,6 +128,19 @@ private:
             item.minMain = item.fills ? item.maxMain : 0;
             room -= item.maxMain;
             flexLeft -= item.flex;
+            layOut(item);
+        }
+    }
+
+    void layOutGivingWay() {
+        for (Item& item : m_items) {
+            if (!item.givesWayBelow)
+                continue;
+            double left = m_maxMain;
+            for (const Item& other : m_items)
+                left -= &other != &item && !other.givesWayBelow ? mainOf(other) : 0;
+            left = std::max(0.0, left - gaps());
+            item.maxMain = left >= *item.givesWayBelow ? left : 0;
             layOut(item);
         }
     }
@@ -180,6 +202,11 @@ NodePtr Column::createNode() const {
 }
 
 Element Flexible::build(Context& context) const {
+    context.node().relayout();
+    return child;
+}
+
+Element GivesWay::build(Context& context) const {
     context.node().relayout();
     return child;
 }

@@ -39,6 +39,16 @@ struct Flexible {
     Element build(Context& context) const;
 };
 
+/// In a Row or Column with a bound: takes only what all the others leave, flexible ones included,
+/// and nothing where that is less than `least`. A dialog's picture gives way so to its texts and
+/// buttons. Without a bound it is as long as its child.
+struct GivesWay {
+    Element child;
+    double least = 0;
+
+    Element build(Context& context) const;
+};
+
 /// In a Row or Column: takes all of its share.
 struct Expanded {
     Element child;

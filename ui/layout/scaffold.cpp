@@ -16,9 +16,11 @@ class ScaffoldState : public State<Scaffold> {
         const Element middle = Stack{
             {.expand = true},
             page.body,
-            when(barFloats, Positioned{.left = 0, .top = 0, .right = 0, .child = page.appBar}),
+            when(barFloats,
+                 Positioned{.left = 0, .top = 0, .right = 0, .child = page.appBar, .covers = true}),
             when(page.floatingButton,
-                 Positioned{.right = 16, .bottom = 16, .child = page.floatingButton})};
+                 Positioned{
+                     .right = 16, .bottom = 16, .child = page.floatingButton, .covers = true})};
         return Provide<ScrolledUnder>{
             &m_scrolledUnder,
             Box{.width = kInfinite,

@@ -57,6 +57,7 @@ NodePtr Stack::createNode() const {
 
 Element Positioned::build(Context& context) const {
     context.node().relayout();
+    context.node().setCovers(covers);
     return child;
 }
 

@@ -21,6 +21,9 @@ struct Stack : ManyChildren<StackOptions> {
 struct Positioned {
     std::optional<double> left, top, right, bottom, width, height;
     Element child;
+    /// Lies over the children before it, as a floating button does: they report to screen
+    /// readers only the part that it leaves in view.
+    bool covers = false;
 
     static Positioned fill(Element child) { return {0, 0, 0, 0, {}, {}, std::move(child)}; }
     Element build(Context& context) const;

@@ -2,6 +2,7 @@
 
 #include "ui/layout/sizing.h"
 
+#include <algorithm>
 #include <array>
 
 namespace quarn {
@@ -16,22 +17,37 @@ class ToolbarNode : public NodeOf<Toolbar> {
     }
 
     QSizeF performLayout(const Constraints& constraints) override {
-        const QSizeF size = constraints.constrain(constraints.biggest());
+        const double width = constraints.constrain(constraints.biggest()).width();
         Node& leading = *childNodes()[0];
         Node& title = *childNodes()[1];
         Node& trailing = *childNodes()[2];
+        // The bar grows with a title that wraps, so the parts may be as high as they need.
         const auto measure = [&](Node& part, double room) {
-            return part.layout({.maxWidth = std::max(0.0, room), .maxHeight = size.height()})
-                .width();
+            return part.layout({.maxWidth = std::max(0.0, room)}).width();
         };
+
+        const double start = measure(leading, width);
+        const double end = width - measure(trailing, width - start);
+        const double ends = std::max(leading.size().height(), trailing.size().height());
+        if (end - start < Toolbar::kLeastTitleWidth && title.firstChild()) {
+            // The ends on the first line, the title alone below them.
+            const double titleWidth = measure(title, width);
+            const double first = std::max(ends, constraints.minHeight);
+            const QSizeF size =
+                constraints.constrain({width, first + title.size().height() + props().titleGap});
+            leading.place({0, (first - leading.size().height()) / 2});
+            trailing.place({end, (first - trailing.size().height()) / 2});
+            const double wish = props().centerTitle ? (width - titleWidth) / 2 : 0;
+            title.place({std::max(0.0, wish), first});
+            return size;
+        }
+
+        const double titleWidth = measure(title, end - start);
+        const QSizeF size = constraints.constrain({width, std::max(ends, title.size().height())});
         const auto put = [&](Node& part, double x) {
             part.place({x, (size.height() - part.size().height()) / 2});
         };
-
-        const double start = measure(leading, size.width());
-        const double end = size.width() - measure(trailing, size.width() - start);
-        const double titleWidth = measure(title, end - start);
-        const double wish = props().centerTitle ? (size.width() - titleWidth) / 2 : start;
+        const double wish = props().centerTitle ? (width - titleWidth) / 2 : start;
         put(leading, 0);
         put(title, std::max(start, std::min(wish, end - titleWidth)));
         put(trailing, end);

@@ -264,17 +264,27 @@ class LazyListNode : public ScrollNode {
     }
 
     void pinHeader(std::map<int, double>& starts) {
-        m_header = nullptr;
+        Node* const pinned = pinnedHeader(starts);
+        if (m_header && m_header != pinned)
+            m_header->setCovers(false);
+        m_header = pinned;
+        if (pinned)
+            pinned->setCovers(true);
+    }
+
+    Node* pinnedHeader(std::map<int, double>& starts) {
         const int header = headerBefore(metrics().firstVisible);
         if (header < 0 || (starts.contains(header) && starts[header] > 0))
-            return;
+            return nullptr;
         const double length = measure(header);
         const auto next =
             std::find_if(starts.upper_bound(header), starts.end(),
                          [this](const auto& row) { return props().isHeader(row.first); });
         starts[header] = next != starts.end() ? std::min(0.0, next->second - length) : 0;
-        m_header = &rowNode(header);
+        return &rowNode(header);
     }
+
+    bool paintsOnTop(const Node& child) const override { return &child == m_header; }
 
     void keepFocusedRow(std::map<int, double>& starts) {
         const Node* focused = root().focus().focused();

@@ -17,6 +17,8 @@ constexpr Milliseconds kStepDuration = 180ms;
 constexpr double kLine = 56;
 constexpr double kPageShare = 0.875;
 constexpr double kRevealMargin = 8;
+/// Between the end of the content and what covers it, once scrolled to the end.
+constexpr double kCoverGap = 8;
 
 constexpr double kBarZone = 12;
 constexpr double kBarMargin = 2;
@@ -105,7 +107,7 @@ void ScrollNode::correctOffset(double delta) {
 
 void ScrollNode::setExtents(double viewport, double content) {
     const bool glidesToEnd = m_glide.isRunning() && m_glideTo >= m_metrics.maxOffset - 1;
-    const double maxOffset = std::max(0.0, content - viewport);
+    const double maxOffset = std::max(0.0, content + m_endRoom - viewport);
     if (std::exchange(m_metrics.maxOffset, maxOffset) != maxOffset)
         repaint();
     if (glidesToEnd)
@@ -116,6 +118,24 @@ void ScrollNode::setExtents(double viewport, double content) {
     if (m_controller)
         afterLayout([this] { publish(); });
     tellScaffold();
+    afterLayout([this] { leaveRoomForCovers(); });
+}
+
+void ScrollNode::leaveRoomForCovers() {
+    double room = 0;
+    if (m_axis == Axis::vertical && !m_reverse && !ancestor<ScrollNode>()) {
+        const QRectF own = transformTo(nullptr).mapRect(rect());
+        for (const Node* node = this; node->parentNode(); node = node->parentNode())
+            node->parentNode()->forEachCover(*node, [&](const Node& cover) {
+                const QRectF area = cover.transformTo(nullptr).mapRect(cover.rect());
+                // Only what lies over the lower half: a bar floating on top covers the start.
+                if (area.left() < own.right() && area.right() > own.left() &&
+                    area.center().y() > own.center().y() && area.top() < own.bottom())
+                    room = std::max(room, own.bottom() - area.top() + kCoverGap);
+            });
+    }
+    if (std::exchange(m_endRoom, room) != room)
+        relayout();
 }
 
 void ScrollNode::setVisibleRows(int first, int last) {

@@ -33,6 +33,9 @@ protected:
     QPointF placeFor(double position, double length, double cross) const;
     /// How much of the viewport's start is covered by something that does not scroll.
     virtual double coveredLength() const { return 0; }
+    /// The room after the content that lets it be scrolled clear of what covers the viewport's
+    /// end, such as a floating button.
+    double endRoom() const { return m_endRoom; }
 
     void paint(QPainter& painter) override;
     bool paintsItself() const override { return true; }
@@ -59,6 +62,7 @@ private:
     void glide();
     void publish();
     void tellScaffold();
+    void leaveRoomForCovers();
     double thumbLength() const;
     double thumbStart() const;
     void dragThumbTo(double position);
@@ -81,6 +85,7 @@ private:
     bool m_hidesTop = false;
     QPointer<ScrollController> m_controller;
     ScrollMetrics m_metrics;
+    double m_endRoom = 0;
     Animation m_glide{*this, 0ms, Curves::linear, [this] { glide(); }};
     double m_glideFrom = 0;
     double m_glideTo = 0;

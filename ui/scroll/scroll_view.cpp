@@ -19,7 +19,9 @@ class ScrollViewNode : public ScrollNode {
 
     QSizeF performLayout(const Constraints& constraints) override {
         const double room = along(axis(), constraints.biggest());
-        const double least = props().fillsViewport && std::isfinite(room) ? room : 0;
+        // Centred content stays clear of a floating button.
+        const double least =
+            props().fillsViewport && std::isfinite(room) ? std::max(0.0, room - endRoom()) : 0;
         const QSizeF content = firstChild()->layout(
             Constraints::between(sizeOn(axis(), least, across(axis(), constraints.smallest())),
                                  sizeOn(axis(), kInfinite, across(axis(), constraints.biggest()))));

@@ -36,11 +36,14 @@ struct Theme {
         return contrastRatio(colors.onSurface, seen) >= kTextContrast ? colors.onSurface
                                                                       : readableOn(seen);
     }
-    /// `color` for a text that reads on the page, on cards and in dialogs alike: itself, or a
-    /// darker or lighter shade of it.
+    /// `color` for a text that reads on every surface of the theme alike, the page, cards, dialogs,
+    /// sheets, bars and the grounds of calendars and fields: itself, or a darker or lighter shade
+    /// of it.
     QColor legible(const QColor& color) const {
         QColor text = color;
-        for (const QColor& ground : {scaffoldColor(), cardColor(), dialogColor()})
+        for (const QColor& ground :
+             {colors.surface, colors.surfaceContainerLowest, colors.surfaceContainerLow,
+              colors.surfaceContainer, colors.surfaceContainerHigh, colors.surfaceContainerHighest})
             text = legibleOn(text, ground);
         return text;
     }

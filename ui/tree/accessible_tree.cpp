@@ -201,7 +201,8 @@ public:
     }
 
     /// Answers by the part of each element that is in view, also for a hosted widget other than a
-    /// text editor, whose own interface reports all of it.
+    /// text editor, whose own interface reports all of it. What covers a part, such as a floating
+    /// button, comes later in reading order, or else spans it and cuts it off.
     QAccessibleInterface* childAt(int x, int y) const override {
         const QPoint position = m_root.mapFromGlobal(QPoint(x, y));
         items();

@@ -19,8 +19,8 @@ void announceAlert(Node& node);
 QString accessibleName(Node& node);
 
 /// Where a node lies on the screen, as screen readers learn it: the part that is in view, since a
-/// viewport or a clip cuts off the rest; all of it for a node wholly out of view, so that a reader
-/// still learns where it lies.
+/// viewport, a clip or a node that covers it (a pinned header, a floating button) cuts off the
+/// rest; all of it for a node wholly out of view, so that a reader still learns where it lies.
 QRect accessibleRect(const Node& node);
 
 } // namespace quarn

@@ -58,8 +58,14 @@ public:
     QTransform transformToParent() const;
     /// Maps to the coordinates of `above`; null stands for the window.
     QTransform transformTo(const Node* above) const;
-    /// The part of `rectInWindow` that no viewport cuts off.
+    /// The part of `rectInWindow` that no viewport cuts off and nothing covers.
     QRectF visibleRectInWindow() const;
+    /// Paints over its siblings where it lies, as a pinned header or a floating button does.
+    /// What lies beneath is then cut off for screen readers, as by a clip.
+    void setCovers(bool covers);
+    bool covers() const { return m_covers; }
+    /// Calls `visit` with each child that covers `below`, one of the children.
+    void forEachCover(const Node& below, const std::function<void(const Node&)>& visit) const;
     void relayout();
     void repaint();
 
@@ -150,6 +156,8 @@ protected:
     /// What repaints this node and those below it while they scroll, if anything.
     virtual ScrollSurface* scrollSurface() { return nullptr; }
     virtual void* provided(const std::type_info&) const { return nullptr; }
+    /// Whether `child` is painted after all its siblings, wherever it stands among them.
+    virtual bool paintsOnTop(const Node& /*child*/) const { return false; }
 
     void setChild(const Element& child);
     void setChildren(std::span<const Element> children);
@@ -207,6 +215,9 @@ private:
     bool m_clipsChildren = false;
     bool m_hidden = false;
     bool m_inert = false;
+    bool m_covers = false;
+    /// Whether a child has ever covered its siblings; spares the others the search.
+    bool m_hasCover = false;
 };
 
 /// The base of the node that a description `T` creates.

@@ -75,12 +75,57 @@ QTransform Node::transformTo(const Node* above) const {
     return transform;
 }
 
+namespace {
+
+/// The smallest rectangle that holds what `cover` leaves of `area`.
+QRectF uncovered(QRectF area, const QRectF& cover) {
+    const bool spansWidth = cover.left() <= area.left() && cover.right() >= area.right();
+    const bool spansHeight = cover.top() <= area.top() && cover.bottom() >= area.bottom();
+    if (spansWidth && spansHeight)
+        return {};
+    if (spansWidth && cover.top() <= area.top() && cover.bottom() > area.top())
+        area.setTop(cover.bottom());
+    else if (spansWidth && cover.bottom() >= area.bottom() && cover.top() < area.bottom())
+        area.setBottom(cover.top());
+    else if (spansHeight && cover.left() <= area.left() && cover.right() > area.left())
+        area.setLeft(cover.right());
+    else if (spansHeight && cover.right() >= area.right() && cover.left() < area.right())
+        area.setRight(cover.left());
+    return area;
+}
+
+} // namespace
+
 QRectF Node::visibleRectInWindow() const {
     QRectF area = rect();
-    for (const Node* node = this; node; node = node->m_parent)
+    for (const Node* node = this; node && !area.isEmpty(); node = node->m_parent) {
         area =
             node->transformToParent().mapRect(node->m_clipsChildren ? area & node->rect() : area);
-    return area & m_root->rect();
+        if (node->m_parent)
+            node->m_parent->forEachCover(*node, [&](const Node& cover) {
+                area = uncovered(area, cover.transformToParent().mapRect(cover.rect()));
+            });
+    }
+    return area.isEmpty() ? QRectF() : area & m_root->rect();
+}
+
+void Node::setCovers(bool covers) {
+    m_covers = covers;
+    if (covers && m_parent)
+        m_parent->m_hasCover = true;
+}
+
+void Node::forEachCover(const Node& below, const std::function<void(const Node&)>& visit) const {
+    if (!m_hasCover)
+        return;
+    bool isAfter = false;
+    for (const NodePtr& child : m_children) {
+        if (child.get() == &below)
+            isAfter = true;
+        else if (child->m_covers && !child->m_hidden && child->m_constraints &&
+                 (isAfter || paintsOnTop(*child)))
+            visit(*child);
+    }
 }
 
 void Node::relayout() {

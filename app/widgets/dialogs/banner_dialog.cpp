@@ -15,6 +15,8 @@ namespace quarn {
 namespace {
 
 constexpr double kWidth = 316;
+/// A picture lower than this says nothing, and is left out.
+constexpr double kLeastPictureHeight = 48;
 
 template <class Button>
 Button buttonFor(const BannerDialogButton& button, Context& context) {
@@ -57,23 +59,27 @@ Element bodyOf(const BannerDialog& dialog) {
 
 Element BannerDialog::build(Context& context) const {
     const QColor titleColor = context.theme().isDark() ? Colors::white : Colors::black;
+    // In a low window the picture gives way to what the dialog says and asks, and the text
+    // scrolls only once the picture is gone.
+    const Element said =
+        Column{when(!text.isEmpty(),
+                    Padding{{40, 16, 40, 0}, Text{text, {.size = 13}, TextAlign::center}}),
+               Gap{8}, bodyOf(*this)};
     return Dialog{
         .name = title,
         .color = backgroundColor,
         .maxWidth = kWidth,
-        .child = ScrollView{
-            .child =
-                Column{Padding{{24, 24, 24, 16},
-                               Text{.text = title,
-                                    .style = TextStyle::headlineSmall.withColor(titleColor),
-                                    .align = TextAlign::center,
-                                    .shrinkToFit = true,
-                                    .minSize = 18}},
-                       Padding{{16, 0},
-                               Picture{.source = PictureSource::asset(image), .width = kInfinite}},
-                       when(!text.isEmpty(),
-                            Padding{{40, 16, 40, 0}, Text{text, {.size = 13}, TextAlign::center}}),
-                       Gap{8}, bodyOf(*this), buttonsOf(*this, context)}}};
+        .child = Column{
+            Padding{{24, 24, 24, 16},
+                    Text{.text = title,
+                         .style = TextStyle::headlineSmall.withColor(titleColor),
+                         .align = TextAlign::center,
+                         .shrinkToFit = true,
+                         .minSize = 18}},
+            GivesWay{Padding{{16, 0},
+                             Picture{.source = PictureSource::asset(image), .width = kInfinite}},
+                     kLeastPictureHeight},
+            Flexible{ScrollView{.child = said}}, buttonsOf(*this, context)}};
 }
 
 void showBannerDialog(Context& context, const QString& image, const QString& text,

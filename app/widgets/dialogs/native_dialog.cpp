@@ -15,10 +15,15 @@ Element NativeDialog::build(Context& context) const {
     std::vector<NativeDialogOption> choices = options;
     if (showCancel)
         choices.push_back({intl("Abbrechen"), onCancel});
+    int focused = std::clamp(defaultOption, 0, int(std::ssize(choices)) - 1);
+    if (!choices.empty() && choices[size_t(focused)].destructive) {
+        const auto safe = std::ranges::find(choices, false, &NativeDialogOption::destructive);
+        focused = safe != choices.end() ? int(safe - choices.begin()) : -1;
+    }
     const Elements buttons = each(choices, [&](const NativeDialogOption& choice, int index) {
         const Element button = SimpleTonalButton{choice.text, closeThen(context, choice.onPressed),
                                                  tonalButtonTypeAt(index, std::ssize(choices))};
-        return index == defaultOption ? Element(DefaultFocus{button}) : button;
+        return index == focused ? Element(DefaultFocus{button}) : button;
     });
     return AlertDialog{.icon = when(icon, Icon{icon, context.colors().primary, 32}),
                        .title = Text{.text = title, .align = TextAlign::center},

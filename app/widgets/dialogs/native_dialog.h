@@ -8,6 +8,9 @@ namespace quarn {
 struct NativeDialogOption {
     QString text;
     Callback onPressed;
+    /// Ends, deletes, signs out or closes something. The dialog never opens on such an option,
+    /// so that a stray Enter does not choose it.
+    bool destructive = false;
 };
 
 /// A choice between a few actions, one button each. A button closes the dialog and then acts.
@@ -19,7 +22,8 @@ struct NativeDialog {
     /// Whether "Abbrechen" follows the options, and what it does besides closing.
     bool showCancel = true;
     Callback onCancel;
-    /// The option that has the focus when the dialog opens, so that Enter chooses it.
+    /// The option that has the focus when the dialog opens, so that Enter chooses it; where that
+    /// one is destructive, the first that is not, such as "Abbrechen".
     int defaultOption = 0;
 
     Element build(Context& context) const;

@@ -5,6 +5,7 @@
 #include "intl_extractor/localized_message.h"
 #include "ui/controls/buttons.h"
 #include "ui/controls/dialog.h"
+#include "ui/input/focus.h"
 
 namespace quarn {
 
@@ -29,12 +30,15 @@ RouteResult LocalizedMessageDialog::dialog(const LocalizedMessage& message, Cont
 
 void confirmDialog(Context& context, const QString& text, Callback confirm, Callback cancel) {
     showDialog(context, Builder{[=](Context& dialog) {
-                   return AlertDialog{.title = intl("Bestätigen"),
-                                      .content = text,
-                                      .actions = {TextButton{.label = intl("Abbrechen"),
-                                                             .onTap = closeThen(dialog, cancel)},
-                                                  TextButton{.label = intl("Bestätigen"),
-                                                             .onTap = closeThen(dialog, confirm)}}};
+                   return AlertDialog{
+                       .title = intl("Bestätigen"),
+                       .content = text,
+                       // It asks before what ends or deletes something: a
+                       // stray Enter keeps things as they are.
+                       .actions = {DefaultFocus{TextButton{.label = intl("Abbrechen"),
+                                                           .onTap = closeThen(dialog, cancel)}},
+                                   TextButton{.label = intl("Bestätigen"),
+                                              .onTap = closeThen(dialog, confirm)}}};
                }});
 }
 

@@ -22,7 +22,7 @@ namespace LocalizedMessageDialog {
 RouteResult dialog(const LocalizedMessage& message, Context& context);
 }
 
-/// Asks with the buttons "Abbrechen" and "Bestätigen".
+/// Asks with the buttons "Abbrechen" and "Bestätigen", and opens on "Abbrechen".
 void confirmDialog(Context& context, const QString& text, Callback confirm, Callback cancel = {});
 
 } // namespace quarn

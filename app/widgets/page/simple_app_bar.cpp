@@ -26,14 +26,16 @@ Element backAction(const SimpleAppBar& bar, Context& context) {
 
 /// The smallest that a title shrinks to in a narrow bar before it is cut off.
 constexpr double kSmallestTitle = 16;
+/// A title that says who signs or what is shown wraps rather than losing its end; the bar grows.
+constexpr int kTitleLines = 3;
 
-/// A bare text keeps to one line, as the bar has room for no more, and shrinks a little before it
-/// gives up its end.
+/// A bare text wraps to a few lines, and shrinks a little before it gives up its end.
 Element styledTitle(const Element& title, const QColor& color) {
     Element shown = title;
     if (title.type() == &kElementType<Text>) {
         Text text = *static_cast<const Text*>(title.description());
-        text.maxLines = std::max(text.maxLines, 1);
+        if (text.maxLines == 0)
+            text.maxLines = kTitleLines;
         if (!text.shrinkToFit) {
             text.shrinkToFit = true;
             text.minSize = kSmallestTitle;
@@ -66,10 +68,11 @@ Element SimpleAppBar::build(Context& context) const {
                 .title = styledTitle(title, lightForeground ? Colors::white : colors.onSurface),
                 .trailing = trailing,
                 .centerTitle = centerTitle}};
-    return AnimatedColor{
-        .color = backgroundOf(*this, context), .builder = [bar](QColor color) {
-            return Box{.width = kInfinite, .height = kHeight, .color = color, .child = bar};
-        }};
+    return AnimatedColor{.color = backgroundOf(*this, context), .builder = [bar](QColor color) {
+                             return Constrained{
+                                 .minHeight = kHeight,
+                                 .child = Box{.width = kInfinite, .color = color, .child = bar}};
+                         }};
 }
 
 } // namespace quarn

@@ -11,6 +11,7 @@ namespace quarn {
 ///
 ///     Scaffold{.appBar = SimpleAppBar{.title = Text{intl("Profil")}}, .body = ...}
 struct SimpleAppBar {
+    /// The least height; a title that wraps makes it higher.
     static constexpr double kHeight = 56;
 
     Element title;

@@ -14,6 +14,7 @@
 #include "core/manual_clock.h"
 #include "tests/support/contrast/readable_scheme.h"
 #include "tools/stand_in/sample/data_files.h"
+#include "ui/theme/state_layers.h"
 
 #include <QDir>
 #include <QFile>
@@ -262,10 +263,11 @@ TEST_F(RecordColors, AStaffCalendarsCardsReadAllOver) {
             for (const QRgb entry : kStaffEntryColors) {
                 const auto where = named.name + ": " + nameOf(argb(entry));
                 const CalendarCardColors day = dayCardColors(argb(entry), named.theme);
+                // At rest, and hovered and pressed at once, which tints the card most.
                 for (const QColor& ground : {day.fill, day.faded}) {
-                    EXPECT_GE(contrastRatio(day.ink, ground), kTextContrast) << where;
-                    EXPECT_GE(contrastRatio(alphaBlend(day.subtitle, ground), ground),
-                              kTextContrast)
+                    EXPECT_GE(contrastInEveryState(day.ink, ground, day.layer), kTextContrast)
+                        << where;
+                    EXPECT_GE(contrastInEveryState(day.subtitle, ground, day.layer), kTextContrast)
                         << where << ", subtitle";
                 }
                 // The gradient starts at 80 % of the colour at most.
@@ -274,7 +276,8 @@ TEST_F(RecordColors, AStaffCalendarsCardsReadAllOver) {
                     << where;
                 for (const CalendarCardColors& card :
                      {weekCardColors(argb(entry)), simpleCardColors(argb(entry), named.theme)})
-                    EXPECT_GE(contrastRatio(card.ink, card.fill), kTextContrast) << where;
+                    EXPECT_GE(contrastInEveryState(card.ink, card.fill, card.layer), kTextContrast)
+                        << where;
             }
         }
     }

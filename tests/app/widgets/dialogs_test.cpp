@@ -45,12 +45,38 @@ TEST_F(Dialogs, ABannerDialogOffersToGoOnUnlessItHasABody) {
     app.tap("Weiter").waitUntilGone("Lang");
 }
 
+// In a low window the picture gives way, and what the dialog says and its button stay in view.
+TEST_F(Dialogs, ABannerDialogsPictureGivesWayToItsTextAndButton) {
+    const QString message = "Diese Aktion kannst du nicht ausführen.";
+    const struct {
+        QSize window;
+        double leastPicture, mostPicture;
+    } cases[]{{{1280, 720}, 150, 400}, {{400, 350}, 48, 120}, {{400, 260}, 0, 0}};
+    for (const auto& [window, leastPicture, mostPicture] : cases) {
+        SCOPED_TRACE(window.height());
+        app.resize(window.width(), window.height());
+        showBannerDialog(app.context(), "assets/banner/banner_4_stop_police.svg", message,
+                         "Aktion nicht erlaubt");
+        app.waitFor("Weiter").settle();
+        for (const QString& part : {message, QString("Weiter")})
+            EXPECT_EQ(app.find(part).visibleRectInWindow(), app.find(part).rectInWindow())
+                << part.toStdString();
+        // Between the title and the message lie the picture and 32 of padding.
+        const double picture =
+            app.rectOf(message).top() - app.rectOf("Aktion nicht erlaubt").bottom() - 32;
+        EXPECT_GE(picture, leastPicture);
+        EXPECT_LE(picture, mostPicture);
+        app.tap("Weiter").waitUntilGone("Weiter");
+    }
+}
+
 TEST_F(Dialogs, PlainDialogsCloseFirstAndActOnlyByTheirButtons) {
     const auto ask = [&] { confirmDialog(app.context(), "Löschen?", note("yes"), note("no")); };
     ask();
     app.tap("Abbrechen");
     ask();
-    app.settle().press(Qt::Key_Tab).press(Qt::Key_Tab).press(Qt::Key_Return);
+    // It opens on "Abbrechen"; the next stop is "Bestätigen".
+    app.settle().press(Qt::Key_Tab).press(Qt::Key_Return);
     ask();
     clickOutside();
 
@@ -64,7 +90,8 @@ TEST_F(Dialogs, PlainDialogsCloseFirstAndActOnlyByTheirButtons) {
 
 TEST_F(Dialogs, EachTakesEnterAsSoonAsItIsThere) {
     const std::pair<std::function<void()>, QString> dialogs[] = {
-        {[&] { confirmDialog(app.context(), "Löschen?", note("yes"), note("no")); }, "yes closed"},
+        // What it asks before is not done by a stray Enter.
+        {[&] { confirmDialog(app.context(), "Löschen?", note("yes"), note("no")); }, "no closed"},
         {[&] { infoDialog(app.context(), "Gespeichert", {.confirm = note("seen")}); },
          "seen closed"},
         {[&] {
@@ -80,6 +107,12 @@ TEST_F(Dialogs, EachTakesEnterAsSoonAsItIsThere) {
                                               .defaultOption = 1});
          },
          "understood closed"},
+        {[&] {
+             showNativeDialog(app.context(), {.title = "Löschen?",
+                                              .options = {{"Löschen", note("deleted"), true}},
+                                              .onCancel = note("kept")});
+         },
+         "kept closed"},
         // Its action keeps it open.
         {[&] { showDialog(app.context(), BannerDialog{.button = {{"Ja", note("yes")}}}); },
          "yes open"},

@@ -179,6 +179,28 @@ TEST_F(ExamComputerJourney, SignsOffAndLeavesTheMode) {
     EXPECT_FALSE(QFile::exists(applicationSupportPath("exam")));
 }
 
+// A stray Enter in a question that ends something keeps things as they are.
+TEST_F(ExamComputerJourney, OpensTheSettingsQuestionsOnTheSafeChoice) {
+    app.startPaired().tap("Einstellungen");
+    givePassword();
+    const struct {
+        QString tile;
+        QString action;
+    } questions[] = {{"Ändere den Zugangscode", "Abmelden"},
+                     {"Prüfungsmodus deaktivieren", "Deaktivieren"},
+                     {"App verlassen", "App schließen"}};
+    for (const auto& [tile, action] : questions) {
+        app.tap(tile).waitFor(action);
+        EXPECT_EQ(app.focusedName(), "Abbrechen") << tile.toStdString();
+        app.press(Qt::Key_Return).waitUntil([&] { return !app.sees("Abbrechen"); });
+        EXPECT_TRUE(app.sees(tile)) << tile.toStdString();
+    }
+    app.advance(2s);
+    EXPECT_FALSE(platform.windowFrame.closed);
+    EXPECT_TRUE(QFile::exists(applicationSupportPath("exam")));
+    EXPECT_NE(Profile::current().secrets["exam_code"], "");
+}
+
 TEST_F(ExamComputerJourney, EndsTheProgramAfterDeactivating) {
     app.startPaired().tap("Einstellungen");
     givePassword();

@@ -169,6 +169,14 @@ TEST_F(SettingsJourney, SignsOutForGoodThoughTheBackendHangs) {
     EXPECT_FALSE(app.api().student());
 }
 
+TEST_F(SettingsJourney, AStrayEnterSignsNobodyOut) {
+    openSettings().tap("Abmelden").waitFor("Möchtest du dich wirklich abmelden?");
+    EXPECT_EQ(app.focusedName(), "Abbrechen");
+    app.press(Qt::Key_Return).waitUntil([&] { return !app.sees("Bestätigen"); });
+    EXPECT_TRUE(app.api().student());
+    EXPECT_TRUE(backend.received("DELETE v2/student/fcm-token").isEmpty());
+}
+
 TEST_F(SettingsJourney, ShowsTheNextPersonNothingOfTheLast) {
     app.signIn().waitFor("51%").tap("Einstellungen").tap("Abmelden").tap("Bestätigen");
     app.waitFor("Willkommen!");

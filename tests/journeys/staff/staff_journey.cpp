@@ -318,8 +318,8 @@ using StaffTexts = AsStaff<test::Readable<>>;
 
 TEST_P(StaffTexts, ReadOnTheCardsOfTheCalendars) {
     openCalendar();
-    expectReadable({"Überlandfahrt", "Lena Moser (B 7, 8)", "08:00 - 09:40", "Kursstunde",
-                    "Intensivkurs B", "Reifenwechsel"});
+    expectReadableInEveryState({"Überlandfahrt", "Lena Moser (B 7, 8)", "08:00 - 09:40",
+                                "Kursstunde", "Intensivkurs B", "Reifenwechsel"});
     app.tap(intl("Wochenansicht"));
     expectReadable({"Praktische Prüfung", "Theoretische Prüfung"});
     app.tap(intl("Suchen")).waitFor("Lena Moser");

@@ -1,4 +1,5 @@
 #include "tests/ui/kit/parts.h"
+#include "ui/layout/toolbar.h"
 
 namespace quarn::test {
 namespace {
@@ -37,10 +38,54 @@ TEST(Layout, PutsAChildWhereItBelongs) {
         {"scaled down", Fitted{.child = block("x", 800, 100)}, {0, 0, 400, 50}},
         {"box", Box{.width = 100, .padding = {10, 4}, .child = x}, {10, 4, 80, 10}},
         {"no bound to fill", ScrollView{.child = Column{a, Expanded{x}}}, {0, 20, 400, 10}},
+        // In 300: "a" takes 20, "b" 40, and the flexible block 200 of the 240 they leave.
+        {"gives way", Column{a, GivesWay{block("x", 30, 500)}, b}, {0, 20, 400, 240}},
+        {"after the flexible",
+         Column{a, GivesWay{block("x", 30, 500), 30}, Flexible{block("f", 30, 200)}, b},
+         {0, 20, 400, 40}},
+        {"too little to show",
+         Column{a, GivesWay{block("x", 30, 500), 48}, Expanded{b}},
+         {0, 20, 400, 0}},
+        {"in a scroll view",
+         ScrollView{.child = Column{a, GivesWay{block("x", 30, 500), 48}}},
+         {0, 20, 400, 500}},
     };
     Stage stage;
     for (const auto& [what, layout, expected] : cases)
         EXPECT_EQ(stage.show(inRoom(400, 300, layout)).rectOf("x"), expected) << what;
+}
+
+TEST(Toolbar, ATitleWrapsAndTakesALineOfItsOwnWhereTheEndsLeaveItTooLittle) {
+    const QString title = "Unterschrift von Lena Moser";
+    const struct {
+        const char* what;
+        double width;
+        double trailing;
+        QRectF titleRect;
+        double height;
+    } cases[]{
+        // 20 px a line, 180 for all of it. The bar is at least 56 high, and what stands beside
+        // the title is centred in it; a title below the ends adds its lines and the gap.
+        {"beside the ends", 400, 100, {40, 18, 180, 20}, 56},
+        {"wrapped beside them", 300, 100, {40, 8, 136, 40}, 56},
+        {"below them", 300, 150, {0, 56, 180, 20}, 84},
+        {"below and wrapped", 160, 80, {0, 56, 136, 40}, 104},
+    };
+    Stage stage;
+    for (const auto& tried : cases) {
+        SCOPED_TRACE(tried.what);
+        stage.show(inRoom(
+            tried.width, 300,
+            Semantics{{.role = Role::group, .name = "Leiste"},
+                      Constrained{.minHeight = 56,
+                                  .child = Toolbar{.leading = block("Zurück", 40, 40),
+                                                   .title = Text{title},
+                                                   .trailing = block("Mehr", tried.trailing, 40),
+                                                   .titleGap = 8}}}));
+        EXPECT_EQ(stage.rectOf(title), tried.titleRect);
+        EXPECT_EQ(stage.rectOf("Leiste").height(), tried.height);
+        EXPECT_EQ(stage.rectOf("Mehr").top(), 8);
+    }
 }
 
 TEST(Layout, ABuilderFollowsTheWidthAndKeepsState) {

@@ -27,6 +27,39 @@ TEST(ScrollView, MovesByWheelKeysAndBar) {
     EXPECT_EQ(scroll.offset(), 0);
 }
 
+TEST(ScrollView, LeavesRoomToScrollAllOfItClearOfAFloatingButton) {
+    // In a window 300 high, the button is 56 high and 16 above the bottom: its top is at 228.
+    ScrollController scroll;
+    const auto rows = [](int index) { return block(label(index), {}, 50); };
+    const struct {
+        const char* name;
+        Element body;
+        int last;
+        double lastBottom;
+        bool scrolls;
+    } cases[]{
+        {"a scroll view", ScrollView{.controller = &scroll, .child = Column{times(10, rows)}}, 9,
+         220, true},
+        {"a list", LazyList{.count = 10, .builder = rows, .controller = &scroll}, 9, 220, true},
+        {"a short page", ScrollView{.controller = &scroll, .child = Column{times(2, rows)}}, 1, 100,
+         false},
+        {"a centred page",
+         ScrollView{
+             .controller = &scroll, .fillsViewport = true, .child = Center{Column{times(4, rows)}}},
+         3, 210, false},
+    };
+    for (const auto& tried : cases) {
+        SCOPED_TRACE(tried.name);
+        Stage stage(Scaffold{.body = tried.body, .floatingButton = block("Neu", 100, 56)},
+                    {400, 300});
+        ASSERT_EQ(stage.rectOf("Neu").top(), 228);
+        EXPECT_EQ(scroll.metrics().maxOffset > 0, tried.scrolls);
+        scroll.jumpTo(kInfinite);
+        stage.settle();
+        EXPECT_EQ(stage.rectOf(label(tried.last)).bottom(), tried.lastBottom);
+    }
+}
+
 TEST(ScrollView, AFingerScrollsAndFlingsWithoutPressingWhatItStartsOn) {
     ScrollController scroll;
     int taps = 0;

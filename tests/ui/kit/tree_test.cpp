@@ -210,6 +210,76 @@ TEST(Accessibility, AClippedElementReportsAndAnswersOnlyForItsVisiblePart) {
     }
 }
 
+TEST(Accessibility, WhatAPinnedHeaderCoversIsCutOffInEveryList) {
+    // Rows 50 high in a window 300 high, a header before every tenth; scrolled by 75, the first
+    // header is pinned over 0 to 50.
+    struct Case {
+        QString row;
+        QRect reported;
+        bool isOffscreen;
+    } const cases[]{
+        {"Zeile 1", {0, -25, 400, 50}, true},
+        {"Zeile 2", {0, 50, 400, 25}, false},
+        {"Zeile 3", {0, 75, 400, 50}, false},
+    };
+    ScrollController scroll;
+    Stage stage(LazyList{.count = 40,
+                         .builder =
+                             [](int index) {
+                                 const QString name = index % 10 == 0
+                                                          ? QString("Monat %1").arg(index / 10)
+                                                          : QString("Zeile %1").arg(index);
+                                 return Element(SizedBox{kInfinite, 50, button(name)});
+                             },
+                         .isHeader = [](int index) { return index % 10 == 0; },
+                         .controller = &scroll},
+                {400, 300});
+    scroll.jumpTo(75);
+    stage.settle();
+
+    QAccessibleInterface* tree = QAccessible::queryAccessibleInterface(&stage.window);
+    const QPoint origin = stage.window.mapToGlobal(QPoint());
+    QAccessibleInterface* header = itemNamed(*tree, "Monat 0");
+    ASSERT_TRUE(header);
+    EXPECT_EQ(header->rect().translated(-origin), QRect(0, 0, 400, 50));
+    for (const Case& tried : cases) {
+        SCOPED_TRACE(tried.row.toStdString());
+        QAccessibleInterface* row = itemNamed(*tree, tried.row);
+        ASSERT_TRUE(row);
+        EXPECT_EQ(row->rect().translated(-origin), tried.reported);
+        EXPECT_EQ(row->state().offscreen, tried.isOffscreen);
+    }
+    // The centre of the row wholly beneath the header, and the top of the one half beneath it.
+    for (const QPoint inWindow : {QPoint(200, 0), QPoint(200, 40)})
+        EXPECT_EQ(tree->childAt(origin.x() + inWindow.x(), origin.y() + inWindow.y()), header);
+}
+
+TEST(Accessibility, WhatAFloatingButtonCoversIsCutOff) {
+    // In a window of 400 × 300 the button lies over 284 to 384 and 228 to 284.
+    const auto corner = [](Alignment alignment, Element child) {
+        return Align{alignment, Padding{{0, 0, 16, 16}, std::move(child)}};
+    };
+    Stage stage(
+        Scaffold{
+            .body = Stack{{.expand = true},
+                          corner(Alignment::bottomRight, SizedBox{80, 40, button("Verdeckt")}),
+                          Align{Alignment::bottomCenter, SizedBox{kInfinite, 30, button("Breit")}}},
+            .floatingButton = SizedBox{100, 56, button("Neu")}},
+        {400, 300});
+    stage.settle();
+
+    QAccessibleInterface* tree = QAccessible::queryAccessibleInterface(&stage.window);
+    const QPoint origin = stage.window.mapToGlobal(QPoint());
+    QAccessibleInterface* hidden = itemNamed(*tree, "Verdeckt");
+    QAccessibleInterface* wide = itemNamed(*tree, "Breit");
+    QAccessibleInterface* floating = itemNamed(*tree, "Neu");
+    ASSERT_TRUE(hidden && wide && floating);
+    EXPECT_TRUE(hidden->state().offscreen);
+    EXPECT_FALSE(wide->state().offscreen);
+    EXPECT_EQ(tree->childAt(origin.x() + 340, origin.y() + 275), floating);
+    EXPECT_EQ(tree->childAt(origin.x() + 100, origin.y() + 285), wide);
+}
+
 Element fieldBelowHeader(ScrollController& scroll, TextController& text) {
     return belowHeader(scroll, TextField{.controller = &text, .label = "Ort"});
 }

@@ -1,5 +1,6 @@
 #include "tests/support/contrast/readable_scheme.h"
 #include "ui/theme/hct.h"
+#include "ui/theme/state_layers.h"
 #include "ui/theme/theme.h"
 
 #include <gtest/gtest.h>
@@ -148,19 +149,56 @@ TEST(Contrast, EveryTextRoleReadsOnItsGroundInEveryTheme) {
         test::expectReadable(theme);
 }
 
-TEST(Contrast, ALegibleTextReadsOnPageCardAndDialogOfItsTheme) {
+TEST(Contrast, ALegibleTextReadsOnEverySurfaceOfItsTheme) {
     const Theme themes[] = {Theme{}, Theme::dark(), {.colors = Theme::dark().colors.toOled()}};
     const QColor colors[] = {Colors::grey,  Colors::green,  Colors::red,   Colors::white,
                              Colors::black, Colors::yellow, Colors::amber, argb(0xFFBDBDBD)};
     for (const Theme& theme : themes) {
+        const ColorScheme& scheme = theme.colors;
+        // Page, card and dialog, and the others, such as a calendar's ground, on which a
+        // secondary text such as "Keine Termine" stands.
+        const QColor grounds[] = {scheme.surface,
+                                  scheme.surfaceContainerLowest,
+                                  scheme.surfaceContainerLow,
+                                  scheme.surfaceContainer,
+                                  scheme.surfaceContainerHigh,
+                                  scheme.surfaceContainerHighest,
+                                  theme.scaffoldColor(),
+                                  theme.cardColor(),
+                                  theme.dialogColor()};
         for (const QColor& color : colors) {
             const QColor text = theme.legible(color);
-            for (const QColor& ground :
-                 {theme.scaffoldColor(), theme.cardColor(), theme.dialogColor()})
+            for (const QColor& ground : grounds)
                 EXPECT_GE(contrastRatio(text, ground), kTextContrast)
                     << nameOf(color) << " on " << nameOf(ground);
         }
     }
+}
+
+TEST(Contrast, AControlsTextsReadHoveredAndPressed) {
+    const struct {
+        QColor ink;
+        QColor ground;
+        QColor layer;
+    } cases[] = {
+        // Black on the staff calendar's red falls to 4.1 under a black film: the film turns white.
+        {Colors::black, argb(0xFFFF3B30), Colors::white},
+        // On its green and orange black still reads under a film of its own.
+        {Colors::black, argb(0xFF34C759), Colors::black},
+        {Colors::black, argb(0xFFFF9500), Colors::black},
+        // White on a blue just dark enough at rest: the film turns black.
+        {Colors::white, argb(0xFF1F6FC0), Colors::black},
+        {Colors::white, argb(0xFF202020), Colors::white},
+    };
+    for (const auto& [ink, ground, expected] : cases) {
+        const auto where = nameOf(ink) + " on " + nameOf(ground);
+        const QColor layer = stateLayerFor(ink, ground);
+        EXPECT_EQ(nameOf(layer), nameOf(expected)) << where;
+        EXPECT_GE(contrastInEveryState(ink, ground, layer), kTextContrast) << where;
+    }
+    // Hovered and pressed at once tint the ground by 19 %.
+    EXPECT_EQ(nameOf(underStateLayers(Colors::white, Colors::black)),
+              nameOf(mix(Colors::white, Colors::black, 0.1904)));
 }
 
 TEST(Contrast, OnARecordsColourTheThemeKeepsItsInkWhereItReads) {

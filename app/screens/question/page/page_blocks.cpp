@@ -93,8 +93,7 @@ Element QuestionBlock::build(Context& context) const {
     const auto heading = [&] {
         return Text{.text = questionLabel(page.question(), api.questionCalculator(),
                                           api.language()->id, true),
-                    .style = TextStyle::bodySmall.withColor(colors.onSurfaceVariant),
-                    .maxLines = 1};
+                    .style = TextStyle::bodySmall.withColor(colors.onSurfaceVariant)};
     };
     const Column texts{
         {.spacing = 4},

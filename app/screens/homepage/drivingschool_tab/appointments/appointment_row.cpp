@@ -65,9 +65,9 @@ Element AppointmentCard::build(Context& context) const {
     if (!student)
         return ErrorCard{"student is null"};
     if (entry.type == AppointmentType::todayNothing)
-        return Padding{{12, 0, 0, 0},
-                       Text{intl("Keine Termine"),
-                            {.color = legibleOn(Colors::grey, context.theme().scaffoldColor())}}};
+        return Padding{
+            {12, 0, 0, 0},
+            Text{intl("Keine Termine"), {.color = context.theme().legible(Colors::grey)}}};
 
     const V2DrivingSchool& school = *student->drivingSchool;
     const auto [foreground, background] = displayColors(entry, context.theme(), school);

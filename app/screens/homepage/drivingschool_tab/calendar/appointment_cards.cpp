@@ -32,14 +32,15 @@ IconData iconOf(const QuarnAppointment& entry) {
     return entry.examList ? Icons::questionMark : Icons::event;
 }
 
-/// Content in `ink` on `surface`; a control if the entry opens a page.
-Element card(Context& context, const QuarnAppointment& entry, const QColor& ink,
+/// Content in the ink of `look` on `surface`; a control if the entry opens a page.
+Element card(Context& context, const QuarnAppointment& entry, const CalendarCardColors& look,
              const Box& surface) {
-    const Element face = Styled{.text = {.color = ink}, .iconColor = ink, .child = surface};
+    const Element face =
+        Styled{.text = {.color = look.ink}, .iconColor = look.ink, .child = surface};
     const Callback open = openAppointmentDetails(context, entry);
     if (!open)
         return face;
-    return Pressable{.onTap = open, .radii = surface.radii, .ink = ink, .child = face};
+    return Pressable{.onTap = open, .radii = surface.radii, .ink = look.layer, .child = face};
 }
 
 Element line(const QString& text, const TextStyle& style = {}) {
@@ -87,7 +88,7 @@ Element QuarnAppointmentCardDay::build(Context& context) const {
                    .radii = 8,
                    .alignment = Alignment::center,
                    .child = Icon{iconOf(appointment)}};
-    return card(context, appointment, look.ink,
+    return card(context, appointment, look,
                 {.color = look.fill,
                  .gradient = {{look.faded, look.fill}, Alignment::topLeft, Alignment::bottomRight},
                  .radii = 12,
@@ -106,7 +107,7 @@ Element QuarnAppointmentCardWeek::build(Context& context) const {
     const double top = room.contentTop(2 * kPadding + kLine);
     const double shown = room.size.height() - top - 2 * kPadding;
     const CalendarCardColors look = weekCardColors(appointment.background);
-    return card(context, appointment, look.ink,
+    return card(context, appointment, look,
                 {.color = look.fill,
                  .radii = 6,
                  .clip = true,
@@ -140,7 +141,7 @@ Element QuarnSimpleAppointmentCard::build(Context& context) const {
     const QString times =
         formatTimeRange(appointment.from.toQDateTime(), appointment.to.toQDateTime());
     const CalendarCardColors look = simpleCardColors(appointment.background, context.theme());
-    return card(context, appointment, look.ink,
+    return card(context, appointment, look,
                 {.color = look.fill,
                  .radii = 8,
                  .clip = true,

@@ -1,5 +1,6 @@
 #include "app/screens/homepage/drivingschool_tab/calendar/card_colors.h"
 
+#include "ui/theme/state_layers.h"
 #include "ui/theme/theme.h"
 
 #include <algorithm>
@@ -14,20 +15,24 @@ constexpr double kSubtitleOpacity = 0.7;
 CalendarCardColors dayCardColors(const QColor& background, const Theme& theme) {
     const QColor page = theme.scaffoldColor();
     const QColor ink = readableOn(background);
-    // Where the ink does not read at 80 %, the gradient starts nearer to the full colour.
+    const QColor layer = stateLayerFor(ink, background, kTextContrast + kBlendMargin);
+    // Where the ink does not read at 80 %, in every state, the gradient starts nearer to the full
+    // colour.
     double share = 0.8;
-    while (share < 1 &&
-           contrastRatio(ink, mix(page, background, share)) < kTextContrast + kBlendMargin)
+    while (share < 1 && contrastInEveryState(ink, mix(page, background, share), layer) <
+                            kTextContrast + kBlendMargin)
         share = std::min(1.0, share + 0.02);
     const QColor faded = mix(page, background, share);
-    const double opacity = std::max(readableOpacity(ink, faded, kSubtitleOpacity),
-                                    readableOpacity(ink, background, kSubtitleOpacity));
-    return {ink, withOpacity(ink, opacity), background, faded};
+    double opacity = kSubtitleOpacity;
+    for (const QColor& ground :
+         {faded, background, underStateLayers(faded, layer), underStateLayers(background, layer)})
+        opacity = std::max(opacity, readableOpacity(ink, ground, kSubtitleOpacity));
+    return {ink, layer, withOpacity(ink, opacity), background, faded};
 }
 
 CalendarCardColors weekCardColors(const QColor& background) {
     const QColor ink = readableOn(background);
-    return {ink, ink, background, background};
+    return {ink, stateLayerFor(ink, background), ink, background, background};
 }
 
 CalendarCardColors simpleCardColors(const QColor& background, const Theme& theme) {

@@ -7,9 +7,11 @@ namespace quarn {
 struct Theme;
 
 /// The colours of a staff calendar's card for an entry of one colour. The entry's colour stays;
-/// the texts take white or black, whichever reads on every part of the card.
+/// the texts take white or black, whichever reads on every part of the card, hovered and pressed
+/// too.
 struct CalendarCardColors {
     QColor ink;      ///< texts and icons
+    QColor layer;    ///< the film of hover, focus and press
     QColor subtitle; ///< the softer second line of a day card
     QColor fill;     ///< where the card is deepest
     QColor faded;    ///< where a day card's gradient starts; else `fill`

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "ui/theme/colors.h"
+
+namespace quarn {
+
+/// A control lays a film of its ink over its fill while it is hovered or has the focus, and
+/// another while it is pressed; a pointer that holds it down shows both at once. Its texts must
+/// read under the deepest of these films as well as at rest.
+inline constexpr double kHoverLayerOpacity = 0.08;
+inline constexpr double kPressLayerOpacity = 0.12;
+
+/// `ground` as it is seen under both films, painted in `layer`.
+QColor underStateLayers(const QColor& ground, const QColor& layer);
+
+/// The contrast of `text` on `ground` in the state in which it reads least: at rest, or under the
+/// deepest state layer in `layer`.
+double contrastInEveryState(const QColor& text, const QColor& ground, const QColor& layer);
+
+/// The colour of the state layers of a control whose texts are `ink` on `ground`: the ink itself
+/// where they still read under it, else black or white, whichever lies further from the ink, so
+/// that hovering and pressing deepen the contrast instead of taking it away.
+QColor stateLayerFor(const QColor& ink, const QColor& ground, double minimum = kTextContrast);
+
+} // namespace quarn
