@@ -41,7 +41,8 @@ bool ToolkitCatalogue::use(const QString& languageCode) {
 }
 
 void ToolkitCatalogue::remove() {
-    if (std::exchange(m_installed, false))
+    // Once the application has gone, so has its list of catalogues.
+    if (std::exchange(m_installed, false) && QCoreApplication::instance())
         QCoreApplication::removeTranslator(&m_translator);
 }
 
