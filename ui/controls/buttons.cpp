@@ -67,6 +67,7 @@ Element Button<kind>::build(Context& context) const {
         .ink = colors.foreground,
         .autofocus = autofocus,
         .focus = focus,
+        .commits = commits,
         .tooltip = tooltip,
         .child = Constrained{
             .minWidth = padding ? 0.0 : 64.0,

@@ -33,6 +33,8 @@ struct Button {
     QString tooltip;
     bool autofocus = false;
     FocusHandle* focus = nullptr;
+    /// It binds, deletes, ends or sends something: see `Pressable::commits`.
+    bool commits = false;
 
     Element build(Context& context) const;
 };

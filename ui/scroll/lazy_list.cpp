@@ -283,6 +283,32 @@ class LazyListNode : public ScrollNode {
                 starts[index] = startOf(index) - scrollOffset();
     }
 
+    bool buildsInPart() const override { return true; }
+
+    /// Tab follows the rows' order: it visits what lies between two controls that exist first,
+    /// and for that the first row there that does not exist is jumped to, at the edge that Tab
+    /// comes from.
+    bool buildBetween(const Node* from, const Node* to, bool forward) override {
+        const int step = forward ? 1 : -1;
+        const int first = (from ? rowOf(*from) : forward ? -1 : count()) + step;
+        const int end = to ? rowOf(*to) : forward ? count() : -1;
+        for (int index = first; forward ? index < end : index > end; index += step) {
+            if (!m_rows.contains(index)) {
+                scrollToIndex(index, forward ? 1 : 0, 0ms);
+                relayout();
+                return true;
+            }
+        }
+        return false;
+    }
+
+    int rowOf(const Node& node) const {
+        for (const auto& [index, row] : m_rows)
+            if (rowNode(index).contains(node))
+                return index;
+        return -1;
+    }
+
     void scrollToIndex(int index, double alignment, Milliseconds duration) override {
         scrollTo(scrollOffset());
         m_jump = Jump{index, alignment, duration};

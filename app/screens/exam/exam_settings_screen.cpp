@@ -75,18 +75,19 @@ Element actions(Context& context) {
                          .onTap = asks(intl("Abmelden"),
                                        intl("Nachdem du dich abgemeldet hast, musst du den "
                                             "Verknüpfungscode aus dem Dashboard erneut eingeben"),
-                                       {intl("Abmelden"), [&api] { signOff(api); }})},
+                                       {intl("Abmelden"), [&api] { signOff(api); }, true})},
                 ListTile{.leading = Icons::close,
                          .title = intl("Prüfungsmodus deaktivieren"),
                          .subtitle = intl("Kehre zum normalen Modus zurück"),
-                         .onTap = asks(
-                             intl("Prüfungsmodus deaktivieren"), regularUse,
-                             {intl("Deaktivieren"), [&] { launch(deactivate(api, window)); }})},
+                         .onTap = asks(intl("Prüfungsmodus deaktivieren"), regularUse,
+                                       {intl("Deaktivieren"),
+                                        [&] { launch(deactivate(api, window)); }, true})},
                 ListTile{.leading = Icons::exitToApp,
                          .title = intl("App verlassen"),
                          .subtitle = intl("Beende die Anwendung"),
-                         .onTap = asks(intl("App schließen"), regularUse,
-                                       {intl("App schließen"), [&window] { window.close(); }}),
+                         .onTap =
+                             asks(intl("App schließen"), regularUse,
+                                  {intl("App schließen"), [&window] { window.close(); }, true}),
                          .foreground = context.colors().error},
             },
     };

@@ -15,7 +15,7 @@ namespace {
 NativeDialog endSessionDialog(const Callback& leave) {
     return {.icon = Icons::home,
             .title = intl("Möchtest du diese Sitzung beenden?"),
-            .options = {{intl("Weiter lernen")}, {intl("Beenden"), leave}},
+            .options = {{intl("Weiter lernen")}, {intl("Beenden"), leave, true}},
             .showCancel = false};
 }
 
@@ -24,7 +24,7 @@ NativeDialog abortExamDialog(const Callback& leave) {
             .title = intl("Prüfung abbrechen und zurück zur Übersicht?"),
             .message = intl("Achtung, die Prüfung wird abgebrochen und sie kann nur durch ein "
                             "Passwort neugestartet werden"),
-            .options = {{intl("Prüfung abbrechen"), leave}}};
+            .options = {{intl("Prüfung abbrechen"), leave, true}}};
 }
 
 } // namespace

@@ -16,8 +16,11 @@ Element NativeDialog::build(Context& context) const {
     if (showCancel)
         choices.push_back({intl("Abbrechen"), onCancel});
     const Elements buttons = each(choices, [&](const NativeDialogOption& choice, int index) {
-        const Element button = SimpleTonalButton{choice.text, closeThen(context, choice.onPressed),
-                                                 tonalButtonTypeAt(index, std::ssize(choices))};
+        const Element button =
+            SimpleTonalButton{.label = choice.text,
+                              .onTap = closeThen(context, choice.onPressed),
+                              .type = tonalButtonTypeAt(index, std::ssize(choices)),
+                              .commits = choice.commits};
         return index == defaultOption ? Element(DefaultFocus{button}) : button;
     });
     return AlertDialog{.icon = when(icon, Icon{icon, context.colors().primary, 32}),

@@ -8,6 +8,9 @@ namespace quarn {
 struct NativeDialogOption {
     QString text;
     Callback onPressed;
+    /// It binds, deletes, ends or sends something, and takes no Enter in the dialog's first
+    /// moments.
+    bool commits = false;
 };
 
 /// A choice between a few actions, one button each. A button closes the dialog and then acts.

@@ -34,7 +34,8 @@ void confirmDialog(Context& context, const QString& text, Callback confirm, Call
                                       .actions = {TextButton{.label = intl("Abbrechen"),
                                                              .onTap = closeThen(dialog, cancel)},
                                                   TextButton{.label = intl("Bestätigen"),
-                                                             .onTap = closeThen(dialog, confirm)}}};
+                                                             .onTap = closeThen(dialog, confirm),
+                                                             .commits = true}}};
                }});
 }
 

@@ -59,7 +59,8 @@ TEST_F(SignInJourney, TakesATicketByKeyboardAloneAndStaysSignedIn) {
     app.press(Qt::Key_Return).waitFor("Hallo Lena!");
     EXPECT_THAT(backend.received(kSignIn), IsEmpty());
 
-    app.press(Qt::Key_Return);
+    // As long as it takes to read who the ticket belongs to.
+    app.advance(500ms).press(Qt::Key_Return);
     EXPECT_EQ(backend.await(kSignIn).json("ticket"), "DEMO-DEMO-DEMO-DEMO");
     app.waitUntil([&] { return app.api().student() && !app.sees("Hallo Lena!"); });
     app.waitUntil([&] { return backend.channel("ws/auth/handoff").clients().isEmpty(); });

@@ -278,6 +278,21 @@ Driver& Driver::press(QKeyCombination key) {
     return settle();
 }
 
+Driver& Driver::keyRepeat(Qt::Key key, int times) {
+    // As X11 sends it: a release and a press, both marked as repeated.
+    for (int time = 0; time < times; ++time)
+        sendKey(QEvent::KeyRelease, key, true).sendKey(QEvent::KeyPress, key, true);
+    return *this;
+}
+
+Driver& Driver::sendKey(QEvent::Type type, Qt::Key key, bool repeated) {
+    const bool printable = key >= Qt::Key_Space && key <= Qt::Key_AsciiTilde;
+    const QString text = printable ? QString(QChar(key)).toLower() : QString();
+    QKeyEvent event(type, key, Qt::NoModifier, text, repeated);
+    QApplication::sendEvent(&keyboardTarget(), &event);
+    return *this;
+}
+
 Driver& Driver::resize(int width, int height) {
     m_window.resize(width, height);
     processEvents();

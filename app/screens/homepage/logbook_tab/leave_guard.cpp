@@ -32,13 +32,13 @@ class LeaveGuardState : public State<LeaveGuard> {
                     (self->props().*action)();
             };
         };
-        showNativeDialog(*this,
-                         {.icon = Icons::edit,
-                          .title = guard.newQuestion.isEmpty()
-                                       ? intl("Möchtest du deine Änderungen speichern?")
-                                       : guard.newQuestion,
-                          .options = {{intl("Speichern"), whileHere(&LeaveGuard::onSave)},
-                                      {intl("Verwerfen"), whileHere(&LeaveGuard::onDiscard)}}});
+        showNativeDialog(
+            *this,
+            {.icon = Icons::edit,
+             .title = guard.newQuestion.isEmpty() ? intl("Möchtest du deine Änderungen speichern?")
+                                                  : guard.newQuestion,
+             .options = {{intl("Speichern"), whileHere(&LeaveGuard::onSave)},
+                         {intl("Verwerfen"), whileHere(&LeaveGuard::onDiscard), true}}});
     }
 };
 

@@ -76,11 +76,12 @@ class PersistPageState : public PersistState<PersistPage> {
             return;
         }
         showNativeDialog(
-            *this, {.title = intl("Willst du es wirklich löschen?"),
-                    .message = intl("Diese Aktion kann nicht rückgängig gemacht werden"),
-                    .options = {{intl("Löschen"), [this] { launch(send(props().remove())); }}},
-                    // What cannot be undone is not done by a mere Enter.
-                    .defaultOption = 1});
+            *this,
+            {.title = intl("Willst du es wirklich löschen?"),
+             .message = intl("Diese Aktion kann nicht rückgängig gemacht werden"),
+             .options = {{intl("Löschen"), [this] { launch(send(props().remove())); }, true}},
+             // What cannot be undone is not done by a mere Enter.
+             .defaultOption = 1});
     }
 };
 
