@@ -67,6 +67,21 @@ TEST_F(SignInJourney, TakesATicketByKeyboardAloneAndStaysSignedIn) {
     app.restart().waitUntil([&] { return bool(app.api().student()); });
 }
 
+TEST_F(SignInJourney, ASecondEnterDoesNotConfirmTheTicketBeforeItsHolderIsNamed) {
+    app.start().waitFor("Willkommen!").type("demodemodemodemo");
+    // Each Enter as soon as it comes, without waiting for the page to settle.
+    app.press(Qt::Key_Return);
+    ASSERT_TRUE(test::waitUntil([&] { return app.sees("Hallo Lena!"); }));
+    app.keyDown(Qt::Key_Return).keyUp(Qt::Key_Return).advance(150ms);
+    app.keyDown(Qt::Key_Return).keyUp(Qt::Key_Return).advance(200ms);
+    EXPECT_TRUE(app.sees("Mit diesem Ticket fortfahren"));
+    EXPECT_THAT(backend.received(kSignIn), IsEmpty());
+
+    // Once the learner has had a moment to read the name.
+    app.advance(500ms).press(Qt::Key_Return);
+    EXPECT_EQ(backend.await(kSignIn).json("ticket"), "DEMO-DEMO-DEMO-DEMO");
+}
+
 TEST_F(SignInJourney, TakesClicksAndKeysWhileItsPagesComeIn) {
     app.start().tapAtOnce("Ticketcode").type("demodemodemodemo");
     EXPECT_EQ(app.control("Ticketcode").value, "DEMO-DEMO-DEMO-DEMO");

@@ -20,11 +20,10 @@ TEST_F(Keys, AKeyHeldOrPressedBeforeAPageCameActsNotOnIt) {
     Stage stage(Column{field("Vorher")});
     const Element next = Column{
         Pressable{.onTap = note("next"), .autofocus = true, .child = Padding{8, Text{"next"}}}};
-    const Element form = Column{Hosted{.create = [] { return new QLineEdit; },
-                                       .configure = [](QWidget& widget) {
-                                           widget.setAccessibleName("Nachher");
-                                       },
-                                       .autofocus = true}};
+    const Element form =
+        Column{Hosted{.create = [] { return new QLineEdit; },
+                      .configure = [](QWidget& widget) { widget.setAccessibleName("Nachher"); },
+                      .autofocus = true}};
 
     // Held down in the field before, and still repeating when the next page is there.
     stage.tap("Vorher").keyDown(Qt::Key_A);
