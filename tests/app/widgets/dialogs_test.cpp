@@ -50,7 +50,8 @@ TEST_F(Dialogs, PlainDialogsCloseFirstAndActOnlyByTheirButtons) {
     ask();
     app.tap("Abbrechen");
     ask();
-    app.settle().press(Qt::Key_Tab).press(Qt::Key_Tab).press(Qt::Key_Return);
+    // Its confirmation ends something, and so takes Enter only after a moment.
+    app.settle().advance(500ms).press(Qt::Key_Tab).press(Qt::Key_Tab).press(Qt::Key_Return);
     ask();
     clickOutside();
 
@@ -87,6 +88,9 @@ TEST_F(Dialogs, EachTakesEnterAsSoonAsItIsThere) {
     for (const auto& [open, expected] : dialogs) {
         ran.clear();
         open();
+        // A confirmation that ends something takes Enter only after a moment.
+        if (expected == "yes closed")
+            app.advance(500ms);
         app.type("\n");
         EXPECT_EQ(ran, QStringList{expected});
     }
