@@ -89,7 +89,7 @@ FocusManager::Tour FocusManager::tour() const {
 }
 
 bool FocusManager::buildBetween(const Tour& tour, std::ptrdiff_t from, std::ptrdiff_t to,
-                                bool forward) {
+                                bool forward, quint64 move) {
     // The way from one stop to the next passes the gaps before the stops that it passes; gap `i`
     // lies before stop `i`, and gap `size` after the last. Going round the end, it takes two runs.
     struct Run {
@@ -116,10 +116,10 @@ bool FocusManager::buildBetween(const Tour& tour, std::ptrdiff_t from, std::ptrd
     for (const Run& run : runs)
         for (const Tour::Part& part : tour.parts)
             if (run.first <= part.end && run.last >= part.begin)
-                built =
-                    part.node->buildBetween(run.startsAtFrom ? inPart(part, from) : nullptr,
-                                            run.endsAtTo ? inPart(part, to) : nullptr, forward) ||
-                    built;
+                built = part.node->buildBetween(run.startsAtFrom ? inPart(part, from) : nullptr,
+                                                run.endsAtTo ? inPart(part, to) : nullptr, forward,
+                                                move) ||
+                        built;
     return built;
 }
 
@@ -128,6 +128,7 @@ void FocusManager::moveFocus(bool forward) {
     // exists; a few rounds normally do, and the bound only keeps a list of rows without any
     // control from being built whole.
     constexpr int kMostRounds = 64;
+    const quint64 move = ++m_tabMoves;
     for (int round = 0;; ++round) {
         const Tour found = tour();
         const std::ptrdiff_t size = std::ssize(found.stops);
@@ -139,7 +140,7 @@ void FocusManager::moveFocus(bool forward) {
                                                                  : size;
         const std::ptrdiff_t to =
             forward ? (from + 1 < size ? from + 1 : 0) : (from - 1 >= 0 ? from - 1 : size - 1);
-        if (round < kMostRounds && buildBetween(found, from, to, forward)) {
+        if (round < kMostRounds && buildBetween(found, from, to, forward, move)) {
             m_root.frames().flush();
             continue;
         }

@@ -58,7 +58,8 @@ private:
     bool offerUnclaimed(Node& node, const QKeyEvent& event);
     Tour tour() const;
     /// Has the lists between `from` and `to` build what lies between; returns whether any did.
-    bool buildBetween(const Tour& tour, std::ptrdiff_t from, std::ptrdiff_t to, bool forward);
+    bool buildBetween(const Tour& tour, std::ptrdiff_t from, std::ptrdiff_t to, bool forward,
+                      quint64 move);
 
     RootWidget& m_root;
     QPointer<Node> m_focused;
@@ -69,6 +70,8 @@ private:
     /// Each key held down, with the count of presses at which it went down.
     std::unordered_map<int, quint64> m_held;
     quint64 m_keyPresses = 0;
+    /// Counts the moves of Tab, so that a lazy list knows which of its searches go together.
+    quint64 m_tabMoves = 0;
 };
 
 /// Gives the focus back to a page or layer when that comes to the front again: to the control

@@ -115,8 +115,11 @@ public:
     /// For such a node: Tab goes from `from` to `to`, each a control within this node, or null
     /// for one outside it, which lies before the node when going `forward` and after it when
     /// not. Returns whether it has started to build children that lie in between, which may hold
-    /// controls that Tab must visit first.
-    virtual bool buildBetween(const Node* /*from*/, const Node* /*to*/, bool /*forward*/) {
+    /// controls that Tab must visit first. One press of Tab may ask several times, each time
+    /// with the same `move`; the node goes on from where it got to, as what it has built since
+    /// may have taken the place of what it had passed.
+    virtual bool buildBetween(const Node* /*from*/, const Node* /*to*/, bool /*forward*/,
+                              quint64 /*move*/) {
         return false;
     }
     /// The Qt widget that takes the keyboard while this node has the focus.

@@ -108,6 +108,35 @@ TEST(LazyList, TabFollowsTheRowsWhereverTheListIsScrolledAndBringsThemIntoView) 
     EXPECT_EQ(stage.press(Qt::Key_Tab).focusedName(), "Aktualisieren");
 }
 
+TEST(LazyList, TabFindsTheFewControlsAmongManyRowsWithout) {
+    // Like a chat: messages of text, and far from the end one with an attachment.
+    const auto row = [](int index) { return index == 57 ? button("Anhang") : unevenRow(index); };
+    const struct {
+        const char* what;
+        bool reverse;
+        int wheel;
+    } cases[]{
+        {"at its start", false, 0},
+        {"scrolled on", false, 25},
+        {"reversed", true, 0},
+        {"reversed, scrolled on", true, -25},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.what);
+        Stage stage(Column{button("Vorher"),
+                           Expanded{LazyList{.count = 80, .builder = row, .reverse = each.reverse}},
+                           button("Nachher")},
+                    {400, 350});
+        stage.wheel({200, 175}, each.wheel).tap("Vorher");
+        ASSERT_EQ(stage.press(Qt::Key_Tab).focusedName(), "Anhang");
+        const QRectF rect = stage.rectOf("Anhang");
+        EXPECT_TRUE(rect.top() >= 0 && rect.bottom() <= 350) << rect.top();
+        EXPECT_EQ(stage.press(Qt::Key_Tab).focusedName(), "Nachher");
+        EXPECT_EQ(stage.press(Qt::SHIFT | Qt::Key_Backtab).focusedName(), "Anhang");
+        EXPECT_EQ(stage.press(Qt::SHIFT | Qt::Key_Backtab).focusedName(), "Vorher");
+    }
+}
+
 TEST(LazyList, JumpsToARowAndScrollsBackWithoutAJolt) {
     ScrollController scroll;
     scroll.jumpToIndex(700);
