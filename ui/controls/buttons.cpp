@@ -107,6 +107,7 @@ Element IconButton::build(Context& context) const {
                                     .radii = kPill,
                                     .ink = colors.foreground,
                                     .focusable = focusable,
+                                    .commits = commits,
                                     .tooltip = tooltip,
                                     .accessibility = {.name = tooltip, .checked = selected},
                                     .child = Box{.width = side,

@@ -61,6 +61,8 @@ struct IconButton {
     /// Makes it a toggle, which has the primary colour while it is on.
     std::optional<bool> selected;
     bool focusable = true;
+    /// It binds, deletes, ends or sends something: see `Pressable::commits`.
+    bool commits = false;
 
     Element build(Context& context) const;
 };

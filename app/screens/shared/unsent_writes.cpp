@@ -49,7 +49,7 @@ Task<> UnsentWrites::sendThenLeave(Departure departure) {
                               {.icon = Icons::cloudOff,
                                .title = departure.question,
                                .message = lossOf(m_stores.api().queuedAnswers().size()),
-                               .options = {{departure.action, departure.despiteLoss}}});
+                               .options = {{departure.action, departure.despiteLoss, true}}});
 }
 
 } // namespace quarn

@@ -154,7 +154,7 @@ class DriveFormState : public State<DriveForm> {
             *this,
             {.title = intl("Diesen Eintrag löschen?"),
              .message = intl("Wenn du den Eintrag löscht, ist er nicht mehr wiederherstellbar"),
-             .options = {{"Eintrag löschen", remove}},
+             .options = {{"Eintrag löschen", remove, true}},
              // What cannot be undone is not done by a mere Enter.
              .defaultOption = 1});
     }
