@@ -174,12 +174,13 @@ void FocusManager::focusFirstIn(Node& scope) {
 }
 
 void FocusManager::focusFirstControlIn(Node& scope) {
-    if (m_focused && scope.contains(*m_focused))
-        return;
-    if (Node* first = firstIn(scope, isStop)) {
-        setFocus(first);
-        first->ensureVisible();
-    }
+    // A control that has asked for the focus itself keeps it, and is shown like the first would
+    // be: the keyboard is about to use it.
+    Node* chosen = m_focused && scope.contains(*m_focused) ? m_focused.data() : nullptr;
+    if (!chosen && (chosen = firstIn(scope, isStop)))
+        setFocus(chosen);
+    if (chosen)
+        chosen->ensureVisible();
 }
 
 void FocusManager::setShowsFocus(bool shows) {

@@ -21,7 +21,8 @@ public:
     /// Focuses what a dialog opens with, unless the focus is in `scope` already: its first
     /// field, else its `DefaultFocus`, else its first control.
     void focusFirstIn(Node& scope);
-    /// Focuses the first control in `scope`, as for a page, unless the focus is there already.
+    /// Focuses the first control in `scope`, as for a page, unless the focus is there already,
+    /// and brings the focused control into view.
     void focusFirstControlIn(Node& scope);
 
     /// The control clicked since the focus last moved; a click does not focus it. A menu,

@@ -97,6 +97,33 @@ TEST_F(Keys, APageOpenedByTheKeyboardFocusesItsFirstControl) {
     }
 }
 
+TEST_F(Keys, APageOpenedByTheKeyboardShowsTheControlThatAskedForTheFocus) {
+    // Like the confirmation of a ticket in a small window: its button lies below the fold.
+    const Element start = Builder{[](Context& context) {
+        return Column{button("Weiter", [&context] {
+            context.navigator().push(
+                ScrollView{.child = Column{block("Gruß", {}, 500),
+                                           Pressable{.onTap = [] {},
+                                                     .autofocus = true,
+                                                     .child = Padding{8, Text{"Ja"}}}}});
+        })};
+    }};
+    for (const bool byKeyboard : {true, false}) {
+        SCOPED_TRACE(byKeyboard ? "keyboard" : "click");
+        Stage stage(start, {400, 350});
+        if (byKeyboard)
+            stage.press(Qt::Key_Tab).press(Qt::Key_Return);
+        else
+            stage.tap("Weiter");
+        stage.waitFor("Gruß").settle();
+        EXPECT_EQ(stage.focusedName(), "Ja");
+        // Only the keyboard needs to see it; a click leaves the page at its start.
+        EXPECT_EQ(stage.rectOf("Gruß").top() < 0, byKeyboard);
+        if (byKeyboard)
+            EXPECT_LE(stage.rectOf("Ja").bottom(), 350);
+    }
+}
+
 TEST_F(Keys, AClickFocusesTheControlUnmarkedSoThatTabGoesOnFromThere) {
     Stage stage(Column{button("Regen"), button("Schnee"), button("Nebel")});
     stage.press(Qt::Key_Tab).tap("Schnee");
