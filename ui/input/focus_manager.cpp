@@ -219,10 +219,18 @@ bool FocusManager::offerUnclaimed(Node& node, const QKeyEvent& event) {
 void FocusManager::noteKey(const QKeyEvent& event) {
     if (event.type() == QEvent::KeyRelease) {
         // Auto-repeat comes as pairs of release and press while the key stays down.
-        if (!event.isAutoRepeat())
-            m_held.erase(event.key());
+        if (const auto held = m_held.find(event.key());
+            held != m_held.end() && !event.isAutoRepeat()) {
+            m_released = {event.key(), event.timestamp(), held->second};
+            m_held.erase(held);
+        }
     } else if (!event.isAutoRepeat()) {
-        m_held[event.key()] = ++m_keyPresses;
+        // Such a pair shares its time. When the press comes too late to be seen with the
+        // release, which happens while the window is busy, Qt does not mark them.
+        const bool repeats = m_released.key == event.key() && m_released.time != 0 &&
+                             m_released.time == event.timestamp();
+        m_held[event.key()] = repeats ? m_released.pressedAt : ++m_keyPresses;
+        m_released = {};
     } else {
         // Went down before the window had the keyboard: before anything in it arrived.
         m_held.try_emplace(event.key(), 0);

@@ -70,6 +70,13 @@ private:
     bool m_showsFocus = false;
     /// Each key held down, with the count of presses at which it went down.
     std::unordered_map<int, quint64> m_held;
+    /// The key released last, which a press at the same time makes held again.
+    struct Release {
+        int key = 0;
+        quint64 time = 0;
+        quint64 pressedAt = 0;
+    };
+    Release m_released;
     quint64 m_keyPresses = 0;
     /// Counts the moves of Tab, so that a lazy list knows which of its searches go together.
     quint64 m_tabMoves = 0;

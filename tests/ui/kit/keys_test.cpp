@@ -41,6 +41,23 @@ TEST_F(Keys, AKeyHeldOrPressedBeforeAPageCameActsNotOnIt) {
     EXPECT_THAT(log, ElementsAre("next"));
 }
 
+TEST_F(Keys, AKeyHeldWhileTheWindowIsBusyStaysHeldThoughItsRepeatsAreNotMarked) {
+    Stage stage(Column{field("Ticketcode")});
+    const Element confirmation = Column{Pressable{.onTap = note("bound"),
+                                                  .autofocus = true,
+                                                  .commits = true,
+                                                  .child = Padding{8, Text{"Fortfahren"}}}};
+    stage.tap("Ticketcode").keyDown(Qt::Key_Return);
+    stage.navigator.push(confirmation);
+    // Long enough for a commit to be let through, if the key were taken for a fresh one.
+    stage.settle().advance(700ms).keyRepeat(Qt::Key_Return, 1).keyRepeat(Qt::Key_Return, 3, false);
+    EXPECT_EQ(stage.focusedName(), "Fortfahren");
+    EXPECT_THAT(log, IsEmpty());
+
+    stage.keyUp(Qt::Key_Return).press(Qt::Key_Return);
+    EXPECT_THAT(log, ElementsAre("bound"));
+}
+
 TEST_F(Keys, AControlThatCommitsTakesKeysOnlyAMomentAfterItsPageCameToTheFront) {
     const auto confirmation = [this] {
         return Center{Pressable{.onTap = note("bound"),
