@@ -176,11 +176,13 @@ void FocusManager::focusFirstIn(Node& scope) {
 void FocusManager::focusFirstControlIn(Node& scope) {
     // A control that has asked for the focus itself keeps it, and is shown like the first would
     // be: the keyboard is about to use it.
-    Node* chosen = m_focused && scope.contains(*m_focused) ? m_focused.data() : nullptr;
-    if (!chosen && (chosen = firstIn(scope, isStop)))
+    const bool isThere = m_focused && scope.contains(*m_focused);
+    Node* const chosen = isThere ? m_focused.data() : firstIn(scope, isStop);
+    if (!chosen)
+        return;
+    if (!isThere)
         setFocus(chosen);
-    if (chosen)
-        chosen->ensureVisible();
+    chosen->ensureVisible();
 }
 
 void FocusManager::setShowsFocus(bool shows) {
