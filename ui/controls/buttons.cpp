@@ -67,6 +67,7 @@ Element Button<kind>::build(Context& context) const {
         .ink = colors.foreground,
         .autofocus = autofocus,
         .focus = focus,
+        .commits = commits,
         .tooltip = tooltip,
         .child = Constrained{
             .minWidth = padding ? 0.0 : 64.0,
@@ -106,6 +107,7 @@ Element IconButton::build(Context& context) const {
                                     .radii = kPill,
                                     .ink = colors.foreground,
                                     .focusable = focusable,
+                                    .commits = commits,
                                     .tooltip = tooltip,
                                     .accessibility = {.name = tooltip, .checked = selected},
                                     .child = Box{.width = side,

@@ -33,6 +33,8 @@ struct Button {
     QString tooltip;
     bool autofocus = false;
     FocusHandle* focus = nullptr;
+    /// It binds, deletes, ends or sends something: see `Pressable::commits`.
+    bool commits = false;
 
     Element build(Context& context) const;
 };
@@ -59,6 +61,8 @@ struct IconButton {
     /// Makes it a toggle, which has the primary colour while it is on.
     std::optional<bool> selected;
     bool focusable = true;
+    /// It binds, deletes, ends or sends something: see `Pressable::commits`.
+    bool commits = false;
 
     Element build(Context& context) const;
 };

@@ -29,7 +29,8 @@ Element SimpleTonalButton::build(Context& context) const {
                              .foreground = isLight ? QColor() : colors.surface,
                              .disabledColor = withOpacity(fill, 0.52),
                              .height = height,
-                             .radii = {corner(upper), corner(lower)}},
+                             .radii = {corner(upper), corner(lower)},
+                             .commits = commits},
     };
 }
 

@@ -19,6 +19,8 @@ struct SimpleTonalButton {
     Callback onTap;
     SimpleTonalButtonType type = SimpleTonalButtonType::single;
     double height = 56;
+    /// It binds, deletes, ends or sends something: see `Pressable::commits`.
+    bool commits = false;
 
     Element build(Context& context) const;
 };

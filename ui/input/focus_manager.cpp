@@ -57,26 +57,99 @@ void FocusManager::setFocus(Node* node) {
         announceFocus(*node);
 }
 
-void FocusManager::moveFocus(bool forward) {
+/// The controls that Tab visits, in the order of the content, and where those nodes among them lie
+/// that build only some of their children.
+struct FocusManager::Tour {
+    struct Part {
+        Node* node;
+        /// The stops that lie in it.
+        std::ptrdiff_t begin;
+        std::ptrdiff_t end;
+    };
+
     std::vector<Node*> stops;
+    std::vector<Part> parts;
+};
+
+FocusManager::Tour FocusManager::tour() const {
+    Tour tour;
     m_root.topNode().visitReachable([&](Node& node) {
+        if (node.buildsInPart())
+            tour.parts.push_back({&node, std::ssize(tour.stops), 0});
         if (node.isTabStop() || &node == m_focused)
-            stops.push_back(&node);
+            tour.stops.push_back(&node);
         return !node.blocksInput();
     });
-    if (stops.empty())
-        return;
-    if (!forward)
-        std::ranges::reverse(stops);
+    for (Tour::Part& part : tour.parts) {
+        part.end = part.begin;
+        while (part.end < std::ssize(tour.stops) && part.node->contains(*tour.stops[part.end]))
+            ++part.end;
+    }
+    return tour;
+}
 
-    auto next = std::ranges::find(stops, m_focused.data());
-    if (next != stops.end())
-        ++next;
-    if (next == stops.end())
-        next = stops.begin();
-    setShowsFocus(true);
-    setFocus(*next);
-    (*next)->ensureVisible();
+bool FocusManager::buildBetween(const Tour& tour, std::ptrdiff_t from, std::ptrdiff_t to,
+                                bool forward, quint64 move) {
+    // The way from one stop to the next passes the gaps before the stops that it passes; gap `i`
+    // lies before stop `i`, and gap `size` after the last. Going round the end, it takes two runs.
+    struct Run {
+        std::ptrdiff_t first;
+        std::ptrdiff_t last;
+        bool startsAtFrom;
+        bool endsAtTo;
+    };
+    const std::ptrdiff_t size = std::ssize(tour.stops);
+    std::vector<Run> runs;
+    if (forward && to > from)
+        runs = {{from + 1, to, true, true}};
+    else if (forward)
+        runs = {{from + 1, size, true, false}, {0, to, false, true}};
+    else if (to < from)
+        runs = {{to + 1, from, true, true}};
+    else
+        runs = {{0, from, true, false}, {to + 1, size, false, true}};
+
+    const auto inPart = [&](const Tour::Part& part, std::ptrdiff_t stop) -> const Node* {
+        return stop >= part.begin && stop < part.end ? tour.stops[stop] : nullptr;
+    };
+    bool built = false;
+    for (const Run& run : runs)
+        for (const Tour::Part& part : tour.parts)
+            if (run.first <= part.end && run.last >= part.begin)
+                built = part.node->buildBetween(run.startsAtFrom ? inPart(part, from) : nullptr,
+                                                run.endsAtTo ? inPart(part, to) : nullptr, forward,
+                                                move) ||
+                        built;
+    return built;
+}
+
+void FocusManager::moveFocus(bool forward) {
+    // A lazy list may first have to build the rows between the focus and the next control that
+    // exists; a few rounds normally do, and the bound only keeps a list of rows without any
+    // control from being built whole.
+    constexpr int kMostRounds = 64;
+    const quint64 move = ++m_tabMoves;
+    for (int round = 0;; ++round) {
+        const Tour found = tour();
+        const std::ptrdiff_t size = std::ssize(found.stops);
+        if (size == 0)
+            return;
+        const auto focused = std::ranges::find(found.stops, m_focused.data());
+        const std::ptrdiff_t from = focused != found.stops.end() ? focused - found.stops.begin()
+                                    : forward                    ? -1
+                                                                 : size;
+        const std::ptrdiff_t to =
+            forward ? (from + 1 < size ? from + 1 : 0) : (from - 1 >= 0 ? from - 1 : size - 1);
+        if (round < kMostRounds && buildBetween(found, from, to, forward, move)) {
+            m_root.frames().flush();
+            continue;
+        }
+        Node* next = found.stops[to];
+        setShowsFocus(true);
+        setFocus(next);
+        next->ensureVisible();
+        return;
+    }
 }
 
 void FocusManager::autofocus(Node& node) {
@@ -100,6 +173,18 @@ void FocusManager::focusFirstIn(Node& scope) {
         setFocus(any);
 }
 
+void FocusManager::focusFirstControlIn(Node& scope) {
+    // A control that has asked for the focus itself keeps it, and is shown like the first would
+    // be: the keyboard is about to use it.
+    const bool isThere = m_focused && scope.contains(*m_focused);
+    Node* const chosen = isThere ? m_focused.data() : firstIn(scope, isStop);
+    if (!chosen)
+        return;
+    if (!isThere)
+        setFocus(chosen);
+    chosen->ensureVisible();
+}
+
 void FocusManager::setShowsFocus(bool shows) {
     if (std::exchange(m_showsFocus, shows) != shows && m_focused)
         m_focused->rebuild();
@@ -107,6 +192,10 @@ void FocusManager::setShowsFocus(bool shows) {
 
 bool FocusManager::handleKey(const QKeyEvent& event) {
     m_root.frames().flush();
+    // Held since before the page or dialog of the focus came, or pressed while it was coming:
+    // not meant for it.
+    if (isHeldForFocus(event))
+        return true;
     const auto claims = [&event](const QPointer<Node>& node) {
         return node && !node->isInputBlocked() && node->keyPressed(event);
     };
@@ -120,12 +209,39 @@ bool FocusManager::handleKey(const QKeyEvent& event) {
 }
 
 bool FocusManager::offerUnclaimed(Node& node, const QKeyEvent& event) {
-    if (node.blocksInput() || !node.isReachable())
+    const std::optional<Arrival> arrival = node.arrival();
+    if (node.blocksInput() || !node.isReachable() || (arrival && isHeldSince(event, *arrival)))
         return false;
     const auto& children = node.childNodes();
     return std::any_of(children.rbegin(), children.rend(),
                        [&](const NodePtr& child) { return offerUnclaimed(*child, event); }) ||
            node.keyUnclaimed(event);
+}
+
+void FocusManager::noteKey(const QKeyEvent& event) {
+    if (event.type() == QEvent::KeyRelease) {
+        // Auto-repeat comes as pairs of release and press while the key stays down.
+        if (const auto held = m_held.find(event.key());
+            held != m_held.end() && !event.isAutoRepeat()) {
+            m_released = {event.key(), event.timestamp(), held->second};
+            m_held.erase(held);
+        }
+    } else if (!event.isAutoRepeat()) {
+        // Such a pair shares its time. When the press comes too late to be seen with the
+        // release, which happens while the window is busy, Qt does not mark them.
+        const bool repeats = m_released.key == event.key() && m_released.time != 0 &&
+                             m_released.time == event.timestamp();
+        m_held[event.key()] = repeats ? m_released.pressedAt : ++m_keyPresses;
+        m_released = {};
+    } else {
+        // Went down before the window had the keyboard: before anything in it arrived.
+        m_held.try_emplace(event.key(), 0);
+    }
+}
+
+bool FocusManager::isHeldSince(const QKeyEvent& event, const Arrival& arrival) const {
+    const auto held = m_held.find(event.key());
+    return held != m_held.end() && held->second <= arrival.keyPresses;
 }
 
 void FocusManager::dropUnreachableFocus() {

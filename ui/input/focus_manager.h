@@ -2,6 +2,8 @@
 
 #include "ui/tree/node.h"
 
+#include <unordered_map>
+
 namespace quarn {
 
 /// Knows which node of a tree has the keyboard focus, and delivers the keys.
@@ -19,6 +21,9 @@ public:
     /// Focuses what a dialog opens with, unless the focus is in `scope` already: its first
     /// field, else its `DefaultFocus`, else its first control.
     void focusFirstIn(Node& scope);
+    /// Focuses the first control in `scope`, as for a page, unless the focus is there already,
+    /// and brings the focused control into view.
+    void focusFirstControlIn(Node& scope);
 
     /// The control clicked since the focus last moved; a click does not focus it. A menu,
     /// picker or dialog that it has opened gives the focus to it when it closes.
@@ -32,8 +37,30 @@ public:
     bool handleKey(const QKeyEvent& event);
     void dropUnreachableFocus();
 
+    /// Sees every key that goes down or up in the window, a field's too, so as to know since
+    /// when each is held.
+    void noteKey(const QKeyEvent& event);
+    /// The window has lost the keyboard, which takes the releases along.
+    void forgetHeldKeys() { m_held.clear(); }
+    /// How many keys have gone down so far.
+    quint64 keyPresses() const { return m_keyPresses; }
+    /// Whether the key of `event` has been held down since before `arrival`: it was meant for
+    /// what was in front then, and acts on nothing that has come since.
+    bool isHeldSince(const QKeyEvent& event, const Arrival& arrival) const;
+    /// The same for the page or dialog of the focus: it ignores the key, and so must a hosted
+    /// widget that has it.
+    bool isHeldForFocus(const QKeyEvent& event) const {
+        return m_focused && isHeldSince(event, m_focused->latestArrival());
+    }
+
 private:
+    struct Tour;
+
     bool offerUnclaimed(Node& node, const QKeyEvent& event);
+    Tour tour() const;
+    /// Has the lists between `from` and `to` build what lies between; returns whether any did.
+    bool buildBetween(const Tour& tour, std::ptrdiff_t from, std::ptrdiff_t to, bool forward,
+                      quint64 move);
 
     RootWidget& m_root;
     QPointer<Node> m_focused;
@@ -41,6 +68,18 @@ private:
     /// The focused node and all above it; what is left of them when that node is removed.
     std::vector<QPointer<Node>> m_chain;
     bool m_showsFocus = false;
+    /// Each key held down, with the count of presses at which it went down.
+    std::unordered_map<int, quint64> m_held;
+    /// The key released last, which a press at the same time makes held again.
+    struct Release {
+        int key = 0;
+        quint64 time = 0;
+        quint64 pressedAt = 0;
+    };
+    Release m_released;
+    quint64 m_keyPresses = 0;
+    /// Counts the moves of Tab, so that a lazy list knows which of its searches go together.
+    quint64 m_tabMoves = 0;
 };
 
 /// Gives the focus back to a page or layer when that comes to the front again: to the control

@@ -89,10 +89,29 @@ void PointerRouter::press(const QMouseEvent& event) {
             return std::ranges::find(m_firstClick, node) == m_firstClick.end();
         });
     m_firstClick = m_pressed;
+    focusPressedControl();
 
     for (const QPointer<Node>& node : std::vector(m_pressed))
         if (node)
             node->pointerPressed(eventFor(*node));
+}
+
+/// A click focuses the control that it goes to, as in every desktop toolkit, so that Tab goes on
+/// from there; the ring stays hidden until a key is used. A page that holds the keys itself, by a
+/// `Focus` around the control that is no tab stop, keeps them. A hosted widget sees to itself.
+void PointerRouter::focusPressedControl() {
+    if (m_pointer.button != Qt::LeftButton)
+        return;
+    const auto control = std::ranges::find_if(m_pressed, [](const QPointer<Node>& node) {
+        return node && node->isTabStop() && node->isFocusable() && !node->hostedWidget();
+    });
+    if (control == m_pressed.end())
+        return;
+    FocusManager& focus = m_root.focus();
+    const Node* focused = focus.focused();
+    if (focused && !focused->isTabStop() && focused->contains(**control))
+        return;
+    focus.setFocus(*control);
 }
 
 void PointerRouter::move(const QMouseEvent& event) {

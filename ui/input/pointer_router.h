@@ -32,6 +32,7 @@ private:
     void move(const QMouseEvent& event);
     void release(const QMouseEvent& event);
     void scroll(QWheelEvent& event);
+    void focusPressedControl();
     void cancelAllBut(const Node* winner);
     void track(const QMouseEvent& event);
     QPointF velocity() const;

@@ -14,6 +14,8 @@ namespace quarn {
 namespace {
 
 constexpr Milliseconds kLongPressDelay = 500ms;
+/// How long a control that commits takes no keys after its page or dialog came to the front.
+constexpr Milliseconds kCommitDelay = 500ms;
 constexpr double kHoverOpacity = 0.08;
 constexpr double kRippleOpacity = 0.12;
 constexpr double kFocusRingWidth = 2;
@@ -121,6 +123,9 @@ class PressableNode : public NodeOf<Pressable> {
         const bool taps = isKey(event, Qt::Key_Space) || isKey(event, Qt::Key_Return);
         const bool holds = isKey(event, Qt::Key_Menu) || isKey(event, Qt::SHIFT | Qt::Key_F10);
         const Callback action = taps ? props().onTap : holds ? props().onLongPress : Callback();
+        if (action && taps && props().commits &&
+            Clock::current().elapsed() - latestArrival().time < kCommitDelay)
+            return true;
         if (action && !event.isAutoRepeat()) {
             startRipple(rect().center());
             m_rippleStrength.reverse();

@@ -29,6 +29,10 @@ struct Pressable {
     bool focusable = true;
     bool autofocus = false;
     FocusHandle* focus = nullptr;
+    /// The action binds, deletes, ends or sends something. Enter and Space then act on it only
+    /// once its page or dialog has been in front for a moment, so that a key pressed twice for
+    /// what came before cannot confirm it unread. A click acts at once.
+    bool commits = false;
     Qt::CursorShape cursor = Qt::PointingHandCursor;
     QString tooltip;
     Accessibility accessibility;

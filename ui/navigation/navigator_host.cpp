@@ -65,11 +65,16 @@ class RouteNode : public NodeOf<RouteLayer> {
         return type == typeid(ActiveRoute*) ? &active() : nullptr;
     }
 
+    std::optional<Arrival> arrival() const override { return m_arrival; }
+
     void update() override {
         const Phase phase = active().m_phase;
         if (const auto before = std::exchange(m_phase, phase); before != phase)
             enter(phase, before);
-        if (std::exchange(m_isCurrent, active().isCurrent()) != m_isCurrent)
+        const bool wasCurrent = std::exchange(m_isCurrent, active().isCurrent());
+        if (m_isCurrent && (!wasCurrent || !m_arrival))
+            m_arrival = Arrival{Clock::current().elapsed(), root().focus().keyPresses()};
+        if (wasCurrent != m_isCurrent)
             m_focusMemory.setActive(*this, m_isCurrent);
         setInert(!m_isCurrent);
         setHidden(props().covered);
@@ -87,7 +92,9 @@ class RouteNode : public NodeOf<RouteLayer> {
     }
 
     void enter(Phase phase, std::optional<Phase> before) {
-        if (!before && settings().barrier.isValid())
+        // A page that the keyboard has opened is used by the keyboard, which needs a place to
+        // start from on it; one that a click has opened is left alone.
+        if (!before && (settings().barrier.isValid() || root().focus().showsFocus()))
             focusFirstControl();
         m_progress.setDuration(settings().duration);
         if (phase == Phase::open) {
@@ -101,10 +108,19 @@ class RouteNode : public NodeOf<RouteLayer> {
         }
     }
 
-    /// A dialog or sheet takes the focus, so that Enter works at once. It waits for the layout
-    /// after the one in which its controls appear, by which time an `autofocus` has had its say.
+    /// A dialog or sheet takes the focus, so that Enter works at once, and so does a page opened
+    /// by the keyboard. It waits for the layout after the one in which its controls appear, by
+    /// which time an `autofocus` has had its say.
     void focusFirstControl() {
-        afterLayout([this] { afterLayout([this] { root().focus().focusFirstIn(*this); }); });
+        const bool isPage = !settings().barrier.isValid();
+        afterLayout([this, isPage] {
+            afterLayout([this, isPage] {
+                if (isPage)
+                    root().focus().focusFirstControlIn(*this);
+                else
+                    root().focus().focusFirstIn(*this);
+            });
+        });
     }
 
     void leave(bool closing, bool interrupted) {
@@ -188,6 +204,7 @@ class RouteNode : public NodeOf<RouteLayer> {
     QImage m_picture;
     HeroFlights m_flights;
     FocusMemory m_focusMemory;
+    std::optional<Arrival> m_arrival;
     bool m_isCurrent = true;
     bool m_moving = false;
     bool m_interrupted = false;

@@ -293,6 +293,37 @@ class LazyListNode : public ScrollNode {
                 starts[index] = startOf(index) - scrollOffset();
     }
 
+    bool buildsInPart() const override { return true; }
+
+    /// Tab follows the rows' order: it visits what lies between two controls that exist first,
+    /// and for that the first row there that does not exist is jumped to, at the edge that Tab
+    /// comes from. The rows before it have been looked at; when the jump has dropped them, the
+    /// next search of the same move starts there, or it would jump back to them.
+    bool buildBetween(const Node* from, const Node* to, bool forward, quint64 move) override {
+        const int step = forward ? 1 : -1;
+        int first = (from ? rowOf(*from) : forward ? -1 : count()) + step;
+        if (m_tabSearch && m_tabSearch->move == move && m_tabSearch->forward == forward)
+            first = forward ? std::max(first, m_tabSearch->reached)
+                            : std::min(first, m_tabSearch->reached);
+        const int end = to ? rowOf(*to) : forward ? count() : -1;
+        for (int index = first; forward ? index < end : index > end; index += step) {
+            if (!m_rows.contains(index)) {
+                m_tabSearch = TabSearch{move, forward, index};
+                scrollToIndex(index, forward ? 1 : 0, 0ms);
+                relayout();
+                return true;
+            }
+        }
+        return false;
+    }
+
+    int rowOf(const Node& node) const {
+        for (const auto& [index, row] : m_rows)
+            if (rowNode(index).contains(node))
+                return index;
+        return -1;
+    }
+
     void scrollToIndex(int index, double alignment, Milliseconds duration) override {
         scrollTo(scrollOffset());
         m_jump = Jump{index, alignment, duration};
@@ -332,6 +363,13 @@ class LazyListNode : public ScrollNode {
     double m_rowBreadth = 0;
     double m_rowInset = 0;
     std::optional<Jump> m_jump;
+    /// How far the latest search of Tab has got.
+    struct TabSearch {
+        quint64 move;
+        bool forward;
+        int reached;
+    };
+    std::optional<TabSearch> m_tabSearch;
     QPointer<Node> m_header;
     int m_endReachedAt = -1;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/clock.h"
 #include "ui/tree/geometry.h"
 
 namespace quarn {
@@ -43,6 +44,13 @@ enum class PressInterest {
     tap,
     /// Takes the pointer at once; nobody further out hears of it.
     exclusive,
+};
+
+/// When a page or dialog last came to the front: by `Clock`, and how many keys had been pressed
+/// by then. A key held down since before does not act on it.
+struct Arrival {
+    Milliseconds time{0};
+    quint64 keyPresses = 0;
 };
 
 } // namespace quarn

@@ -194,6 +194,15 @@ void Node::visitReachable(const std::function<bool(Node&)>& visit) {
         child->visitReachable(visit);
 }
 
+Arrival Node::latestArrival() const {
+    Arrival latest;
+    for (const Node* node = this; node; node = node->m_parent)
+        if (const std::optional<Arrival> own = node->arrival())
+            latest = {std::max(latest.time, own->time),
+                      std::max(latest.keyPresses, own->keyPresses)};
+    return latest;
+}
+
 bool Node::hasFocus() const {
     return m_root->focus().focused() == this;
 }

@@ -116,8 +116,25 @@ public:
     virtual bool keyPressed(const QKeyEvent&) { return false; }
     /// Asked of all reachable nodes, topmost first, for a key that the focus had no use for.
     virtual bool keyUnclaimed(const QKeyEvent&) { return false; }
+    /// Whether the node builds only some of its children, as a lazy list does its rows.
+    virtual bool buildsInPart() const { return false; }
+    /// For such a node: Tab goes from `from` to `to`, each a control within this node, or null
+    /// for one outside it, which lies before the node when going `forward` and after it when
+    /// not. Returns whether it has started to build children that lie in between, which may hold
+    /// controls that Tab must visit first. One press of Tab may ask several times, each time
+    /// with the same `move`; the node goes on from where it got to, as what it has built since
+    /// may have taken the place of what it had passed.
+    virtual bool buildBetween(const Node* /*from*/, const Node* /*to*/, bool /*forward*/,
+                              quint64 /*move*/) {
+        return false;
+    }
     /// The Qt widget that takes the keyboard while this node has the focus.
     virtual QWidget* hostedWidget() const { return nullptr; }
+    /// For a node that shows a page or dialog: when that last came to the front.
+    virtual std::optional<Arrival> arrival() const { return {}; }
+    /// The latest arrival of the pages and dialogs that this node lies on, the innermost and
+    /// those around it.
+    Arrival latestArrival() const;
 
     virtual std::optional<Accessibility> accessibility() const { return {}; }
     /// What a screen reader's "press" does.

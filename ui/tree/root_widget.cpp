@@ -5,6 +5,7 @@
 #include "ui/tree/accessible_tree.h"
 #include "ui/tree/passing_buffer.h"
 
+#include <QApplication>
 #include <QBackingStore>
 #include <QKeyEvent>
 #include <QPaintEngine>
@@ -81,6 +82,8 @@ RootWidget::RootWidget(QWidget* parent)
     setFocusPolicy(Qt::TabFocus);
     // Otherwise Qt hands the focus to the first hosted widget when the window opens.
     setFocus();
+    // The keys of hosted widgets, too, so that the focus manager knows which are held.
+    qApp->installEventFilter(this);
     m_top->m_root = this;
     m_top->m_environment = &m_environment;
     measureWindow();
@@ -118,6 +121,10 @@ bool RootWidget::event(QEvent* event) {
     if (!m_top)
         return QWidget::event(event);
     switch (event->type()) {
+    case QEvent::WindowDeactivate:
+        m_focus.forgetHeldKeys();
+        m_pointer->handle(*event);
+        break;
     case QEvent::Hide:
         // Nothing is painted until it shows again, also when it is only minimised.
         PassingBuffer::releaseAll();
@@ -133,6 +140,17 @@ bool RootWidget::event(QEvent* event) {
             return true;
     }
     return QWidget::event(event);
+}
+
+bool RootWidget::eventFilter(QObject* watched, QEvent* event) {
+    const bool isKey = event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease;
+    auto* widget = isKey ? qobject_cast<QWidget*>(watched) : nullptr;
+    if (!widget || (widget != this && !isAncestorOf(widget)))
+        return false;
+    const auto& key = static_cast<const QKeyEvent&>(*event);
+    m_focus.noteKey(key);
+    // This widget's own keys are weighed where they are delivered.
+    return widget != this && event->type() == QEvent::KeyPress && m_focus.isHeldForFocus(key);
 }
 
 void RootWidget::paintEvent(QPaintEvent* event) {

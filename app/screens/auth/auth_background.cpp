@@ -52,6 +52,7 @@ Element AuthButton::build(Context&) const {
         .enabled = !busy,
         .height = 48,
         .autofocus = autofocus,
+        .commits = commits,
     };
 }
 

@@ -27,6 +27,8 @@ struct AuthButton {
     Callback onTap;
     bool busy = false;
     bool autofocus = false;
+    /// It binds something: see `Pressable::commits`.
+    bool commits = false;
 
     Element build(Context& context) const;
 };

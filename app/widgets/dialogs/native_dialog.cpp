@@ -21,8 +21,11 @@ Element NativeDialog::build(Context& context) const {
         focused = safe != choices.end() ? int(safe - choices.begin()) : -1;
     }
     const Elements buttons = each(choices, [&](const NativeDialogOption& choice, int index) {
-        const Element button = SimpleTonalButton{choice.text, closeThen(context, choice.onPressed),
-                                                 tonalButtonTypeAt(index, std::ssize(choices))};
+        const Element button =
+            SimpleTonalButton{.label = choice.text,
+                              .onTap = closeThen(context, choice.onPressed),
+                              .type = tonalButtonTypeAt(index, std::ssize(choices)),
+                              .commits = choice.commits || choice.destructive};
         return index == focused ? Element(DefaultFocus{button}) : button;
     });
     return AlertDialog{.icon = when(icon, Icon{icon, context.colors().primary, 32}),

@@ -9,8 +9,11 @@ struct NativeDialogOption {
     QString text;
     Callback onPressed;
     /// Ends, deletes, signs out or closes something. The dialog never opens on such an option,
-    /// so that a stray Enter does not choose it.
+    /// so that a stray Enter does not choose it, and it takes no Enter in the dialog's first
+    /// moments.
     bool destructive = false;
+    /// It binds or sends something, and so takes no Enter in the dialog's first moments either.
+    bool commits = false;
 };
 
 /// A choice between a few actions, one button each. A button closes the dialog and then acts.

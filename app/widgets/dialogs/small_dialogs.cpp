@@ -38,7 +38,8 @@ void confirmDialog(Context& context, const QString& text, Callback confirm, Call
                        .actions = {DefaultFocus{TextButton{.label = intl("Abbrechen"),
                                                            .onTap = closeThen(dialog, cancel)}},
                                    TextButton{.label = intl("Bestätigen"),
-                                              .onTap = closeThen(dialog, confirm)}}};
+                                              .onTap = closeThen(dialog, confirm),
+                                              .commits = true}}};
                }});
 }
 

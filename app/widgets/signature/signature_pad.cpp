@@ -43,10 +43,14 @@ class SignaturePadState : public State<SignaturePad> {
 
     Element build() override {
         const PadGeometry& geometry = pad().geometry();
-        const auto button = [](IconData icon, const QString& name, Callback action) {
+        const auto button = [](IconData icon, const QString& name, Callback action,
+                               bool commits = false) {
             // The sheet behind is white in every theme.
-            return IconButton{
-                .icon = icon, .tooltip = name, .onTap = std::move(action), .color = Colors::black};
+            return IconButton{.icon = icon,
+                              .tooltip = name,
+                              .onTap = std::move(action),
+                              .color = Colors::black,
+                              .commits = commits};
         };
         const double ratio = std::max(1.0, geometry.dialogWidth.value_or(320)) /
                              std::max(1.0, geometry.dialogHeight.value_or(120));
@@ -60,7 +64,8 @@ class SignaturePadState : public State<SignaturePad> {
                     .child =
                         CustomPaint{.painter = CoordinatePainter{m_points, geometry.xResolution}}}},
             Row{{.main = Main::spaceEvenly},
-                button(Icons::check, intl("Bestätigen"), [this] { pad().confirmSignature(); }),
+                button(
+                    Icons::check, intl("Bestätigen"), [this] { pad().confirmSignature(); }, true),
                 button(Icons::cancel, intl("Abbrechen"), [this] { cancel(); }),
                 button(Icons::cached, intl("Wiederholen"), [this] { pad().retrySignature(); })},
         };

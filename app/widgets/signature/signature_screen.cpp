@@ -102,7 +102,7 @@ class DrawingPageState : public State<DrawingPage> {
     void askBeforeLeaving() {
         NativeDialog prompt = props().leavePrompt;
         prompt.options = {{intl("Speichern"), [this] { save(); }},
-                          {intl("Verwerfen"), [this] { route().close(); }}};
+                          {intl("Verwerfen"), [this] { route().close(); }, true}};
         showNativeDialog(*this, prompt);
     }
 

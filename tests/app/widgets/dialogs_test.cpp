@@ -75,8 +75,9 @@ TEST_F(Dialogs, PlainDialogsCloseFirstAndActOnlyByTheirButtons) {
     ask();
     app.tap("Abbrechen");
     ask();
-    // It opens on "Abbrechen"; the next stop is "Bestätigen".
-    app.settle().press(Qt::Key_Tab).press(Qt::Key_Return);
+    // It opens on "Abbrechen"; the next stop is "Bestätigen", which ends something and so takes
+    // Enter only after a moment.
+    app.settle().advance(500ms).press(Qt::Key_Tab).press(Qt::Key_Return);
     ask();
     clickOutside();
 

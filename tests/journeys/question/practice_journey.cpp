@@ -167,7 +167,7 @@ TEST_F(PracticeJourney, OffersHintBookmarkPictureAndSecondLanguage) {
 TEST_F(PracticeJourney, ReadsAloudAtTheChosenSpeed) {
     practise();
     EXPECT_FALSE(app.sees("Abspielen"));
-    app.tap("Vorlesen").tap("Vorlesen").press(Qt::Key_Tab).press(Qt::Key_Tab).press(Qt::Key_End);
+    app.tap("Vorlesen").tap("Vorlesen").press(Qt::Key_Tab).press(Qt::Key_End);
     app.press(Qt::Key_Escape);
 
     platform.audio.clipLength = 10min;

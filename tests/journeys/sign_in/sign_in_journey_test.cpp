@@ -100,11 +100,27 @@ TEST_F(SignInJourney, TakesATicketByKeyboardAloneAndStaysSignedIn) {
     app.press(Qt::Key_Return).waitFor("Hallo Lena!");
     EXPECT_THAT(backend.received(kSignIn), IsEmpty());
 
-    app.press(Qt::Key_Return);
+    // As long as it takes to read who the ticket belongs to.
+    app.advance(500ms).press(Qt::Key_Return);
     EXPECT_EQ(backend.await(kSignIn).json("ticket"), "DEMO-DEMO-DEMO-DEMO");
     app.waitUntil([&] { return app.api().student() && !app.sees("Hallo Lena!"); });
     app.waitUntil([&] { return backend.channel("ws/auth/handoff").clients().isEmpty(); });
     app.restart().waitUntil([&] { return bool(app.api().student()); });
+}
+
+TEST_F(SignInJourney, ASecondEnterDoesNotConfirmTheTicketBeforeItsHolderIsNamed) {
+    app.start().waitFor("Willkommen!").type("demodemodemodemo");
+    // Each Enter as soon as it comes, without waiting for the page to settle.
+    app.press(Qt::Key_Return);
+    ASSERT_TRUE(test::waitUntil([&] { return app.sees("Hallo Lena!"); }));
+    app.keyDown(Qt::Key_Return).keyUp(Qt::Key_Return).advance(150ms);
+    app.keyDown(Qt::Key_Return).keyUp(Qt::Key_Return).advance(200ms);
+    EXPECT_TRUE(app.sees("Mit diesem Ticket fortfahren"));
+    EXPECT_THAT(backend.received(kSignIn), IsEmpty());
+
+    // Once the learner has had a moment to read the name.
+    app.advance(500ms).press(Qt::Key_Return);
+    EXPECT_EQ(backend.await(kSignIn).json("ticket"), "DEMO-DEMO-DEMO-DEMO");
 }
 
 TEST_F(SignInJourney, TakesClicksAndKeysWhileItsPagesComeIn) {

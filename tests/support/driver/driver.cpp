@@ -278,6 +278,26 @@ Driver& Driver::press(QKeyCombination key) {
     return settle();
 }
 
+Driver& Driver::keyRepeat(Qt::Key key, int times, bool marked) {
+    // As X11 sends it: a release and a press, both at the same time; 25 of them a second.
+    constexpr quint64 kRepeatInterval = 40;
+    static quint64 time = 1'000;
+    for (int repeat = 0; repeat < times; ++repeat) {
+        time += kRepeatInterval;
+        sendKey(QEvent::KeyRelease, key, marked, time).sendKey(QEvent::KeyPress, key, marked, time);
+    }
+    return *this;
+}
+
+Driver& Driver::sendKey(QEvent::Type type, Qt::Key key, bool repeated, quint64 time) {
+    const bool printable = key >= Qt::Key_Space && key <= Qt::Key_AsciiTilde;
+    const QString text = printable ? QString(QChar(key)).toLower() : QString();
+    QKeyEvent event(type, key, Qt::NoModifier, text, repeated);
+    event.setTimestamp(time);
+    QApplication::sendEvent(&keyboardTarget(), &event);
+    return *this;
+}
+
 Driver& Driver::resize(int width, int height) {
     m_window.resize(width, height);
     processEvents();

@@ -44,6 +44,12 @@ public:
     /// Taps the text field with this label or hint and replaces its text.
     Driver& enter(const QString& field, const QString& text);
     Driver& press(QKeyCombination key);
+    /// The parts of a key press, sent at once without waiting; between them the presses that the
+    /// system repeats while the key stays down, each a release and a press at the same time.
+    /// Unless `marked`, they come as Qt delivers them to a busy window: not marked as repeated.
+    Driver& keyDown(Qt::Key key) { return sendKey(QEvent::KeyPress, key, false); }
+    Driver& keyRepeat(Qt::Key key, int times, bool marked = true);
+    Driver& keyUp(Qt::Key key) { return sendKey(QEvent::KeyRelease, key, false); }
 
     /// The parts of a tap or drag, for what must happen in between.
     Driver& pointerDown(QPointF position, Qt::MouseButton button = Qt::LeftButton);
@@ -92,6 +98,7 @@ private:
     QPointF aimAt(const QString& name, int nth, bool fieldsOnly = false);
     std::optional<QPointF> reachablePoint(Node& node, const QString& name);
     void sendMouse(QEvent::Type type, Qt::MouseButton button);
+    Driver& sendKey(QEvent::Type type, Qt::Key key, bool repeated, quint64 time = 0);
     QWidget& keyboardTarget() const;
     [[noreturn]] void fail(const QString& problem);
 

@@ -7,6 +7,7 @@
 #include "ui/controls/page_dots.h"
 #include "ui/controls/refresh.h"
 #include "ui/controls/segmented_button.h"
+#include "ui/controls/simple_blocks.h"
 #include "ui/controls/slider.h"
 #include "ui/controls/snack_bar.h"
 #include "ui/controls/tabs.h"
@@ -46,6 +47,28 @@ TEST(Controls, WorkByMouseAndKeyboardAndTellTheirRole) {
         stage.press(Qt::Key_Tab).press(Qt::Key_Space).tap("It");
         EXPECT_EQ(uses, 2) << int(role);
         EXPECT_EQ(stage.control("It").role, role);
+    }
+}
+
+TEST(Controls, ThatCommitTakeEnterOnlyAMomentAfterTheirPageCameButAClickAtOnce) {
+    int uses = 0;
+    const Callback use = [&uses] { ++uses; };
+    const std::pair<const char*, Element> cases[] = {
+        {"filled", FilledButton{.label = "It", .onTap = use, .commits = true}},
+        {"text", TextButton{.label = "It", .onTap = use, .commits = true}},
+        {"icon", IconButton{.icon = Icons::add, .tooltip = "It", .onTap = use, .commits = true}},
+        {"tonal", SimpleTonalButton{.label = "It", .onTap = use, .commits = true}},
+    };
+    for (const auto& [kind, control] : cases) {
+        SCOPED_TRACE(kind);
+        uses = 0;
+        Stage stage(Column{control});
+        stage.press(Qt::Key_Tab).press(Qt::Key_Return).press(Qt::Key_Space);
+        EXPECT_EQ(uses, 0);
+        stage.tap("It");
+        EXPECT_EQ(uses, 1);
+        stage.advance(500ms).press(Qt::Key_Return);
+        EXPECT_EQ(uses, 2);
     }
 }
 

@@ -111,6 +111,65 @@ TEST(LazyList, BuildsOnlyWhatIsNearAndReachesBothEnds) {
     EXPECT_EQ(endsReached, 1);
 }
 
+TEST(LazyList, TabFollowsTheRowsWhereverTheListIsScrolledAndBringsThemIntoView) {
+    // Every fifth row is a heading without a control, and the rows are of uneven height.
+    const auto row = [](int index) {
+        return index % 5 == 0 ? unevenRow(index) : Element(button(QString("Fahrt %1").arg(index)));
+    };
+    Stage stage(Column{button("Aktualisieren"), Expanded{LazyList{.count = 60, .builder = row}}},
+                {400, 350});
+    const auto inView = [&](const QString& name) {
+        const QRectF rect = stage.rectOf(name);
+        return rect.top() >= 0 && rect.bottom() <= 350;
+    };
+    stage.wheel({200, 200}, 20).tap("Aktualisieren");
+    EXPECT_EQ(stage.press(Qt::Key_Tab).focusedName(), "Fahrt 1");
+    EXPECT_TRUE(inView("Fahrt 1"));
+    EXPECT_EQ(stage.press(Qt::SHIFT | Qt::Key_Backtab).focusedName(), "Aktualisieren");
+
+    // From a row, wherever the wheel has taken the list since, and past a heading.
+    stage.press(Qt::Key_Tab).press(Qt::Key_Tab).press(Qt::Key_Tab).press(Qt::Key_Tab);
+    EXPECT_EQ(stage.wheel({200, 200}, 30).press(Qt::Key_Tab).focusedName(), "Fahrt 6");
+    EXPECT_TRUE(inView("Fahrt 6"));
+    EXPECT_EQ(stage.wheel({200, 200}, -30).press(Qt::SHIFT | Qt::Key_Backtab).focusedName(),
+              "Fahrt 4");
+
+    // Round the end: backwards from the first control to the last row.
+    EXPECT_EQ(stage.tap("Aktualisieren").press(Qt::SHIFT | Qt::Key_Backtab).focusedName(),
+              "Fahrt 59");
+    EXPECT_TRUE(inView("Fahrt 59"));
+    EXPECT_EQ(stage.press(Qt::Key_Tab).focusedName(), "Aktualisieren");
+}
+
+TEST(LazyList, TabFindsTheFewControlsAmongManyRowsWithout) {
+    // Like a chat: messages of text, and far from the end one with an attachment.
+    const auto row = [](int index) { return index == 57 ? button("Anhang") : unevenRow(index); };
+    const struct {
+        const char* what;
+        bool reverse;
+        int wheel;
+    } cases[]{
+        {"at its start", false, 0},
+        {"scrolled on", false, 25},
+        {"reversed", true, 0},
+        {"reversed, scrolled on", true, -25},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.what);
+        Stage stage(Column{button("Vorher"),
+                           Expanded{LazyList{.count = 80, .builder = row, .reverse = each.reverse}},
+                           button("Nachher")},
+                    {400, 350});
+        stage.wheel({200, 175}, each.wheel).tap("Vorher");
+        ASSERT_EQ(stage.press(Qt::Key_Tab).focusedName(), "Anhang");
+        const QRectF rect = stage.rectOf("Anhang");
+        EXPECT_TRUE(rect.top() >= 0 && rect.bottom() <= 350) << rect.top();
+        EXPECT_EQ(stage.press(Qt::Key_Tab).focusedName(), "Nachher");
+        EXPECT_EQ(stage.press(Qt::SHIFT | Qt::Key_Backtab).focusedName(), "Anhang");
+        EXPECT_EQ(stage.press(Qt::SHIFT | Qt::Key_Backtab).focusedName(), "Vorher");
+    }
+}
+
 TEST(LazyList, JumpsToARowAndScrollsBackWithoutAJolt) {
     ScrollController scroll;
     scroll.jumpToIndex(700);

@@ -48,7 +48,8 @@ TEST(Tree, ANotificationDisturbsNeitherTypingNorScrollingNorAPress) {
     stage.pointerUp();
 
     EXPECT_EQ(stage.control("Name").value, "Jürgen");
-    EXPECT_EQ(stage.focusedName(), "Name");
+    // The press has focused the button, and neither notification has moved the focus since.
+    EXPECT_EQ(stage.focusedName(), "Save");
     EXPECT_LT(before.top(), 500);
     EXPECT_EQ(stage.rectOf("Save"), before);
     EXPECT_EQ(taps, 1);

@@ -39,7 +39,7 @@ class LeaveGuardState : public State<LeaveGuard> {
                                        : guard.newQuestion,
                           .message = guard.message,
                           .options = {{intl("Speichern"), whileHere(&LeaveGuard::onSave)},
-                                      {intl("Verwerfen"), whileHere(&LeaveGuard::onDiscard)}}});
+                                      {intl("Verwerfen"), whileHere(&LeaveGuard::onDiscard), true}}});
     }
 };
 

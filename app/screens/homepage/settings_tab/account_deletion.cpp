@@ -45,8 +45,10 @@ class AccountDeletionConfirmState : public State<AccountDeletionConfirmDialog> {
                                           confirm();
                                   }}},
             .actions = {TextButton{.label = intl("Abbrechen"), .onTap = closeThen(*this)},
-                        FilledButton{
-                            .label = intl("Bestätigen"), .onTap = confirm, .enabled = confirmed}},
+                        FilledButton{.label = intl("Bestätigen"),
+                                     .onTap = confirm,
+                                     .enabled = confirmed,
+                                     .commits = true}},
             .width = 420,
         };
     }

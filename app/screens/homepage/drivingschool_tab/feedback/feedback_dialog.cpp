@@ -40,7 +40,8 @@ class FeedbackDialogState : public State<FeedbackDialog> {
                 },
             .actions = {TextButton{.label = intl("Abbrechen"), .onTap = closeThen(*this)},
                         FilledButton{.label = intl("Absenden"),
-                                     .onTap = [this] { submitFeedback(); }}},
+                                     .onTap = [this] { submitFeedback(); },
+                                     .commits = true}},
             .width = 480,
         };
     }
