@@ -32,14 +32,14 @@ class LeaveGuardState : public State<LeaveGuard> {
                     (self->props().*action)();
             };
         };
-        showNativeDialog(*this,
-                         {.icon = Icons::edit,
-                          .title = guard.newQuestion.isEmpty()
-                                       ? intl("Möchtest du deine Änderungen speichern?")
-                                       : guard.newQuestion,
-                          .message = guard.message,
-                          .options = {{intl("Speichern"), whileHere(&LeaveGuard::onSave)},
-                                      {intl("Verwerfen"), whileHere(&LeaveGuard::onDiscard), true}}});
+        showNativeDialog(
+            *this,
+            {.icon = Icons::edit,
+             .title = guard.newQuestion.isEmpty() ? intl("Möchtest du deine Änderungen speichern?")
+                                                  : guard.newQuestion,
+             .message = guard.message,
+             .options = {{intl("Speichern"), whileHere(&LeaveGuard::onSave)},
+                         {intl("Verwerfen"), whileHere(&LeaveGuard::onDiscard), true}}});
     }
 };
 
