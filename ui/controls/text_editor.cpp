@@ -51,8 +51,14 @@ public:
         QObject::connect(this, &Widget::textChanged, this, [this] {
             if (!m_settingText)
                 m_handlers.edited();
+            m_textBefore = asEditor().text();
+            m_selectionBefore = asEditor().selection();
         });
-        QObject::connect(this, &Widget::cursorPositionChanged, this, [this] { restartBlinking(); });
+        QObject::connect(this, &Widget::cursorPositionChanged, this, [this] {
+            noteSelection();
+            restartBlinking();
+        });
+        QObject::connect(this, &Widget::selectionChanged, this, [this] { noteSelection(); });
         Widget::setStyle(EditorStyle::instance());
     }
 
@@ -82,6 +88,8 @@ public:
         const QScopedValueRollback quiet(m_settingText, true);
         replaceText(text);
     }
+
+    Selection selectionBeforeEdit() const final { return m_selectionBefore; }
 
 protected:
     virtual void apply(const Settings& settings) = 0;
@@ -119,6 +127,16 @@ protected:
     }
 
 private:
+    /// Where the names of the Qt widget hide those of the editor.
+    const TextEditor& asEditor() const { return *this; }
+
+    /// A move of the cursor or the selection within the same text. While the text changes, Qt
+    /// may move the cursor before or after it says so, and such a move is part of the edit.
+    void noteSelection() {
+        if (asEditor().text() == m_textBefore)
+            m_selectionBefore = asEditor().selection();
+    }
+
     void restartBlinking() {
         lightCursor(Widget::hasFocus());
         m_blinking = m_cursorLit ? Clock::current().every(blinkInterval,
@@ -147,6 +165,9 @@ private:
     Timer m_blinking;
     bool m_cursorLit = false;
     bool m_settingText = false;
+    /// The text and selection as they were before the latest edit.
+    QString m_textBefore;
+    Selection m_selectionBefore;
 };
 
 class LineEditor : public EditorOn<QLineEdit> {

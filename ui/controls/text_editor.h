@@ -54,6 +54,10 @@ public:
     virtual QString text() const = 0;
     virtual void setText(const QString& text) = 0;
     virtual Selection selection() const = 0;
+    /// While `edited` is handled: the selection as it was just before that edit, in the text as it
+    /// was then. Typing and Backspace leave the same text after the cursor as Delete does, so only
+    /// the editor can tell where the cursor stood.
+    virtual Selection selectionBeforeEdit() const = 0;
     virtual void select(Selection selection) = 0;
     /// Replaces the selection, as typing would.
     virtual void type(const QString& text) = 0;

@@ -44,17 +44,6 @@ TextEditing limited(TextEditing edit, int limit) {
     return {edit.text.left(cut) + edit.text.mid(edit.cursor), cut};
 }
 
-/// Where the cursor stood in `previous` before the edit that made `edited` with the cursor at
-/// `cursor`: at the end of what the edit replaced, which is where typing and Backspace leave it.
-qsizetype cursorBefore(const QString& previous, const QString& edited, qsizetype cursor) {
-    // What follows the cursor is what the edit left alone, as far as the two texts agree.
-    qsizetype kept = 0;
-    const qsizetype most = std::min(edited.size() - cursor, previous.size());
-    while (kept < most && previous[previous.size() - 1 - kept] == edited[edited.size() - 1 - kept])
-        ++kept;
-    return previous.size() - kept;
-}
-
 class TextFieldState : public State<TextField> {
     void init() override { m_ownController.setText(props().initialText); }
 
@@ -211,8 +200,9 @@ class TextFieldState : public State<TextField> {
         const TextEditing entered{typed, m_editor->selection().cursor};
         TextEditing accepted = entered;
         if (props().formatter)
-            accepted =
-                props().formatter(entered, {text(), cursorBefore(text(), typed, entered.cursor)});
+            accepted = props().formatter(
+                entered, {text(), std::clamp<qsizetype>(m_editor->selectionBeforeEdit().cursor, 0,
+                                                        text().size())});
         accepted = limited(std::move(accepted), props().maxLength);
         if (accepted != entered) {
             const int cursor = int(std::clamp<qsizetype>(accepted.cursor, 0, accepted.text.size()));

@@ -31,7 +31,7 @@ QString format(const QString& input) {
 }
 
 InputFormatter formatter() {
-    return [](const TextEditing& edited, const TextEditing&) -> TextEditing {
+    return [](const TextEditing& edited, const TextEditing& previous) -> TextEditing {
         if (const auto linked = fromLink(edited.text)) {
             const QString code = format(*linked);
             return {code, code.size()};
@@ -43,8 +43,13 @@ InputFormatter formatter() {
         const QString code = grouped(before + after);
         qsizetype cursor = placeAfter(before.size());
         // Right after a dash, the cursor stays after it, as when the character behind it is gone.
-        if (edited.cursor > 0 && edited.text[edited.cursor - 1] == '-' && cursor < code.size() &&
-            code[cursor] == '-')
+        const bool afterDash = edited.cursor > 0 && edited.text[edited.cursor - 1] == '-';
+        // Delete in front of a dash, which comes back at once, steps over it, as Backspace does
+        // behind one; otherwise the cursor could never get past it.
+        const bool dashDeletedAhead = edited.cursor == previous.cursor &&
+                                      edited.text.size() < previous.text.size() &&
+                                      bare(edited.text) == bare(previous.text);
+        if ((afterDash || dashDeletedAhead) && cursor < code.size() && code[cursor] == '-')
             ++cursor;
         return {code, cursor};
     };

@@ -103,6 +103,36 @@ TEST(TextField, KeepsTheCursorAfterWhatWasTypedPastedOrDeletedThroughEachFormatt
         }
 }
 
+TEST(TextField, TellsAFormatterWhereTheCursorStoodBeforeTheEdit) {
+    // Backspace behind a character and Delete in front of it leave the same text and cursor: only
+    // where the cursor stood before tells them apart. A refused edit puts it back there.
+    const std::tuple<QString, QString, qsizetype, QString> cases[] = {
+        {"aaaa", "<home><right><right><delete>", 2, "aa|aa"},
+        {"aaaa", "<home><right><right><right><backspace>", 3, "aaa|a"},
+        {"aaaa", "<home><right><shift-right><shift-right>b", 3, "aaa|a"},
+        {"aaaa", "<end><left>b", 3, "aaa|a"},
+        {"aaaa", "<select-all><paste:b>", 4, "aaaa|"},
+    };
+    for (const int lines : {1, 3})
+        for (const auto& [before, edits, cursor, shown] : cases) {
+            SCOPED_TRACE(edits.toStdString() + ' ' + std::to_string(lines));
+            TextController text(before);
+            std::vector<qsizetype> given;
+            Stage stage(
+                Column{TextField{.controller = &text,
+                                 .maxLines = lines,
+                                 .autofocus = true,
+                                 .formatter = [&](const TextEditing&, const TextEditing& previous) {
+                                     given.push_back(previous.cursor);
+                                     return previous;
+                                 }}});
+            test::editFocused(stage.settle(), edits);
+            EXPECT_EQ(given, std::vector<qsizetype>{cursor});
+            EXPECT_EQ(test::focusedTextWithCursor(), shown);
+            EXPECT_EQ(text.text(), before);
+        }
+}
+
 TEST(TextField, BlinksACursorInThePrimaryColour) {
     for (const int lines : {1, 3}) {
         Stage stage(Column{TextField{.hint = "Code", .maxLines = lines, .autofocus = true}});
