@@ -81,6 +81,10 @@ std::vector<QueuedWrite> OfflineQueue::pending() const {
     return m_store.entries(m_session.account());
 }
 
+std::vector<QueuedWrite> OfflineQueue::unsaved() const {
+    return m_store.unsavedEntries(m_session.account());
+}
+
 std::optional<QueuedWrite> OfflineQueue::record(const HttpRequest& request) {
     const QString account = m_session.account();
     if (const auto newest = m_store.newest(account, request.path);

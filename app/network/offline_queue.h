@@ -56,6 +56,8 @@ public:
 
     /// The signed-in account's entries, oldest first.
     std::vector<QueuedWrite> pending() const;
+    /// Those of them that the file refused, which only memory holds and the program's end loses.
+    std::vector<QueuedWrite> unsaved() const;
 
     /// Notifies when a warning comes. Each is given once, as the trouble starts, not for every
     /// write that it touches.
