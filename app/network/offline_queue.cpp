@@ -92,6 +92,10 @@ int OfflineQueue::withdraw(const QByteArray& requestId) {
     return withdrawn;
 }
 
+std::vector<QueuedWrite> OfflineQueue::unsaved() const {
+    return m_store.unsavedEntries(m_session.account());
+}
+
 std::optional<QueuedWrite> OfflineQueue::record(const HttpRequest& request) {
     const QString account = m_session.account();
     if (const auto newest = m_store.newest(account, request.path);

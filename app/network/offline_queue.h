@@ -60,6 +60,8 @@ public:
     /// their caller has given up. One that is being replayed may still arrive. Returns how many
     /// there were.
     int withdraw(const QByteArray& requestId);
+    /// Those of them that the file refused, which only memory holds and the program's end loses.
+    std::vector<QueuedWrite> unsaved() const;
 
     /// Notifies when a warning comes. Each is given once, as the trouble starts, not for every
     /// write that it touches.

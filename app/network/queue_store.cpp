@@ -209,6 +209,16 @@ qsizetype QueueStore::unsaved() const {
     return qsizetype(m_held.size());
 }
 
+std::vector<QueuedWrite> QueueStore::unsavedEntries(const QString& account) const {
+    std::vector<QueuedWrite> writes;
+    // Memory also holds newer counters of entries that the database has.
+    for (const auto& [id, write] : m_held) {
+        if (write.account == account && !run("SELECT 1 FROM writes WHERE id = ?", {id}).next())
+            writes.push_back(write);
+    }
+    return writes;
+}
+
 bool QueueStore::insert(const QueuedWrite& write) {
     const HttpRequest& request = write.request;
     return change(

@@ -60,6 +60,9 @@ public:
     qsizetype capacity() const { return m_capacity; }
     /// How many entries only memory holds, because the database refused them.
     qsizetype unsaved() const;
+    /// The account's entries that the database has refused and that memory alone holds, oldest
+    /// first: they are lost with the process unless the database takes them first.
+    std::vector<QueuedWrite> unsavedEntries(const QString& account) const;
     /// How many entries of a damaged file could not be read when it was set aside at the start:
     /// 0, a count, or `kUncounted`.
     int unrecovered() const { return m_unrecovered; }

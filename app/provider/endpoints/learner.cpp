@@ -3,6 +3,7 @@
 #include "app/network/backend.h"
 #include "app/provider/api_provider_base.h"
 #include "app/provider/endpoints/call.h"
+#include "app/provider/queued_answers.h"
 
 namespace quarn {
 namespace {
@@ -12,8 +13,12 @@ constexpr char kAnswersPath[] = "v2/student/question/answers";
 } // namespace
 
 List<V2QuestionAnswerPost> ApiProviderBase::queuedAnswers() const {
+    return answersIn(m_backend.offlineQueue().pending());
+}
+
+List<V2QuestionAnswerPost> answersIn(const std::vector<QueuedWrite>& writes) {
     List<V2QuestionAnswerPost> answers;
-    for (const QueuedWrite& write : m_backend.offlineQueue().pending()) {
+    for (const QueuedWrite& write : writes) {
         if (write.request.path.encoded() == kAnswersPath)
             answers.appendAll(decodeRecord<V2QuestionAnswersPost>(write.request.body)->answers);
     }

@@ -9,9 +9,10 @@ namespace quarn {
 
 class Stores;
 
-/// On a public PC the offline queue lives in memory, so whatever it still holds when the window
-/// closes or the learner signs out is lost. Before either, this sends it; if something stays, it
-/// asks whether to go all the same, saying how many answers would be lost.
+/// Writes that only memory holds are lost when the window closes or the learner signs out: on a
+/// public PC all that the offline queue holds, elsewhere what its file refused, as a full disk
+/// does. Before either, this sends them; if some stay, it asks whether to go all the same, saying
+/// how many answers would be lost.
 class UnsentWrites : public QObject {
 public:
     /// A way out, and its question.

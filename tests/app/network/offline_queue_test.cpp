@@ -303,6 +303,26 @@ TEST_F(SmallQueueFileTest, KeepsInMemoryWhatTheFileRefusesAndTellsOnce) {
     EXPECT_TRUE(sent() == given);
 }
 
+TEST_F(SmallQueueFileTest, NamesWhatOnlyMemoryHoldsUntilTheFileTakesIt) {
+    const QByteArrayList given = fillUntilTheFileRefuses();
+    ASSERT_THAT(given, SizeIs(Gt(1)));
+    const auto unsaved = [this] {
+        QByteArrayList bodies;
+        for (const QueuedWrite& entry : backend->offlineQueue().unsaved())
+            bodies.append(entry.request.body);
+        return bodies;
+    };
+    EXPECT_EQ(unsaved(), QByteArrayList{given.back()}) << "the older ones are in the file";
+
+    // The older entries arrive and leave room, and the next change hands the file the refused one.
+    server.heal();
+    server.inject("POST note/a", {.times = int(given.size()) - 1});
+    refuse("POST note/a", 503, stand_in::Fault::always);
+    replay();
+    ASSERT_EQ(pending(), QByteArrayList{given.back()});
+    EXPECT_THAT(unsaved(), IsEmpty());
+}
+
 TEST_F(SmallQueueFileTest, StoresWhatTheFileRefusedOnceThereIsRoom) {
     const QByteArrayList given = fillUntilTheFileRefuses();
     ASSERT_THAT(given, SizeIs(Gt(1)));

@@ -10,6 +10,8 @@ namespace {
 
 using QueueFileJourney = test::Journey;
 
+constexpr char kAnswers[] = "POST v2/student/question/answers";
+
 TEST_F(QueueFileJourney, SaysAtTheStartHowManyAnswersADamagedQueueFileHasLost) {
     app.signIn().tap("Frage suchen").tap("Üben");
     app.waitForAnswers();
@@ -38,6 +40,21 @@ TEST_F(QueueFileJourney, SaysAtTheStartHowManyAnswersADamagedQueueFileHasLost) {
 
     app.restart().signIn();
     EXPECT_FALSE(app.sees("nicht wiederhergestellt")) << "told once";
+}
+
+TEST_F(QueueFileJourney, ClosesAtOnceOnAnswersThatTheFileKeeps) {
+    app.signIn().tap("Frage suchen").tap("Üben");
+    app.waitForAnswers();
+    backend.goOffline();
+    app.press(Qt::Key_A).press(Qt::Key_Return).press(Qt::Key_Return);
+    app.waitForAnswers();
+    app.tap("Schließen");
+    EXPECT_TRUE(platform.windowFrame.closed) << "no question, and no wait for the backend";
+
+    backend.heal();
+    app.restart().signIn().advance(10s);
+    app.waitForAnswers();
+    EXPECT_THAT(backend.applied(kAnswers), testing::SizeIs(1));
 }
 
 } // namespace
