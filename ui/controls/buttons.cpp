@@ -65,6 +65,7 @@ Element Button<kind>::build(Context& context) const {
         .onLongPress = active ? onLongPress : nullptr,
         .radii = radii,
         .ink = colors.foreground,
+        .ground = colors.fill,
         .autofocus = autofocus,
         .focus = focus,
         .tooltip = tooltip,
@@ -105,6 +106,7 @@ Element IconButton::build(Context& context) const {
                                     .onLongPress = active ? onLongPress : nullptr,
                                     .radii = kPill,
                                     .ink = colors.foreground,
+                                    .ground = colors.fill,
                                     .focusable = focusable,
                                     .tooltip = tooltip,
                                     .accessibility = {.name = tooltip, .checked = selected},
@@ -135,6 +137,7 @@ Element FloatingButton::build(Context& context) const {
                      .onLongPress = active ? onLongPress : nullptr,
                      .radii = radii,
                      .ink = ink,
+                     .ground = fill,
                      .tooltip = tooltip,
                      .child = Constrained{
                          .minWidth = side,
