@@ -10,6 +10,11 @@ namespace quarn {
 inline constexpr double kHoverLayerOpacity = 0.08;
 inline constexpr double kPressLayerOpacity = 0.12;
 
+/// What a text needs at rest so that a film can still be seen over its ground while the text
+/// reads under it: on a white or a black ground only a film in the text's own direction shows,
+/// and that takes up to 0.4 off the contrast, with the blend's margin.
+inline constexpr double kContrastUnderStateLayers = 5;
+
 /// `ground` as it is seen under both films, painted in `layer`.
 QColor underStateLayers(const QColor& ground, const QColor& layer);
 
