@@ -3,11 +3,13 @@
 #include "ui/basic/painting.h"
 #include "ui/layout/sizing.h"
 #include "ui/theme/theme.h"
+#include "ui/tree/environment.h"
 
 #include <QPainter>
 #include <QPainterPath>
 
 #include <cmath>
+#include <utility>
 
 namespace quarn {
 namespace {
@@ -26,9 +28,32 @@ QLinearGradient brushOf(const Gradient& gradient, QSizeF size) {
 class BoxNode : public NodeOf<Box> {
     void update() override {
         const Box& box = props();
+        groundChildren();
         setChild(box.alignment && box.child ? Align{*box.alignment, box.child} : box.child);
         relayout();
         repaint();
+    }
+
+    /// Tells what lies below, such as a control choosing the colour of its state layers, on what
+    /// they stand.
+    void groundChildren() {
+        const QColor color = props().color;
+        if (!color.isValid() || color.alpha() == 0) {
+            if (std::exchange(m_grounds, false)) {
+                setEnvironment(parentEnvironment());
+                refreshDescendants();
+            }
+            return;
+        }
+        Environment own = parentEnvironment();
+        own.ground = alphaBlend(color, own.groundColor());
+        if (std::exchange(m_grounds, true) && own == m_own)
+            return;
+        const bool mounted = firstChild() != nullptr;
+        m_own = std::move(own);
+        setEnvironment(m_own);
+        if (mounted)
+            refreshDescendants();
     }
 
     bool isSolid() const override {
@@ -75,6 +100,9 @@ class BoxNode : public NodeOf<Box> {
     bool paintsOverChildren() const override { return hasBorder(); }
 
     bool hasBorder() const { return props().border.color.isValid() && props().border.width > 0; }
+
+    Environment m_own;
+    bool m_grounds = false;
 
     void fill(QPainter& painter, const QBrush& brush) const {
         if (props().radii != Radii())

@@ -65,6 +65,7 @@ Element Button<kind>::build(Context& context) const {
         .onLongPress = active ? onLongPress : nullptr,
         .radii = radii,
         .ink = colors.foreground,
+        .ground = colors.fill,
         .autofocus = autofocus,
         .focus = focus,
         .commits = commits,
@@ -106,6 +107,7 @@ Element IconButton::build(Context& context) const {
                                     .onLongPress = active ? onLongPress : nullptr,
                                     .radii = kPill,
                                     .ink = colors.foreground,
+                                    .ground = colors.fill,
                                     .focusable = focusable,
                                     .commits = commits,
                                     .tooltip = tooltip,
@@ -137,6 +139,7 @@ Element FloatingButton::build(Context& context) const {
                      .onLongPress = active ? onLongPress : nullptr,
                      .radii = radii,
                      .ink = ink,
+                     .ground = fill,
                      .tooltip = tooltip,
                      .child = Constrained{
                          .minWidth = side,

@@ -7,7 +7,8 @@
 namespace quarn {
 
 Element Card::build(Context& context) const {
-    Element card = Box{.color = colorOr(color, context.theme().cardColor()),
+    const QColor fill = colorOr(color, context.theme().cardColor());
+    Element card = Box{.color = fill,
                        .radii = radii,
                        .border = border,
                        .elevation = elevation,
@@ -15,7 +16,11 @@ Element Card::build(Context& context) const {
                        .padding = padding,
                        .child = child};
     if (onTap || onLongPress)
-        card = Pressable{.onTap = onTap, .onLongPress = onLongPress, .radii = radii, .child = card};
+        card = Pressable{.onTap = onTap,
+                         .onLongPress = onLongPress,
+                         .radii = radii,
+                         .ground = fill,
+                         .child = card};
     return margin == Insets{} ? card : Padding{margin, card};
 }
 

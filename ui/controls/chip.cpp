@@ -44,6 +44,7 @@ Element Chip::build(Context& context) const {
         .onTap = enabled ? onTap : nullptr,
         .radii = radii,
         .ink = ink,
+        .ground = fill,
         .tooltip = tooltip,
         .accessibility = {.role = selected ? Role::checkBox : Role::button, .checked = selected},
         .child = chip};

@@ -15,6 +15,7 @@ Element segmentView(const Segment& segment, const Radii& radii, bool showsTick,
     const QColor ink = !segment.onTap     ? theme.disabledColor()
                        : segment.selected ? theme.colors.onSecondaryContainer
                                           : theme.colors.onSurface;
+    const QColor fill = segment.selected ? theme.colors.secondaryContainer : QColor();
     const QString plain = segment.label.plainText();
     const Content label =
         plain.isEmpty() ? segment.label : Text{.text = plain, .maxLines = 1, .shrinkToFit = true};
@@ -23,9 +24,10 @@ Element segmentView(const Segment& segment, const Radii& radii, bool showsTick,
         .onTap = segment.onTap,
         .radii = radii,
         .ink = ink,
+        .ground = fill,
         .accessibility = {.role = Role::checkBox, .checked = segment.selected},
         .child =
-            Box{.color = segment.selected ? theme.colors.secondaryContainer : QColor(),
+            Box{.color = fill,
                 .radii = radii,
                 .padding = {8, 9},
                 .child = Styled{.text = TextStyle::labelLarge.withColor(ink),

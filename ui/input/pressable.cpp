@@ -1,6 +1,7 @@
 #include "ui/input/pressable.h"
 
 #include "ui/animation/animation.h"
+#include "ui/theme/state_layers.h"
 #include "ui/tree/accessible_tree.h"
 #include "ui/tree/root_widget.h"
 
@@ -16,8 +17,6 @@ namespace {
 constexpr Milliseconds kLongPressDelay = 500ms;
 /// How long a control that commits takes no keys after its page or dialog came to the front.
 constexpr Milliseconds kCommitDelay = 500ms;
-constexpr double kHoverOpacity = 0.08;
-constexpr double kRippleOpacity = 0.12;
 constexpr double kFocusRingWidth = 2;
 
 class PressableNode : public NodeOf<Pressable> {
@@ -160,18 +159,29 @@ class PressableNode : public NodeOf<Pressable> {
         const double tint = showsFocus() ? 1 : isEnabled() ? m_hoverStrength.value() : 0;
         if (tint <= 0 && m_rippleStrength.value() <= 0)
             return;
-        const QColor ink = props().ink.isValid() ? props().ink : environment().foreground();
+        const QColor layer = stateLayer();
         const QPainterPath shape = roundedPath(rect(), props().radii);
-        painter.fillPath(shape, withOpacity(ink, kHoverOpacity * tint));
+        painter.fillPath(shape, withOpacity(layer, kHoverLayerOpacity * layer.alphaF() * tint));
         if (m_rippleStrength.value() <= 0)
             return;
 
         // As a brush the ripple needs no clipping, which would leave the corners jagged.
         const double reach = std::hypot(size().width(), size().height());
         QRadialGradient ripple(m_rippleOrigin, mix(8.0, reach + 8, m_rippleSpread.value()));
-        ripple.setColorAt(0.9, withOpacity(ink, kRippleOpacity * m_rippleStrength.value()));
-        ripple.setColorAt(1, withOpacity(ink, 0));
+        ripple.setColorAt(0.9, withOpacity(layer, kPressLayerOpacity * layer.alphaF() *
+                                                      m_rippleStrength.value()));
+        ripple.setColorAt(1, withOpacity(layer, 0));
         painter.fillPath(shape, ripple);
+    }
+
+    QColor stateLayer() const {
+        if (props().layer.isValid())
+            return props().layer;
+        const QColor ink = props().ink.isValid() ? props().ink : environment().foreground();
+        const QColor around = environment().groundColor();
+        const QColor ground =
+            props().ground.isValid() ? alphaBlend(props().ground, around) : around;
+        return stateLayerFor(ink, ground, kTextContrast + kBlendMargin);
     }
 
     Animation m_hoverStrength{*this, 100ms, Curves::linear, [this] { repaint(); }};

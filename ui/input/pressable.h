@@ -22,8 +22,13 @@ struct Pressable {
     /// Also run by the right mouse button and the menu key.
     Callback onLongPress;
     Radii radii;
-    /// The colour of tint and ripple; by default that of the text around.
+    /// The colour of the text on it; by default that of the text around. Tint and ripple take
+    /// theirs from it and from `ground`, such that the text reads in every state.
     QColor ink;
+    /// What the child paints beneath its text, if it paints anything; over the ground around.
+    QColor ground;
+    /// The colour of tint and ripple where the child has chosen it, as on a gradient.
+    QColor layer;
     /// False leaves out tint and ripple, for a child that shows the state itself.
     bool feedback = true;
     bool focusable = true;

@@ -42,6 +42,10 @@ QColor Environment::foreground() const {
     return textStyle.color.isValid() ? textStyle.color : theme.colors.onSurface;
 }
 
+QColor Environment::groundColor() const {
+    return ground.isValid() ? ground : theme.scaffoldColor();
+}
+
 NodePtr Themed::createNode() const {
     return std::make_unique<EnvironmentNode<Themed>>();
 }

@@ -12,9 +12,13 @@ struct Environment {
     /// If unset, icons have the colour of the text.
     QColor iconColor;
     double iconSize = 24;
+    /// What the subtree is painted on, as it is seen; unset on the page itself.
+    QColor ground;
 
     /// The colour of text that sets none of its own.
     QColor foreground() const;
+    /// `ground`, or the page's colour.
+    QColor groundColor() const;
     bool operator==(const Environment&) const = default;
 };
 

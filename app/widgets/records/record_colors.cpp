@@ -2,6 +2,7 @@
 
 #include "app/models/extensions/color_texts.h"
 #include "app/models/records/white_labels.h"
+#include "ui/theme/state_layers.h"
 #include "ui/theme/theme.h"
 
 namespace quarn {
@@ -13,12 +14,12 @@ CardTheme cardThemeOf(const Theme& theme) {
 namespace {
 
 /// A school's scheme is its own, and may pair colours that cannot be read together: where a text
-/// role does not read on its ground, it is darkened or lightened until it does. Missing roles
-/// stay missing.
+/// role does not read on its ground, it is darkened or lightened until it does, with room for
+/// the films of a hovered or pressed control that still show. Missing roles stay missing.
 void makeReadable(ColorScheme& scheme) {
     const auto keep = [](QColor& text, const QColor& ground) {
         if (text.alpha() == 255 && ground.alpha() == 255)
-            text = legibleOn(text, ground);
+            text = legibleOn(text, ground, kContrastUnderStateLayers);
     };
     const QColor& surface = scheme.surface;
     for (QColor* text : {&scheme.onSurface, &scheme.onSurfaceVariant, &scheme.primary,

@@ -12,16 +12,17 @@ constexpr auto kFeedbackAsked = "GET v2/student/event-log-entry/last-occurrence/
 
 class ResultJourney : public test::QuestionJourney {
 protected:
-    /// The first `count` questions of the catalogue, all answered rightly.
-    void showResult(qsizetype count, bool finished) {
+    /// The first `count` questions of the catalogue, the first `wrong` of them answered wrongly
+    /// and the others rightly.
+    void showResult(qsizetype count, bool finished, qsizetype wrong = 0) {
         ExamQuestionResultData run{.passedPercentage = 80};
         const List<V2Question> questions = app.api().questionCalculator().allQuestions();
         for (qsizetype page = 0; page < count; ++page) {
             run.questions.append(questions[page]);
-            run.answers.append({AnswerState::correct});
+            run.answers.append({page < wrong ? AnswerState::wrong : AnswerState::correct});
         }
         app.open(QuestionResultScreen{.data = run, .finishedSession = finished});
-        app.waitFor("Super!");
+        app.waitFor(wrong == 0 ? "Super!" : "Toll!");
         app.waitForAnswers();
     }
 
@@ -76,6 +77,42 @@ TEST_F(ResultJourney, ANewcomerIsNotAskedForFeedback) {
     app.signIn(stand_in::account::newcomer);
     showResult(21, true);
     EXPECT_THAT(backend.received(kFeedbackAsked), IsEmpty());
+}
+
+TEST_F(ResultJourney, TheButtonForTheWrongQuestionsCoversTheListAndLeavesItRoomAtTheEnd) {
+    app.signIn().resize(1280, 720);
+    constexpr qsizetype kQuestions = 21;
+    showResult(kQuestions, true, 2);
+    const QRectF button = app.rectOf("2 Falsche Fragen nochmal üben");
+    const List<V2Question> questions = app.api().questionCalculator().allQuestions();
+    const auto textOf = [&](qsizetype page) {
+        return Answers::dataByLanguage(*questions[page], *app.api().language())->question;
+    };
+    // What lies under the button is not reported as shown whole, so that reading it aloud or
+    // scrolling to it brings it out from under the button; the list is turned down step by step.
+    const QPointF aboveTheButton = button.center() - QPointF(0, 100);
+    int under = 0;
+    for (int step = 0; step < 12; ++step) {
+        for (qsizetype page = 0; page < kQuestions; ++page) {
+            if (!app.sees(textOf(page)))
+                continue;
+            Node& text = app.find(textOf(page));
+            if (!text.rectInWindow().intersects(button))
+                continue;
+            ++under;
+            EXPECT_FALSE(text.visibleRectInWindow().intersects(button))
+                << page << " shows under the button up to " << text.visibleRectInWindow().bottom();
+        }
+        app.wheel(aboveTheButton, 1);
+    }
+    EXPECT_GT(under, 0) << "no question came under the button";
+
+    // At the end, the last question shows whole above it.
+    const QString last = textOf(kQuestions - 1);
+    app.wheel(aboveTheButton, 40);
+    Node& end = app.find(last);
+    EXPECT_EQ(end.visibleRectInWindow(), end.rectInWindow());
+    EXPECT_LE(end.rectInWindow().bottom(), app.rectOf("2 Falsche Fragen nochmal üben").top());
 }
 
 } // namespace

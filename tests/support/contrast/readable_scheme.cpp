@@ -1,5 +1,7 @@
 #include "tests/support/contrast/readable_scheme.h"
 
+#include "ui/theme/state_layers.h"
+
 #include <gtest/gtest.h>
 
 namespace quarn::test {
@@ -43,6 +45,9 @@ const struct {
      {&ColorScheme::inverseSurface}},
 };
 
+/// A hover film that changes its ground by less than this is hard to see at all.
+constexpr double kVisibleHover = 1.025;
+
 } // namespace
 
 std::vector<NamedTheme> themesOf(const std::string& name, const ColorScheme& light,
@@ -63,9 +68,17 @@ void expectReadable(const NamedTheme& named) {
     for (const auto& [group, texts, grounds] : kTextsOnGrounds) {
         for (const Role ground : grounds) {
             for (const Role text : texts) {
-                EXPECT_GE(contrastRatio(colors.*text, colors.*ground), kTextContrast)
-                    << name << ", " << group << ": " << nameOf(colors.*text) << " on "
-                    << nameOf(colors.*ground);
+                const auto where = name + ", " + group + ": " + nameOf(colors.*text) + " on " +
+                                   nameOf(colors.*ground);
+                EXPECT_GE(contrastRatio(colors.*text, colors.*ground), kTextContrast) << where;
+                // Hovered, focused and pressed, under the films of a control, which spare a
+                // margin for the blend of the painting.
+                const QColor layer =
+                    stateLayerFor(colors.*text, colors.*ground, kTextContrast + kBlendMargin);
+                EXPECT_GE(contrastInEveryState(colors.*text, colors.*ground, layer), kTextContrast)
+                    << where << " pressed, under " << nameOf(layer);
+                EXPECT_GE(hoverVisibility(colors.*ground, layer), kVisibleHover)
+                    << where << " hovered, under " << nameOf(layer);
             }
         }
     }

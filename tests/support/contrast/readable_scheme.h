@@ -20,7 +20,8 @@ std::vector<NamedTheme> themesOf(const std::string& name, const ColorScheme& lig
 std::vector<NamedTheme> themesOfSeed(const std::string& name, const QColor& seed);
 
 /// Fails the test wherever a text role of the theme reads at less than 4.5 : 1 on a ground on
-/// which the kit writes it, and wherever its hint does.
+/// which the kit writes it, at rest or under the state layers a control lays over it, wherever
+/// such a layer can hardly be seen, and wherever its hint does not read.
 void expectReadable(const NamedTheme& theme);
 
 /// "#ff34c759"

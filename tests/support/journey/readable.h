@@ -1,8 +1,8 @@
 #pragma once
 
 #include "app/provider/theme.h"
+#include "tests/support/driver/readable_states.h"
 #include "tests/support/journey/journey.h"
-#include "ui/input/pressable.h"
 #include "ui/theme/colors.h"
 
 namespace quarn::test {
@@ -34,29 +34,9 @@ protected:
             EXPECT_GE(this->app.waitFor(text).contrastOf(text), minimum) << text.toStdString();
     }
 
-    /// The same at rest, under the pointer, and held down by it, which lays the deepest film of
-    /// the control's ink over a text on a control. The pointer goes down just inside the control's
-    /// edge beside the text, and lets go just outside it: too short a way to drag, and away from
-    /// the control, so that nothing is chosen.
+    /// The same at rest, under the pointer, and held down by it.
     void expectReadableInEveryState(const QStringList& texts, double minimum = kTextContrast) {
-        test::Driver& app = this->app;
-        for (const QString& text : texts) {
-            const std::string name = text.toStdString();
-            EXPECT_GE(app.waitFor(text).contrastOf(text), minimum) << name << " at rest";
-            const Node* control = &app.find(text);
-            while (control && !control->template describedAs<Pressable>())
-                control = control->parentNode();
-            // A text on no control has no other state.
-            if (!control)
-                continue;
-            app.hover(text).advance(200ms);
-            EXPECT_GE(app.contrastOf(text), minimum) << name << " hovered";
-            const double y = app.rectOf(text).center().y();
-            const double edge = control->rectInWindow().left();
-            app.pointerDown({edge + 2, y}).advance(400ms);
-            EXPECT_GE(app.contrastOf(text), minimum) << name << " pressed";
-            app.pointerMove({edge - 2, y}).pointerUp();
-        }
+        test::expectReadableInEveryState(this->app, texts, minimum);
     }
 };
 

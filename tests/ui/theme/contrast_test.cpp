@@ -181,8 +181,11 @@ TEST(Contrast, AControlsTextsReadHoveredAndPressed) {
         QColor ground;
         QColor layer;
     } cases[] = {
-        // Black on the staff calendar's red falls to 4.1 under a black film: the film turns white.
-        {Colors::black, argb(0xFFFF3B30), Colors::white},
+        // Black on the staff calendar's red falls to 4.1 under a black film: the film is made
+        // fainter, which shows more than a white one would.
+        {Colors::black, argb(0xFFFF3B30), argb(0xBB000000)},
+        // The light theme's error on its page: a white film would vanish on the near-white.
+        {argb(0xFFBA1A1A), argb(0xFFFFF8F6), argb(0xF3BA1A1A)},
         // On its green and orange black still reads under a film of its own.
         {Colors::black, argb(0xFF34C759), Colors::black},
         {Colors::black, argb(0xFFFF9500), Colors::black},
@@ -195,6 +198,7 @@ TEST(Contrast, AControlsTextsReadHoveredAndPressed) {
         const QColor layer = stateLayerFor(ink, ground);
         EXPECT_EQ(nameOf(layer), nameOf(expected)) << where;
         EXPECT_GE(contrastInEveryState(ink, ground, layer), kTextContrast) << where;
+        EXPECT_GE(hoverVisibility(ground, layer), 1.025) << where;
     }
     // Hovered and pressed at once tint the ground by 19 %.
     EXPECT_EQ(nameOf(underStateLayers(Colors::white, Colors::black)),

@@ -68,11 +68,11 @@ class SearchScreenState : public State<SearchScreen> {
     }
 
     Element list() {
-        constexpr double roomForTheButton = 88;
+        // A floating button below covers the list, which then leaves the room for it by itself.
         return LazyList{
             .count = int(listed().size()) + 1,
             .builder = [this](int row) { return row == 0 ? head() : card(row - 1); },
-            .padding = {16, 0, 16, roomForTheButton},
+            .padding = {16, 0, 16, 16},
             .spacing = 4,
             .maxWidth = optimalMaxScreenWidth,
         };

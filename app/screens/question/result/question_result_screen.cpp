@@ -47,10 +47,13 @@ class QuestionResultScreenState : public State<QuestionResultScreen> {
         };
         return Celebration{
             props().finishedSession && judged >= data.passedPercentage,
-            Stack{
-                {.expand = true},
-                list,
-                Positioned{.left = 20, .right = 20, .bottom = 16, .child = wrongQuestionsButton()}},
+            Stack{{.expand = true},
+                  list,
+                  Positioned{.left = 20,
+                             .right = 20,
+                             .bottom = 16,
+                             .child = wrongQuestionsButton(),
+                             .covers = true}},
         };
     }
 

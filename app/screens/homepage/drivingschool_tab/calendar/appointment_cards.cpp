@@ -40,7 +40,7 @@ Element card(Context& context, const QuarnAppointment& entry, const CalendarCard
     const Callback open = openAppointmentDetails(context, entry);
     if (!open)
         return face;
-    return Pressable{.onTap = open, .radii = surface.radii, .ink = look.layer, .child = face};
+    return Pressable{.onTap = open, .radii = surface.radii, .layer = look.layer, .child = face};
 }
 
 Element line(const QString& text, const TextStyle& style = {}) {
