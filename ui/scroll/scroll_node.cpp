@@ -169,12 +169,50 @@ QPointF ScrollNode::placeFor(double position, double length, double cross) const
     return pointOn(m_axis, m_reverse ? m_metrics.viewport - position - length : position, cross);
 }
 
+std::pair<double, double> ScrollNode::clearStretch(const QRectF& area) const {
+    const double first = m_reverse ? 0 : coveredLength();
+    double clearFrom = first;
+    double clearTo = m_metrics.viewport;
+    const auto crossOf = [this](const QRectF& rect) {
+        const double start = along(m_axis, rect.topLeft().transposed());
+        return std::pair(start, start + along(m_axis, rect.size().transposed()));
+    };
+    const auto [areaFrom, areaTo] = crossOf(area);
+    const auto [ownFrom, ownTo] = crossOf(rect());
+    const QTransform fromWindow = transformTo(nullptr).inverted();
+    // Covers beyond the next view out move as that one scrolls: its own reveal keeps clear of them.
+    for (const Node* node = this; const Node* parent = node->parentNode(); node = parent) {
+        if (dynamic_cast<const ScrollNode*>(parent))
+            break;
+        parent->forEachCover(*node, [&](const Node& cover) {
+            const QRectF over =
+                fromWindow.mapRect(cover.transformTo(nullptr).mapRect(cover.rect()));
+            const auto [coverFrom, coverTo] = crossOf(over);
+            const double start = along(m_axis, over.topLeft());
+            const double end = start + along(m_axis, over.size());
+            if (coverTo <= std::max(areaFrom, ownFrom) || coverFrom >= std::min(areaTo, ownTo) ||
+                end <= 0 || start >= m_metrics.viewport)
+                return;
+            // What lies over the first half, such as a floating bar, covers the start; the rest,
+            // such as a floating button, the end.
+            if (start + end < m_metrics.viewport)
+                clearFrom = std::max(clearFrom, end);
+            else
+                clearTo = std::min(clearTo, start);
+        });
+    }
+    // Covers that leave no room at all are not kept clear of.
+    if (clearTo <= clearFrom)
+        return {first, m_metrics.viewport};
+    return {clearFrom, clearTo};
+}
+
 QPointF ScrollNode::reveal(const QRectF& area, std::optional<double> alignment, bool animated) {
     const double start = along(m_axis, area.topLeft());
     const double length = along(m_axis, area.size());
-    const double covered = m_reverse ? 0 : coveredLength();
-    const double toStart = start - covered;
-    const double toEnd = start + length - m_metrics.viewport;
+    const auto [clearFrom, clearTo] = clearStretch(area);
+    const double toStart = start - clearFrom;
+    const double toEnd = start + length - clearTo;
     double delta = 0;
     if (alignment)
         delta = mix(toStart, toEnd, *alignment);

@@ -31,7 +31,8 @@ protected:
     void setVisibleRows(int first, int last);
     /// The place of something of this length that starts `position` from the viewport's start.
     QPointF placeFor(double position, double length, double cross) const;
-    /// How much of the viewport's start is covered by something that does not scroll.
+    /// How much of the viewport's start is covered by something of its own that does not
+    /// scroll, such as a pinned header.
     virtual double coveredLength() const { return 0; }
     /// The room after the content that lets it be scrolled clear of what covers the viewport's
     /// end, such as a floating button.
@@ -63,6 +64,9 @@ private:
     void publish();
     void tellScaffold();
     void leaveRoomForCovers();
+    /// The stretch of the viewport, along the axis, in which `area` lies clear of what covers
+    /// it there: a pinned header, and floating buttons and bars over this view.
+    std::pair<double, double> clearStretch(const QRectF& area) const;
     double thumbLength() const;
     double thumbStart() const;
     void dragThumbTo(double position);

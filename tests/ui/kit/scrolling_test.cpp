@@ -60,6 +60,69 @@ TEST(ScrollView, LeavesRoomToScrollAllOfItClearOfAFloatingButton) {
     }
 }
 
+TEST(ScrollView, TabBringsEachControlClearOfWhatCoversTheView) {
+    // Rows as wide as the page, so that the floating button lies over each of them somewhere.
+    const auto rows = [](int index) { return button(QString("Fahrt %1").arg(index)); };
+    const auto headed = [&rows](int index) {
+        return index % 8 == 0 ? block(label(index), {}, 40) : rows(index);
+    };
+    const Element fab = button("Erstellen");
+    const Element bar = block("Leiste", {}, 64);
+    const struct {
+        const char* name;
+        Element page;
+        int controls;
+    } cases[]{
+        {"a button over a scroll view",
+         Scaffold{.body = ScrollView{.child = Column{times(14, rows)}}, .floatingButton = fab}, 15},
+        {"a button over a list",
+         Scaffold{.body = LazyList{.count = 30, .builder = rows}, .floatingButton = fab}, 31},
+        {"a bar over the top of a scroll view",
+         Scaffold{.appBar = bar,
+                  .body = ScrollView{.padding = {0, 64, 0, 0}, .child = Column{times(14, rows)}},
+                  .extendBodyBehindAppBar = true},
+         14},
+        {"a bar and a button over a list with pinned headers",
+         Scaffold{.appBar = bar,
+                  .body = LazyList{.count = 33,
+                                   .builder = headed,
+                                   .isHeader = [](int index) { return index % 8 == 0; },
+                                   .padding = {0, 64, 0, 0}},
+                  .floatingButton = fab,
+                  .extendBodyBehindAppBar = true},
+         29},
+    };
+    for (const auto& tried : cases) {
+        SCOPED_TRACE(tried.name);
+        Stage stage(tried.page, {400, 350});
+        std::vector<QRectF> covers;
+        for (const QString& cover : {"Erstellen", "Leiste"})
+            if (stage.sees(cover))
+                covers.push_back(stage.rectOf(cover));
+        QStringList reached;
+        for (const QKeyCombination key :
+             {QKeyCombination(Qt::Key_Tab), Qt::SHIFT | Qt::Key_Backtab}) {
+            for (int step = 0; step < tried.controls; ++step) {
+                stage.press(key);
+                const Node* focused = stage.root().focus().focused();
+                ASSERT_NE(focused, nullptr);
+                const QString name = stage.focusedName();
+                reached.append(name);
+                if (name == "Erstellen")
+                    continue;
+                const QRectF rect = focused->rectInWindow();
+                SCOPED_TRACE(name.toStdString());
+                // Nothing clips or covers any of it, a pinned header included.
+                EXPECT_EQ(focused->visibleRectInWindow(), rect);
+                for (const QRectF& cover : covers)
+                    EXPECT_FALSE(rect.intersects(cover)) << rect.bottom() << " " << cover.top();
+            }
+        }
+        reached.removeDuplicates();
+        EXPECT_EQ(reached.size(), tried.controls);
+    }
+}
+
 TEST(ScrollView, AFingerScrollsAndFlingsWithoutPressingWhatItStartsOn) {
     ScrollController scroll;
     int taps = 0;
