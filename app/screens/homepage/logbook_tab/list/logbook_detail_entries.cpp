@@ -47,6 +47,9 @@ struct ListRow {
     Ref<V2LogbookInspectionTrip> trip;
     Ref<V2LogbookEntry> entry;
     Radii radii;
+
+    /// A drive put in front of the list leaves the rows in view where they are.
+    QString key() const { return entry ? "drive:" + entry->id : "trip:" + trip->type; }
 };
 
 QList<ListRow> rowsOf(const QList<SplitLogbookList>& lists) {
@@ -75,6 +78,7 @@ Element LogbookDetailEntries::build(Context& context) const {
     };
     return LazyList{.count = int(rows.size()),
                     .builder = build,
+                    .keyOf = [rows](int index) { return rows[index].key(); },
                     .isHeader = [rows](int index) { return !rows[index].entry; },
                     .padding = {16, 0, 16, 88}, // Room for the floating button.
                     .spacing = 4,
