@@ -1,3 +1,4 @@
+#include "app/models/records/logbook.h"
 #include "app/network/backend.h"
 #include "app/provider/api_provider.h"
 #include "tests/journeys/logbook/logbook_steps.h"
@@ -129,6 +130,36 @@ TEST_P(LostReplyJourney, TheReloadAfterTheBackendAnswersReachesTheListInView) {
     test::await(app.api().getV2StudentNotifications());
     app.waitForAnswers().waitFor(record().shown);
     EXPECT_EQ(app.count(record().shown), 1);
+}
+
+/// A drive saved in doubt while the learner looks at older drives further down the list.
+class ScrolledLostReplyJourney : public test::LogbookSteps<test::Journey> {
+protected:
+    static constexpr char kCreate[] = "POST v2/student/logbook/entry";
+    static constexpr char kOldest[] = "Graz - Gratkorn - Peggau - Graz";
+};
+
+TEST_F(ScrolledLostReplyJourney, TheReloadPutsTheDriveInFrontWithoutMovingTheRowsInView) {
+    openLogbook().scrollTo(kOldest);
+    const QRectF looked = app.rectOf(kOldest);
+    const qsizetype drives = app.api().logbook()->entries.size();
+    backend.loseReply(kCreate);
+    app.tap(intl("Neue Fahrt")).enter("Distanz", "10").enter("Strecke", "Linz");
+    app.press(Qt::Key_Return);
+    completeConditionsAndSign().tap("Erstellen");
+    app.waitFor("Server nicht erreichbar").press(Qt::Key_Escape);
+    app.press(Qt::Key_Escape).tap("Verwerfen");
+    app.waitForAnswers();
+    backend.heal();
+    test::await(app.api().getV2StudentNotifications());
+    app.waitForAnswers();
+    app.waitUntil([&] { return app.api().logbook()->entries.size() == drives + 1; },
+                  "the reloaded logbook");
+
+    EXPECT_EQ(app.rectOf(kOldest), looked);
+    app.scrollTo("Linz");
+    EXPECT_EQ(app.count("Linz"), 1);
+    EXPECT_THAT(backend.applied(kCreate), SizeIs(1));
 }
 
 /// A car whose save found the backend away, and which the learner then gave up.

@@ -9,6 +9,8 @@
 #include "intl_extractor/intl.h"
 #include "ui/kit.h"
 
+#include <QHash>
+
 namespace quarn {
 namespace {
 
@@ -47,14 +49,24 @@ struct ListRow {
     Ref<V2LogbookInspectionTrip> trip;
     Ref<V2LogbookEntry> entry;
     Radii radii;
+    /// Its identity, so that a drive put in front of the list leaves the rows in view where they
+    /// are. Unique even where two records share an id, as drives saved offline may.
+    QString key;
 };
 
 QList<ListRow> rowsOf(const QList<SplitLogbookList>& lists) {
     QList<ListRow> rows;
+    QHash<QString, int> seen;
+    const auto add = [&](ListRow row) {
+        const QString identity = row.entry ? "drive:" + row.entry->id : "trip:" + row.trip->type;
+        const int earlier = seen[identity]++;
+        row.key = earlier ? identity + '#' + QString::number(earlier) : identity;
+        rows.append(std::move(row));
+    };
     for (const auto& [trip, entries] : lists) {
-        rows.append({trip});
+        add({trip});
         for (qsizetype index = 0; index < entries.size(); ++index)
-            rows.append({trip, entries[index], groupRadii(index, entries.size())});
+            add({trip, entries[index], groupRadii(index, entries.size())});
     }
     return rows;
 }
@@ -75,6 +87,7 @@ Element LogbookDetailEntries::build(Context& context) const {
     };
     return LazyList{.count = int(rows.size()),
                     .builder = build,
+                    .keyOf = [rows](int index) { return rows[index].key; },
                     .isHeader = [rows](int index) { return !rows[index].entry; },
                     .padding = {16, 0, 16, 88}, // Room for the floating button.
                     .spacing = 4,
