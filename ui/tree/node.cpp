@@ -145,7 +145,20 @@ void Node::setChildren(std::span<const Element> children) {
 }
 
 void Node::setEnvironment(const Environment& environment) {
-    m_environment = &environment;
+    const Environment* before = std::exchange(m_environment, &environment);
+    // What was mounted below inherits it too, or it would go on seeing one that no longer follows
+    // the theme.
+    if (before && before != m_environment)
+        for (const NodePtr& child : m_children)
+            child->inheritInstead(before, m_environment);
+}
+
+void Node::inheritInstead(const Environment* before, const Environment* now) {
+    if (m_environment != before)
+        return;
+    m_environment = now;
+    for (const NodePtr& child : m_children)
+        child->inheritInstead(before, now);
 }
 
 const Environment& Node::parentEnvironment() const {

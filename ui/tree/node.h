@@ -185,6 +185,8 @@ protected:
     /// What the nodes below inherit in place of the parent's environment.
     void setEnvironment(const Environment& environment);
     const Environment& parentEnvironment() const;
+    /// Below a node that sets another environment: follows it where `before` was inherited.
+    void inheritInstead(const Environment* before, const Environment* now);
     /// Updates every node below, as when something that they inherit has changed.
     void refreshDescendants();
 

@@ -55,6 +55,27 @@ TEST(Tree, ANotificationDisturbsNeitherTypingNorScrollingNorAPress) {
     EXPECT_EQ(taps, 1);
 }
 
+TEST(Tree, WhatLiesInABoxFollowsTheThemeAndTheGroundWhateverColourTheBoxTakesLater) {
+    for (const bool colouredFirst : {true, false}) {
+        SCOPED_TRACE(colouredFirst ? "coloured first" : "coloured later");
+        Environment seen;
+        const auto page = [&](bool coloured) {
+            return Box{.color = coloured ? QColor(Qt::red) : QColor(),
+                       .child = Builder{[&](Context& context) {
+                           seen = context.environment();
+                           return Text{"inside"};
+                       }}};
+        };
+        Stage stage(page(colouredFirst));
+        stage.show(page(!colouredFirst));
+        stage.window.setTheme(Theme::dark());
+        stage.settle();
+
+        EXPECT_EQ(seen.theme.colors.surface, Theme::dark().colors.surface);
+        EXPECT_EQ(seen.ground, colouredFirst ? QColor() : QColor(Qt::red));
+    }
+}
+
 TEST(Watch, RebuildsOncePerTurnOnlyForAnotherValueAndNotWhileHidden) {
     Observable<int> number;
     int builds = 0;
