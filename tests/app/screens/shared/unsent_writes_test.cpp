@@ -24,8 +24,8 @@ protected:
         signIn();
         stores.emplace(system.platform, *api);
         window.resize(1000, 700);
-        window.setContent(Provide<Stores>{&*stores, NavigatorHost{Anchored{&page, Text{"Start"}},
-                                                                  &navigator}});
+        window.setContent(
+            Provide<Stores>{&*stores, NavigatorHost{Anchored{&page, Text{"Start"}}, &navigator}});
         driver.advance(0ms);
         AppNavigator::attach(*page, [](const QString& name, const std::any&) {
             return Route{Scaffold{.body = Text{name}}, name};
