@@ -2,6 +2,7 @@
 #include "app/provider/api_provider.h"
 #include "core/paths.h"
 #include "tests/support/journey/journey.h"
+#include "tests/support/profile.h"
 
 #include <QFile>
 
@@ -40,6 +41,30 @@ TEST_F(QueueFileJourney, SaysAtTheStartHowManyAnswersADamagedQueueFileHasLost) {
 
     app.restart().signIn();
     EXPECT_FALSE(app.sees("nicht wiederhergestellt")) << "told once";
+}
+
+TEST_F(QueueFileJourney, TheWarningOfLostChangesOutlastsTheSignInUntilItIsConfirmed) {
+    app.signIn().tap("Frage suchen").tap("Üben");
+    app.waitForAnswers();
+    backend.goOffline();
+    for (int answer = 0; answer < 3; ++answer)
+        app.press(Qt::Key_A).press(Qt::Key_Return).press(Qt::Key_Return);
+    app.waitForAnswers().quit();
+    QFile file(applicationSupportPath("offline_queue.sqlite"));
+    ASSERT_TRUE(file.resize(file.size() / 2));
+    test::Profile::current().secrets.erase("auth_token");
+    backend.heal();
+
+    app.start().waitFor("Willkommen!").waitFor("nicht wiederhergestellt");
+    app.type("demodemodemodemo").advance(1min);
+    EXPECT_EQ(app.control("Ticketcode").value, "DEMO-DEMO-DEMO-DEMO") << "the bar takes no keys";
+    EXPECT_TRUE(app.sees("nicht wiederhergestellt"));
+    app.press(Qt::Key_Return).waitFor("Hallo Lena!").advance(500ms).press(Qt::Key_Return);
+    app.waitFor("Sprache wählen").tap("Weiter").waitFor("Einstellungen").advance(1min);
+    EXPECT_TRUE(app.sees("nicht wiederhergestellt"));
+
+    app.tap("Verstanden").advance(1s);
+    EXPECT_FALSE(app.sees("nicht wiederhergestellt"));
 }
 
 TEST_F(QueueFileJourney, ClosesAtOnceOnAnswersThatTheFileKeeps) {
