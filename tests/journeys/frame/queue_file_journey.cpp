@@ -9,25 +9,36 @@
 namespace quarn {
 namespace {
 
-using QueueFileJourney = test::Journey;
-
 constexpr char kAnswers[] = "POST v2/student/question/answers";
 
+class QueueFileJourney : public test::Journey {
+protected:
+    /// Answers three questions while the backend cannot be reached.
+    void answerOffline() {
+        app.signIn().tap("Frage suchen").tap("Üben");
+        app.waitForAnswers();
+        backend.goOffline();
+        for (int answer = 0; answer < 3; ++answer)
+            app.press(Qt::Key_A).press(Qt::Key_Return).press(Qt::Key_Return);
+    }
+
+    /// Cuts the queue's file in half, as a crash in the middle of a write might, and brings the
+    /// backend back.
+    void damageTheQueueFile() {
+        app.quit();
+        QFile file(applicationSupportPath("offline_queue.sqlite"));
+        ASSERT_TRUE(file.resize(file.size() / 2));
+        backend.heal();
+    }
+};
+
 TEST_F(QueueFileJourney, SaysAtTheStartHowManyAnswersADamagedQueueFileHasLost) {
-    app.signIn().tap("Frage suchen").tap("Üben");
-    app.waitForAnswers();
-    backend.goOffline();
-    for (int answer = 0; answer < 3; ++answer)
-        app.press(Qt::Key_A).press(Qt::Key_Return).press(Qt::Key_Return);
+    answerOffline();
     const OfflineQueue& queue = app.api().backend().offlineQueue();
     app.waitForAnswers().waitUntil([&] { return !queue.isReplaying(); }, "the replay");
     const qsizetype queued = queue.pending().size();
     ASSERT_GE(queued, 3);
-    app.quit();
-
-    QFile file(applicationSupportPath("offline_queue.sqlite"));
-    ASSERT_TRUE(file.resize(file.size() / 2));
-    backend.heal();
+    damageTheQueueFile();
     app.signIn();
     const qsizetype recovered = app.api().backend().offlineQueue().pending().size();
     const qsizetype lost = queued - recovered;
@@ -44,16 +55,10 @@ TEST_F(QueueFileJourney, SaysAtTheStartHowManyAnswersADamagedQueueFileHasLost) {
 }
 
 TEST_F(QueueFileJourney, TheWarningOfLostChangesOutlastsTheSignInUntilItIsConfirmed) {
-    app.signIn().tap("Frage suchen").tap("Üben");
+    answerOffline();
     app.waitForAnswers();
-    backend.goOffline();
-    for (int answer = 0; answer < 3; ++answer)
-        app.press(Qt::Key_A).press(Qt::Key_Return).press(Qt::Key_Return);
-    app.waitForAnswers().quit();
-    QFile file(applicationSupportPath("offline_queue.sqlite"));
-    ASSERT_TRUE(file.resize(file.size() / 2));
+    damageTheQueueFile();
     test::Profile::current().secrets.erase("auth_token");
-    backend.heal();
 
     app.start().waitFor("Willkommen!").waitFor("nicht wiederhergestellt");
     app.type("demodemodemodemo").advance(1min);
