@@ -2,6 +2,7 @@
 
 #include "app/models/codec.h"
 #include "app/network/http_message.h"
+#include "app/network/unreadable_answer.h"
 #include "core/notifier.h"
 #include "core/task.h"
 
@@ -15,19 +16,23 @@ class ApiParser : public QObject {
 public:
     ApiParser(HttpClient& http, Notifier& store) : m_http(http), m_store(store) {}
 
-    /// `T` is a `Ref` or a `List` of a record. Throws `DecodeError` for an answer that is not one,
-    /// which then stays out of the response cache.
+    /// `T` is a `Ref` or a `List` of a record. Throws `UnreadableAnswer` for an answer that is not
+    /// one, which then stays out of the response cache.
     template <class T>
     Task<T> fetch(HttpRequest request) {
         request.decodesAnswer = true;
         const HttpResponse response = co_await answerTo(std::move(request));
         const QByteArray body = response.body;
         T decoded;
-        if (body.size() <= kLargestInlineBody) {
-            decoded = parser<T>(body);
-        } else {
-            decoded = co_await runOnWorker([body] { return parser<T>(body); });
-            releaseFreePagesLater();
+        try {
+            if (body.size() <= kLargestInlineBody) {
+                decoded = parser<T>(body);
+            } else {
+                decoded = co_await runOnWorker([body] { return parser<T>(body); });
+                releaseFreePagesLater();
+            }
+        } catch (const DecodeError& failure) {
+            throw UnreadableAnswer(failure, body);
         }
         if (response.keep)
             response.keep();

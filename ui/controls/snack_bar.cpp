@@ -69,14 +69,34 @@ public:
     }
 
     void show(SnackBar bar) {
-        hide();
+        if (lasts(bar))
+            m_kept.reset();
+        else if (m_shown && !m_shown->leaving && lasts(m_shown->bar))
+            m_kept = m_shown->bar;
         m_next = std::move(bar);
+        leave();
         if (!m_shown)
             showNext();
     }
 
     void hide() {
         m_next.reset();
+        if (m_shown && !lasts(m_shown->bar))
+            leave();
+    }
+
+private:
+    SnackBarHost(QObject& window, Overlay& overlay) : QObject(&window), m_overlay(overlay) {}
+
+    static bool lasts(const SnackBar& bar) { return bar.duration == SnackBar::untilClosed; }
+
+    /// By its action.
+    void close() {
+        m_kept.reset();
+        leave();
+    }
+
+    void leave() {
         if (!m_shown || m_shown->leaving)
             return;
         m_shown->leaving = true;
@@ -84,23 +104,27 @@ public:
         m_timer = Clock::current().after(slideDuration, [this] { showNext(); });
     }
 
-private:
-    SnackBarHost(QObject& window, Overlay& overlay) : QObject(&window), m_overlay(overlay) {}
-
     void showNext() {
         m_overlay.remove(m_entry);
         m_shown.reset();
         if (!m_next)
+            m_next = std::exchange(m_kept, {});
+        if (!m_next)
             return;
-        m_shown = SnackBarView{.bar = *std::exchange(m_next, {}), .close = [this] { hide(); }};
+        m_shown = SnackBarView{.bar = *std::exchange(m_next, {}), .close = [this] { close(); }};
         m_entry = m_overlay.insert(*this, {.child = *m_shown});
-        m_timer = Clock::current().after(m_shown->bar.duration, [this] { hide(); });
+        if (lasts(m_shown->bar))
+            m_timer = {};
+        else
+            m_timer = Clock::current().after(m_shown->bar.duration, [this] { leave(); });
     }
 
     Overlay& m_overlay;
     Overlay::Id m_entry = 0;
     std::optional<SnackBarView> m_shown;
     std::optional<SnackBar> m_next;
+    /// A bar shown until closed that another has pushed aside.
+    std::optional<SnackBar> m_kept;
     Timer m_timer;
 };
 

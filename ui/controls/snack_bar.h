@@ -11,6 +11,9 @@ namespace quarn {
 
 /// A brief message that floats at the bottom of the window, above all pages.
 struct SnackBar {
+    /// A duration for news that must not go unseen: the bar leaves only by its action.
+    static constexpr std::chrono::milliseconds untilClosed{0};
+
     Content content;
     /// A button at the end, which also closes the bar.
     QString actionLabel;
@@ -20,8 +23,11 @@ struct SnackBar {
     double width = 384;
 };
 
-/// Shows the bar as soon as the present one, if any, has slid away. It outlives `context`.
+/// Shows the bar as soon as the present one, if any, has slid away. It outlives `context`. A bar
+/// shown `untilClosed` comes back after those that took its place, unless another such bar
+/// replaces it.
 void showSnackBar(Context& context, SnackBar bar);
+/// Hides the present bar, unless it waits to be closed.
 void hideSnackBar(Context& context);
 
 } // namespace quarn

@@ -9,13 +9,6 @@
 #include "ui/navigation/navigator.h"
 
 namespace quarn {
-namespace {
-
-/// Long enough to read three lines twice.
-constexpr auto kShown = 12s;
-
-} // namespace
-
 QueueWarnings::QueueWarnings(Stores& stores) : m_queue(stores.api().backend().offlineQueue()) {
     m_queue.warned().listen(this, [this] { showWaiting(); });
 }
@@ -56,13 +49,16 @@ void QueueWarnings::showWaiting() {
     }
     if (m_waiting.empty() || !AppNavigator::isAttached())
         return;
-    QStringList lines;
-    for (const QueueWarning& warning : std::exchange(m_waiting, {}))
-        lines.append(text(warning));
-    // A bar takes the place of the one before, so warnings that come together share one.
-    showSnackBar(
-        AppNavigator::context(),
-        {.content = lines.join("\n\n"), .actionLabel = intl("Verstanden"), .duration = kShown});
+    for (const QueueWarning& warning : std::exchange(m_waiting, {})) {
+        if (!m_unread.contains(text(warning)))
+            m_unread.append(text(warning));
+    }
+    // Lost data is news that must not pass unseen, so the bar stays until "Verstanden". A bar
+    // takes the place of the one before, so it also says what that one said.
+    showSnackBar(AppNavigator::context(), {.content = m_unread.join("\n\n"),
+                                           .actionLabel = intl("Verstanden"),
+                                           .onAction = [this] { m_unread.clear(); },
+                                           .duration = SnackBar::untilClosed});
 }
 
 } // namespace quarn

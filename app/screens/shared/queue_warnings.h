@@ -11,7 +11,8 @@ class Stores;
 
 /// Tells the learner when the offline queue cannot keep what they do: its file refuses writes,
 /// it is full and a write was lost, or its damaged file held entries that could not be read
-/// back. A warning waits for the window's first page, and each is shown once.
+/// back. A warning waits for the window's first page, is shown once, and stays until the learner
+/// confirms it.
 class QueueWarnings : public QObject {
 public:
     explicit QueueWarnings(Stores& stores);
@@ -27,6 +28,8 @@ private:
 
     OfflineQueue& m_queue;
     std::vector<QueueWarning> m_waiting;
+    /// The texts shown that the learner has not yet confirmed.
+    QStringList m_unread;
 };
 
 } // namespace quarn

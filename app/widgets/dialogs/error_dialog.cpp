@@ -2,6 +2,7 @@
 
 #include "app/navigator/app_navigator.h"
 #include "app/network/http_failure.h"
+#include "app/network/unreadable_answer.h"
 #include "app/widgets/dialogs/banner_dialog.h"
 #include "app/widgets/dialogs/error_report.h"
 #include "core/failure.h"
@@ -70,11 +71,7 @@ void showServerError(Context& context, const JsonValue& body) {
     const JsonValue error = body["error"];
     if (!body.isObject() || !(error.isString() || error.isNull()))
         throw Failure("The answer is not the backend's usual error");
-    showBannerDialog(
-        context, kAccidentBanner,
-        intl("Beim Bearbeiten Deiner Anfrage ist auf dem Server ein Fehler aufgetreten ({error}).",
-             {{"error", error.toString("unknown error")}}),
-        intl("Server Fehler"));
+    showBannerDialog(context, kAccidentBanner, serverErrorText(body), intl("Server Fehler"));
 }
 
 std::vector<ErrorHandler> defaultErrorHandlers() {
@@ -117,7 +114,11 @@ void apiErrorDialog(Context& context, const std::exception& failure,
         if (runHandler(context, *http, options.handlers))
             return;
     }
-    showDialog(context, ErrorBannerDialog{ErrorReport::of(failure), options.confirm});
+    // Like an error status that a handler took, an answer that could not be read gets no
+    // `confirm`: a second try would only meet the same answer, and the same dialog.
+    const bool unreadable = dynamic_cast<const UnreadableAnswer*>(&failure) != nullptr;
+    showDialog(context, ErrorBannerDialog{ErrorReport::of(failure),
+                                          unreadable ? Callback() : options.confirm});
 }
 
 } // namespace

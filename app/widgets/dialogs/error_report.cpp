@@ -1,6 +1,7 @@
 #include "app/widgets/dialogs/error_report.h"
 
 #include "app/network/http_failure.h"
+#include "app/network/unreadable_answer.h"
 #include "intl_extractor/intl.h"
 #include "intl_extractor/localized_message.h"
 
@@ -62,6 +63,12 @@ ErrorReport wordingOf(const HttpFailure& failure) {
     return unknownFailure();
 }
 
+/// An answer that is not the record asked for is worded as the server's failure it is.
+ErrorReport unreadableAnswer(const UnreadableAnswer& failure) {
+    const JsonValue body = JsonValue::tryParse(failure.body()).value_or(JsonValue());
+    return {intl("Server Fehler"), serverErrorText(body.isObject() ? body : JsonObject())};
+}
+
 /// The first line that is not blank, up to its first colon.
 QString headingOf(const QString& text) {
     return text.trimmed().section(u'\n', 0, 0).section(u':', 0, 0).trimmed();
@@ -72,6 +79,8 @@ QString headingOf(const QString& text) {
 ErrorReport ErrorReport::of(const std::exception& failure) {
     const auto* http = dynamic_cast<const HttpFailure*>(&failure);
     ErrorReport report = http ? wordingOf(*http) : unknownFailure();
+    if (const auto* answer = dynamic_cast<const UnreadableAnswer*>(&failure))
+        report = unreadableAnswer(*answer);
     if (const auto* message = dynamic_cast<const LocalizedMessage*>(&failure))
         report = {message->title(), message->message()};
 
@@ -84,6 +93,13 @@ ErrorReport ErrorReport::of(const std::exception& failure) {
     }
     report.details.truncate(kMaxDetails);
     return report;
+}
+
+QString serverErrorText(const JsonValue& body) {
+    const JsonValue error = body["error"];
+    return intl(
+        "Beim Bearbeiten Deiner Anfrage ist auf dem Server ein Fehler aufgetreten ({error}).",
+        {{"error", error.isString() ? error.toString() : QString("unknown error")}});
 }
 
 JsonValue responseBodyOf(const HttpFailure& failure) {

@@ -22,6 +22,9 @@ struct ErrorReport {
     static ErrorReport of(const std::exception& failure);
 };
 
+/// What the server said went wrong: the entry "error" of the answer's object, if it has one.
+QString serverErrorText(const JsonValue& body);
+
 /// The JSON of a failed request's answer, else its text; an empty object if there is neither.
 JsonValue responseBodyOf(const HttpFailure& failure);
 

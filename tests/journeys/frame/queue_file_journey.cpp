@@ -2,31 +2,43 @@
 #include "app/provider/api_provider.h"
 #include "core/paths.h"
 #include "tests/support/journey/journey.h"
+#include "tests/support/profile.h"
 
 #include <QFile>
 
 namespace quarn {
 namespace {
 
-using QueueFileJourney = test::Journey;
-
 constexpr char kAnswers[] = "POST v2/student/question/answers";
 
+class QueueFileJourney : public test::Journey {
+protected:
+    /// Answers three questions while the backend cannot be reached.
+    void answerOffline() {
+        app.signIn().tap("Frage suchen").tap("Üben");
+        app.waitForAnswers();
+        backend.goOffline();
+        for (int answer = 0; answer < 3; ++answer)
+            app.press(Qt::Key_A).press(Qt::Key_Return).press(Qt::Key_Return);
+    }
+
+    /// Cuts the queue's file in half, as a crash in the middle of a write might, and brings the
+    /// backend back.
+    void damageTheQueueFile() {
+        app.quit();
+        QFile file(applicationSupportPath("offline_queue.sqlite"));
+        ASSERT_TRUE(file.resize(file.size() / 2));
+        backend.heal();
+    }
+};
+
 TEST_F(QueueFileJourney, SaysAtTheStartHowManyAnswersADamagedQueueFileHasLost) {
-    app.signIn().tap("Frage suchen").tap("Üben");
-    app.waitForAnswers();
-    backend.goOffline();
-    for (int answer = 0; answer < 3; ++answer)
-        app.press(Qt::Key_A).press(Qt::Key_Return).press(Qt::Key_Return);
+    answerOffline();
     const OfflineQueue& queue = app.api().backend().offlineQueue();
     app.waitForAnswers().waitUntil([&] { return !queue.isReplaying(); }, "the replay");
     const qsizetype queued = queue.pending().size();
     ASSERT_GE(queued, 3);
-    app.quit();
-
-    QFile file(applicationSupportPath("offline_queue.sqlite"));
-    ASSERT_TRUE(file.resize(file.size() / 2));
-    backend.heal();
+    damageTheQueueFile();
     app.signIn();
     const qsizetype recovered = app.api().backend().offlineQueue().pending().size();
     const qsizetype lost = queued - recovered;
@@ -40,6 +52,24 @@ TEST_F(QueueFileJourney, SaysAtTheStartHowManyAnswersADamagedQueueFileHasLost) {
 
     app.restart().signIn();
     EXPECT_FALSE(app.sees("nicht wiederhergestellt")) << "told once";
+}
+
+TEST_F(QueueFileJourney, TheWarningOfLostChangesOutlastsTheSignInUntilItIsConfirmed) {
+    answerOffline();
+    app.waitForAnswers();
+    damageTheQueueFile();
+    test::Profile::current().secrets.erase("auth_token");
+
+    app.start().waitFor("Willkommen!").waitFor("nicht wiederhergestellt");
+    app.type("demodemodemodemo").advance(1min);
+    EXPECT_EQ(app.control("Ticketcode").value, "DEMO-DEMO-DEMO-DEMO") << "the bar takes no keys";
+    EXPECT_TRUE(app.sees("nicht wiederhergestellt"));
+    app.press(Qt::Key_Return).waitFor("Hallo Lena!").advance(500ms).press(Qt::Key_Return);
+    app.waitFor("Sprache wählen").tap("Weiter").waitFor("Einstellungen").advance(1min);
+    EXPECT_TRUE(app.sees("nicht wiederhergestellt"));
+
+    app.tap("Verstanden").advance(1s);
+    EXPECT_FALSE(app.sees("nicht wiederhergestellt"));
 }
 
 TEST_F(QueueFileJourney, ClosesAtOnceOnAnswersThatTheFileKeeps) {

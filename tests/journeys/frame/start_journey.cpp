@@ -110,12 +110,40 @@ TEST_F(StartJourney, AnswersOfTheWrongShapeLeaveTheLearnersDataForAStartWithoutA
     app.start().waitFor("Einstellungen");
     app.waitForAnswers().quit();
     backend.inject("GET v2/student", {.response = wrongShape});
-    app.start().waitFor("Ein unerwarteter Fehler trat auf");
+    app.start().waitFor("aufgetreten (Wartung).");
     app.quit();
 
     backend.goOffline();
     app.start().waitFor("Einstellungen");
     app.tap("Fahrtenbuch").waitFor("Graz - Gleisdorf - Weiz");
+}
+
+TEST_F(StartJourney, AnAnswerOfTheWrongShapeIsTheServersFailureAndLeadsToTheReload) {
+    const QString progress = "GET v2/student/question/progress";
+    const struct {
+        QByteArray body;
+        QString text;
+    } rows[] = {
+        {R"({"error": "Wartung"})", "aufgetreten (Wartung)."},
+        {"<html>Gateway</html>", "aufgetreten (unknown error)."},
+    };
+    app.storeSecret("auth_token", backend.token());
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.body.toStdString());
+        backend.inject(progress, {.response = stand_in::Response::bytes(row.body, "text/plain")});
+        app.quit().start().waitFor("Server Fehler");
+        EXPECT_TRUE(app.sees(row.text));
+        EXPECT_TRUE(app.sees("Details (V2QuestionProgress)"));
+
+        const qsizetype asked = backend.received(progress).size();
+        app.tap("Weiter").waitFor("Daten konnten nicht geladen werden");
+        app.waitForAnswers().settle();
+        EXPECT_FALSE(app.sees("Server Fehler")) << "no second try behind the learner's back";
+        EXPECT_EQ(backend.received(progress).size(), asked);
+
+        backend.heal();
+        app.tap("Neuladen").waitFor("Einstellungen");
+    }
 }
 
 TEST_F(StartJourney, StaffGetTheirCalendarAlsoWithoutANetwork) {

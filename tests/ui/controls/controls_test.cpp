@@ -216,6 +216,32 @@ TEST(SnackBar, ReplacesTheOneBeforeAndLeavesByItself) {
     EXPECT_FALSE(stage.advance(5s).sees("Second"));
 }
 
+TEST(SnackBar, OneShownUntilClosedLeavesOnlyByItsActionAndComesBackAfterOthers) {
+    Stage stage(Text{"Page"});
+    int confirmed = 0;
+    const auto lasting = [&](const QString& text) {
+        return SnackBar{.content = text,
+                        .actionLabel = "Verstanden",
+                        .onAction = [&] { ++confirmed; },
+                        .duration = SnackBar::untilClosed};
+    };
+    showSnackBar(stage.context(), lasting("Lost"));
+    stage.waitFor("Lost").advance(10min);
+    hideSnackBar(stage.context());
+    EXPECT_TRUE(stage.advance(1s).sees("Lost"));
+
+    showSnackBar(stage.context(), {"Copied"});
+    EXPECT_FALSE(stage.advance(1s).sees("Lost"));
+    EXPECT_TRUE(stage.sees("Copied"));
+    EXPECT_FALSE(stage.advance(5s).sees("Copied"));
+    EXPECT_TRUE(stage.sees("Lost")) << "back once the other has gone";
+
+    showSnackBar(stage.context(), lasting("Lost twice"));
+    stage.advance(1s).tap("Verstanden");
+    EXPECT_EQ(confirmed, 1);
+    EXPECT_FALSE(stage.advance(1min).sees("Lost")) << "the bar in its place said it anew";
+}
+
 TEST(Refreshable, RunsOneRefreshAtATime) {
     std::vector<Completer<>> runs;
     Stage stage(Refreshable{[&] { return runs.emplace_back().task(); }, Text{"List"}});
