@@ -50,7 +50,7 @@ class BoxNode : public NodeOf<Box> {
         if (std::exchange(m_grounds, true) && own == m_own)
             return;
         const bool mounted = firstChild() != nullptr;
-        m_own = std::move(own);
+        m_own = own;
         setEnvironment(m_own);
         if (mounted)
             refreshDescendants();
