@@ -44,4 +44,8 @@ bool isNativeNetworkError(const HttpFailure::Cause& cause) {
     return std::ranges::any_of(names, [&](QStringView name) { return cause.text.contains(name); });
 }
 
+bool isDeferral(const HttpFailure& failure) {
+    return failure.status() == 408 || failure.status() == 429 || failure.status() >= 500;
+}
+
 } // namespace quarn

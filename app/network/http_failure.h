@@ -51,4 +51,8 @@ private:
 /// Whether the cause names a missing network.
 bool isNativeNetworkError(const HttpFailure::Cause& cause);
 
+/// Whether the backend answered but cannot serve the request now (408, 429, 5xx), so that the same
+/// request may well succeed later.
+bool isDeferral(const HttpFailure& failure);
+
 } // namespace quarn

@@ -19,11 +19,6 @@ QByteArray newRequestId() {
     return QUuid::createUuid().toByteArray(QUuid::WithoutBraces);
 }
 
-/// The backend is there but cannot take the write now.
-bool isDeferral(const HttpFailure& failure) {
-    return failure.status() == 408 || failure.status() == 429 || failure.status() >= 500;
-}
-
 bool isUnauthorized(const HttpFailure& failure) {
     return failure.status() == 401;
 }

@@ -251,6 +251,8 @@ private:
     template <class T>
     Task<T> savingLogbook(Task<T> save);
     void reloadLogbookInDoubt();
+    /// Loads the logbook, which stays in doubt unless the backend gives it or refuses it for good.
+    Task<> reloadLogbook();
 
     ApiProviderHooks m_hooks;
     PersonalData m_person;

@@ -113,9 +113,22 @@ Task<T> ApiProvider::savingLogbook(Task<T> save) {
 }
 
 void ApiProvider::reloadLogbookInDoubt() {
-    // A reload without an answer puts the logbook in doubt again. Any failure is only logged.
+    // Any failure is only logged.
     if (std::exchange(m_person.logbookInDoubt, false))
-        launch(savingLogbook(getV2StudentLogbook()));
+        launch(reloadLogbook());
+}
+
+Task<> ApiProvider::reloadLogbook() {
+    const int generation = sessionGeneration();
+    try {
+        co_await getV2StudentLogbook();
+    } catch (const HttpFailure& failure) {
+        // A busy backend (503 while it starts, say) has not told what it holds, so the next
+        // answer to anything tries again, as after a reload without an answer.
+        if ((!failure.response() || isDeferral(failure)) && generation == sessionGeneration())
+            m_person.logbookInDoubt = true;
+        throw;
+    }
 }
 
 Task<Ref<V2Logbook>> ApiProvider::getV2StudentLogbook() {

@@ -132,6 +132,19 @@ TEST_P(LostReplyJourney, TheReloadAfterTheBackendAnswersReachesTheListInView) {
     EXPECT_EQ(app.count(record().shown), 1);
 }
 
+TEST_P(LostReplyJourney, AReloadThatFindsTheBackendBusyIsSentAgainAtTheNextAnswer) {
+    saveWithoutAnswerAndLeave();
+    const qsizetype loads = backend.received("GET v2/student/logbook").size();
+    backend.fail("GET v2/student/logbook", 503, 1);
+    test::await(app.api().getV2StudentNotifications());
+    app.waitForAnswers();
+    ASSERT_THAT(backend.received("GET v2/student/logbook"), SizeIs(testing::Gt(loads)));
+
+    test::await(app.api().getV2StudentNotifications());
+    app.waitForAnswers().waitFor(record().shown);
+    EXPECT_EQ(app.count(record().shown), 1);
+}
+
 /// A drive saved in doubt while the learner looks at older drives further down the list.
 class ScrolledLostReplyJourney : public test::LogbookSteps<test::Journey> {
 protected:
