@@ -123,6 +123,46 @@ TEST(ScrollView, TabBringsEachControlClearOfWhatCoversTheView) {
     }
 }
 
+TEST(ScrollView, TabShowsTheStartOfARowTallerThanTheBandClearOfWhatCovers) {
+    // Between the bar and the button lie 350 - 64 - 16 - 56 = 214, less than a row of 260.
+    const auto rows = [](int index) {
+        return Pressable{.onTap = [] {},
+                         .child = SizedBox{kInfinite, 260, Text{QString("Fahrt %1").arg(index)}}};
+    };
+    const Element fab = Pressable{.onTap = [] {}, .child = SizedBox{100, 56, Text{"Erstellen"}}};
+    const Element bar = block("Leiste", {}, 64);
+    const struct {
+        const char* name;
+        Element body;
+    } cases[]{
+        {"a scroll view", ScrollView{.padding = {0, 64, 0, 0}, .child = Column{times(6, rows)}}},
+        {"a list", LazyList{.count = 6, .builder = rows, .padding = {0, 64, 0, 0}}},
+    };
+    for (const auto& tried : cases) {
+        SCOPED_TRACE(tried.name);
+        Stage stage(Scaffold{.appBar = bar,
+                             .body = tried.body,
+                             .floatingButton = fab,
+                             .extendBodyBehindAppBar = true},
+                    {400, 350});
+        const double bandStart = stage.rectOf("Leiste").bottom();
+        for (const QKeyCombination key :
+             {QKeyCombination(Qt::Key_Tab), Qt::SHIFT | Qt::Key_Backtab}) {
+            for (int step = 0; step < 7; ++step) {
+                stage.press(key);
+                const QString name = stage.focusedName();
+                if (name == "Erstellen")
+                    continue;
+                SCOPED_TRACE(name.toStdString());
+                // Its title shows, just below the bar.
+                const double top = stage.root().focus().focused()->rectInWindow().top();
+                EXPECT_GE(top, bandStart);
+                EXPECT_LE(top, bandStart + 8);
+            }
+        }
+    }
+}
+
 TEST(ScrollView, AFingerScrollsAndFlingsWithoutPressingWhatItStartsOn) {
     ScrollController scroll;
     int taps = 0;
