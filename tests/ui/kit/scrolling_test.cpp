@@ -163,6 +163,65 @@ TEST(ScrollView, TabShowsTheStartOfARowTallerThanTheBandClearOfWhatCovers) {
     }
 }
 
+TEST(ParkedFloat, WaitsBelowTheEdgeWhileItWouldLieOverAControlNearTheStart) {
+    // In a window 300 high the float lies at 236 to 284, over rows 100 high: controls, or not.
+    const struct {
+        const char* name;
+        int rows;
+        bool control;
+        bool waitsAtStart;
+        bool shownAtOnce;
+    } cases[]{
+        {"over controls", 20, true, false, false},
+        {"over nothing", 20, false, false, true},
+        {"over nothing, asked to wait", 20, false, true, false},
+        {"over controls, in a list too short to be scrolled far", 3, true, false, false},
+        {"over nothing, asked to wait in a list too short to be scrolled far", 3, false, true,
+         true},
+    };
+    for (const auto& tried : cases) {
+        SCOPED_TRACE(tried.name);
+        ScrollController scroll;
+        const auto row = [&tried](int index) {
+            return tried.control
+                       ? Element(Pressable{.onTap = [] {},
+                                           .child = SizedBox{kInfinite, 100, Text{label(index)}}})
+                       : block(label(index), {}, 100);
+        };
+        int taps = 0;
+        Stage stage(
+            ParkedFloat{.page =
+                            LazyList{.count = tried.rows, .builder = row, .controller = &scroll},
+                        .child = button("Neu", [&taps] { ++taps; }),
+                        .scroll = &scroll,
+                        .waitsAtStart = tried.waitsAtStart},
+            {400, 300});
+        EXPECT_EQ(stage.sees("Neu"), tried.shownAtOnce);
+        if (tried.control) {
+            // While it waits, what it would lie over is there whole, to screen readers too.
+            Node& control = stage.find(label(2));
+            EXPECT_EQ(control.visibleRectInWindow(), control.rectInWindow());
+        }
+        if (tried.rows > 3) {
+            EXPECT_EQ(stage.wheel({200, 100}, 3).sees("Neu"), tried.shownAtOnce);
+            ASSERT_TRUE(stage.wheel({200, 100}, 1).sees("Neu")) << scroll.offset();
+        } else {
+            // The room left for it at the end brings everything out from under it.
+            scroll.jumpTo(kInfinite);
+            ASSERT_TRUE(stage.settle().sees("Neu")) << scroll.offset();
+            if (tried.control)
+                EXPECT_LE(stage.rectOf(label(2)).bottom(), stage.rectOf("Neu").top());
+        }
+        // Its text, 8 above the button's edge.
+        EXPECT_EQ(stage.rectOf("Neu").bottom(), 276);
+        stage.tap("Neu");
+        EXPECT_EQ(taps, 1);
+        // Back at the start, it goes out of the way again.
+        scroll.jumpTo(0);
+        EXPECT_EQ(stage.settle().sees("Neu"), tried.shownAtOnce);
+    }
+}
+
 TEST(ScrollView, AFingerScrollsAndFlingsWithoutPressingWhatItStartsOn) {
     ScrollController scroll;
     int taps = 0;
