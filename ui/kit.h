@@ -20,6 +20,7 @@
 #include "ui/navigation/open_container.h"
 #include "ui/scroll/lazy_list.h"
 #include "ui/scroll/page_view.h"
+#include "ui/scroll/parked_float.h"
 #include "ui/scroll/scroll_view.h"
 #include "ui/theme/icons.h"
 #include "ui/tree/environment.h"

@@ -4,6 +4,7 @@
 #include "ui/basic/box.h"
 #include "ui/basic/effects.h"
 #include "ui/basic/text.h"
+#include "ui/input/focus.h"
 #include "ui/layout/flex.h"
 #include "ui/layout/sizing.h"
 #include "ui/theme/theme.h"
@@ -156,7 +157,8 @@ Element FieldFrame::build(Context& context) const {
                           lifted.lift = lift;
                           return CustomPaint{.painter = lifted, .overflow = 16, .child = inside};
                       }};
-    return Column{wrap ? wrap(box) : box, notes(*this, theme)};
+    // The notes, such as an error, are read with the field: the focus brings them into view.
+    return RevealTogether{Column{wrap ? wrap(box) : box, notes(*this, theme)}};
 }
 
 } // namespace quarn

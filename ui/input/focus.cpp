@@ -35,6 +35,10 @@ class DefaultFocusNode : public NodeOf<DefaultFocus> {
     void update() override { setChild(props().child); }
 };
 
+class RevealTogetherNode : public NodeOf<RevealTogether> {
+    void update() override { setChild(props().child); }
+};
+
 class ShortcutsNode : public NodeOf<Shortcuts> {
     void update() override { setChild(props().child); }
     bool isComponent() const override { return true; }
@@ -85,6 +89,10 @@ void FocusHandle::attach(Node& node) {
 
 NodePtr Focus::createNode() const {
     return std::make_unique<FocusNode>();
+}
+
+NodePtr RevealTogether::createNode() const {
+    return std::make_unique<RevealTogetherNode>();
 }
 
 NodePtr DefaultFocus::createNode() const {

@@ -45,6 +45,14 @@ struct DefaultFocus {
     NodePtr createNode() const;
 };
 
+/// Wherever the focus lands within `child`, or whatever within it is scrolled into view, all of
+/// `child` is brought into view as far as it fits: a field with the notes beneath it.
+struct RevealTogether {
+    Element child;
+
+    NodePtr createNode() const;
+};
+
 /// A key, such as `Qt::Key_F5` or `Qt::CTRL | Qt::Key_F`, and what it does. The number pad counts
 /// as the main keys. Without an action the shortcut is off.
 struct Shortcut {

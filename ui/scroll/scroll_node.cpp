@@ -213,9 +213,14 @@ QPointF ScrollNode::reveal(const QRectF& area, std::optional<double> alignment, 
     const auto [clearFrom, clearTo] = clearStretch(area);
     const double toStart = start - clearFrom;
     const double toEnd = start + length - clearTo;
+    // An area longer than the band clear of covers shows its start, which is where it is read
+    // from: a row's title and not its last line, whichever way the focus came.
+    const bool isLonger = length > clearTo - clearFrom;
     double delta = 0;
     if (alignment)
         delta = mix(toStart, toEnd, *alignment);
+    else if (isLonger)
+        delta = toStart - kRevealMargin;
     else if (toStart < 0 && toEnd < 0)
         delta = std::max(toStart - kRevealMargin, toEnd);
     else if (toStart > 0 && toEnd > 0)

@@ -1,5 +1,6 @@
 #include "ui/tree/context.h"
 
+#include "ui/input/focus.h"
 #include "ui/tree/root_widget.h"
 
 #include <QTransform>
@@ -80,6 +81,8 @@ void Context::ensureVisible(std::optional<double> alignment, bool animated) cons
     QRectF area = m_node->rect();
     for (Node* node = m_node; node->m_parent; node = node->m_parent) {
         area = node->transformToParent().mapRect(area);
+        if (node->m_parent->element().type() == &kElementType<RevealTogether>)
+            area |= node->m_parent->rect();
         area.translate(-node->m_parent->reveal(area, alignment, animated));
     }
 }

@@ -14,15 +14,15 @@ class ResultJourney : public test::QuestionJourney {
 protected:
     /// The first `count` questions of the catalogue, the first `wrong` of them answered wrongly
     /// and the others rightly.
-    void showResult(qsizetype count, bool finished, qsizetype wrong = 0) {
+    void showResult(qsizetype count, bool finished, qsizetype wrong = 0, bool isExam = false) {
         ExamQuestionResultData run{.passedPercentage = 80};
         const List<V2Question> questions = app.api().questionCalculator().allQuestions();
         for (qsizetype page = 0; page < count; ++page) {
             run.questions.append(questions[page]);
             run.answers.append({page < wrong ? AnswerState::wrong : AnswerState::correct});
         }
-        app.open(QuestionResultScreen{.data = run, .finishedSession = finished});
-        app.waitFor(wrong == 0 ? "Super!" : "Toll!");
+        app.open(QuestionResultScreen{.data = run, .isExam = isExam, .finishedSession = finished});
+        app.waitFor(QString("%1 Fragen durchsuchen...").arg(count));
         app.waitForAnswers();
     }
 
@@ -79,20 +79,69 @@ TEST_F(ResultJourney, ANewcomerIsNotAskedForFeedback) {
     EXPECT_THAT(backend.received(kFeedbackAsked), IsEmpty());
 }
 
+TEST_F(ResultJourney, TheButtonForTheWrongQuestionsWaitsUntilNothingUsableLiesUnderIt) {
+    app.signIn();
+    const struct {
+        const char* name;
+        QSize window;
+        bool isExam;
+        qsizetype questions;
+    } cases[]{
+        {"an exam", {1280, 720}, true, 30},
+        {"a long practice run", {1280, 720}, false, 126},
+        {"an exam on a small screen", {400, 350}, true, 30},
+        // Too short to be scrolled 300 px, the list can still bring its end clear of it.
+        {"a short practice run on a small screen", {400, 350}, false, 4},
+    };
+    const QPointF aboveTheButton{200, 150};
+    for (const auto& [name, window, isExam, questions] : cases) {
+        SCOPED_TRACE(name);
+        app.resize(window.width(), window.height());
+        showResult(questions, false, 2, isExam);
+        const QString retry = "2 Falsche Fragen nochmal üben";
+        const QString field = QString("%1 Fragen durchsuchen...").arg(questions);
+        // What the learner can use is not hidden, be it to the eye or to a screen reader.
+        for (const QString& control : {QString("Fragen üben"), field}) {
+            if (!app.sees(control))
+                continue;
+            Node& shown = app.find(control);
+            if (shown.rectInWindow().intersects(QRectF(QPointF(), window)))
+                EXPECT_FALSE(shown.visibleRectInWindow().isEmpty()) << control.toStdString();
+            if (app.sees(retry))
+                EXPECT_FALSE(shown.rectInWindow().intersects(app.rectOf(retry)))
+                    << control.toStdString();
+        }
+        EXPECT_TRUE(app.sees(field));
+        for (int step = 0; step < 40 && !app.sees(retry); ++step)
+            app.wheel(aboveTheButton, 1);
+        ASSERT_TRUE(app.sees(retry));
+        const QRectF button = app.rectOf(retry);
+        EXPECT_LE(button.bottom(), window.height() - 16);
+        EXPECT_EQ(app.find(retry).visibleRectInWindow(), button);
+    }
+    // The two wrong questions come again.
+    app.tap("2 Falsche Fragen nochmal üben").waitFor("1 / 2");
+}
+
 TEST_F(ResultJourney, TheButtonForTheWrongQuestionsCoversTheListAndLeavesItRoomAtTheEnd) {
     app.signIn().resize(1280, 720);
     constexpr qsizetype kQuestions = 21;
     showResult(kQuestions, true, 2);
-    const QRectF button = app.rectOf("2 Falsche Fragen nochmal üben");
+    const QString retry = "2 Falsche Fragen nochmal üben";
+    const QPointF aboveTheButton(640, 556);
+    // Near the start it waits below the edge, over the header's controls.
+    for (int step = 0; step < 20 && !app.sees(retry); ++step)
+        app.wheel(aboveTheButton, 1);
+    ASSERT_TRUE(app.sees(retry));
+    const QRectF button = app.rectOf(retry);
     const List<V2Question> questions = app.api().questionCalculator().allQuestions();
     const auto textOf = [&](qsizetype page) {
         return Answers::dataByLanguage(*questions[page], *app.api().language())->question;
     };
     // What lies under the button is not reported as shown whole, so that reading it aloud or
     // scrolling to it brings it out from under the button; the list is turned down step by step.
-    const QPointF aboveTheButton = button.center() - QPointF(0, 100);
     int under = 0;
-    for (int step = 0; step < 12; ++step) {
+    for (int step = 0; step < 12 && app.sees(retry); ++step) {
         for (qsizetype page = 0; page < kQuestions; ++page) {
             if (!app.sees(textOf(page)))
                 continue;

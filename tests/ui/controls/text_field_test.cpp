@@ -1,5 +1,6 @@
 #include "tests/support/driver/field_editing.h"
 #include "tests/support/driver/stage.h"
+#include "ui/controls/chips_input.h"
 #include "ui/controls/form.h"
 #include "ui/controls/text_field.h"
 #include "ui/kit.h"
@@ -190,6 +191,38 @@ TEST(Form, ShowsErrorsOnlyOnceValidatedAndFocusesTheFirst) {
 
     stage.show(Form{&form, Column{required("Ort")}});
     EXPECT_TRUE(form.validate());
+}
+
+TEST(TextField, TabBringsItsErrorIntoViewClearOfAFloatingButton) {
+    // Errors of two lines, as wide as the page and so under the button wherever it lies.
+    const auto error = [](int index) {
+        return QString("Fehler %1: gib mindestens einen Ort an, an dem die Fahrt vorbeiführte")
+            .arg(index);
+    };
+    const auto textField = [&error](int index) -> Element {
+        return TextField{.label = QString("Feld %1").arg(index), .error = error(index)};
+    };
+    const auto chipsInput = [&error](int index) -> Element {
+        return ChipsInput{.label = QString("Feld %1").arg(index), .error = error(index)};
+    };
+    for (const auto& [kind, field] : {std::pair("text fields", std::function(textField)),
+                                      std::pair("chips inputs", std::function(chipsInput))}) {
+        SCOPED_TRACE(kind);
+        const Element button =
+            Pressable{.onTap = [] {}, .child = SizedBox{120, 56, Text{"Erstellen"}}};
+        Stage stage(Scaffold{.body = ScrollView{.child = Column{times(8, field)}},
+                             .floatingButton = button},
+                    {400, 350});
+        const QRectF cover = stage.rectOf("Erstellen");
+        for (int index = 0; index < 8; ++index) {
+            stage.press(Qt::Key_Tab);
+            ASSERT_EQ(stage.focusedName(), QString("Feld %1").arg(index));
+            const Node& error = stage.find(QString("Fehler %1").arg(index));
+            SCOPED_TRACE(index);
+            EXPECT_EQ(error.visibleRectInWindow(), error.rectInWindow());
+            EXPECT_LE(error.rectInWindow().bottom(), cover.top());
+        }
+    }
 }
 
 } // namespace

@@ -123,6 +123,105 @@ TEST(ScrollView, TabBringsEachControlClearOfWhatCoversTheView) {
     }
 }
 
+TEST(ScrollView, TabShowsTheStartOfARowTallerThanTheBandClearOfWhatCovers) {
+    // Between the bar and the button lie 350 - 64 - 16 - 56 = 214, less than a row of 260.
+    const auto rows = [](int index) {
+        return Pressable{.onTap = [] {},
+                         .child = SizedBox{kInfinite, 260, Text{QString("Fahrt %1").arg(index)}}};
+    };
+    const Element fab = Pressable{.onTap = [] {}, .child = SizedBox{100, 56, Text{"Erstellen"}}};
+    const Element bar = block("Leiste", {}, 64);
+    const struct {
+        const char* name;
+        Element body;
+    } cases[]{
+        {"a scroll view", ScrollView{.padding = {0, 64, 0, 0}, .child = Column{times(6, rows)}}},
+        {"a list", LazyList{.count = 6, .builder = rows, .padding = {0, 64, 0, 0}}},
+    };
+    for (const auto& tried : cases) {
+        SCOPED_TRACE(tried.name);
+        Stage stage(Scaffold{.appBar = bar,
+                             .body = tried.body,
+                             .floatingButton = fab,
+                             .extendBodyBehindAppBar = true},
+                    {400, 350});
+        const double bandStart = stage.rectOf("Leiste").bottom();
+        for (const QKeyCombination key :
+             {QKeyCombination(Qt::Key_Tab), Qt::SHIFT | Qt::Key_Backtab}) {
+            for (int step = 0; step < 7; ++step) {
+                stage.press(key);
+                const QString name = stage.focusedName();
+                if (name == "Erstellen")
+                    continue;
+                SCOPED_TRACE(name.toStdString());
+                // Its title shows, just below the bar.
+                const double top = stage.root().focus().focused()->rectInWindow().top();
+                EXPECT_GE(top, bandStart);
+                EXPECT_LE(top, bandStart + 8);
+            }
+        }
+    }
+}
+
+TEST(ParkedFloat, WaitsBelowTheEdgeWhileItWouldLieOverAControlNearTheStart) {
+    // In a window 300 high the float lies at 236 to 284, over rows 100 high: controls, or not.
+    const struct {
+        const char* name;
+        int rows;
+        bool control;
+        bool waitsAtStart;
+        bool shownAtOnce;
+    } cases[]{
+        {"over controls", 20, true, false, false},
+        {"over nothing", 20, false, false, true},
+        {"over nothing, asked to wait", 20, false, true, false},
+        {"over controls, in a list too short to be scrolled far", 3, true, false, false},
+        {"over nothing, asked to wait in a list too short to be scrolled far", 3, false, true,
+         true},
+    };
+    for (const auto& tried : cases) {
+        SCOPED_TRACE(tried.name);
+        ScrollController scroll;
+        const auto row = [&tried](int index) {
+            return tried.control
+                       ? Element(Pressable{.onTap = [] {},
+                                           .child = SizedBox{kInfinite, 100, Text{label(index)}}})
+                       : block(label(index), {}, 100);
+        };
+        int taps = 0;
+        Stage stage(
+            ParkedFloat{.page =
+                            LazyList{.count = tried.rows, .builder = row, .controller = &scroll},
+                        .child = button("Neu", [&taps] { ++taps; }),
+                        .scroll = &scroll,
+                        .waitsAtStart = tried.waitsAtStart},
+            {400, 300});
+        EXPECT_EQ(stage.sees("Neu"), tried.shownAtOnce);
+        if (tried.control) {
+            // While it waits, what it would lie over is there whole, to screen readers too.
+            Node& control = stage.find(label(2));
+            EXPECT_EQ(control.visibleRectInWindow(), control.rectInWindow());
+        }
+        if (tried.rows > 3) {
+            EXPECT_EQ(stage.wheel({200, 100}, 3).sees("Neu"), tried.shownAtOnce);
+            ASSERT_TRUE(stage.wheel({200, 100}, 1).sees("Neu")) << scroll.offset();
+        } else {
+            // The room left for it at the end brings everything out from under it.
+            scroll.jumpTo(kInfinite);
+            ASSERT_TRUE(stage.settle().sees("Neu")) << scroll.offset();
+            if (tried.control)
+                EXPECT_LE(stage.rectOf(label(2)).bottom(), stage.rectOf("Neu").top());
+        }
+        // Its text, 8 above the button's edge.
+        EXPECT_EQ(stage.rectOf("Neu").bottom(), 276);
+        stage.tap("Neu");
+        EXPECT_EQ(taps, 1);
+        // Back at the start, it goes out of the way again.
+        scroll.jumpTo(0);
+        EXPECT_EQ(stage.settle().sees("Neu"), tried.shownAtOnce);
+    }
+}
+
 TEST(ScrollView, AFingerScrollsAndFlingsWithoutPressingWhatItStartsOn) {
     ScrollController scroll;
     int taps = 0;

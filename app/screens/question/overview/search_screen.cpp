@@ -72,6 +72,7 @@ class SearchScreenState : public State<SearchScreen> {
         return LazyList{
             .count = int(listed().size()) + 1,
             .builder = [this](int row) { return row == 0 ? head() : card(row - 1); },
+            .controller = props().scroll,
             .padding = {16, 0, 16, 16},
             .spacing = 4,
             .maxWidth = optimalMaxScreenWidth,

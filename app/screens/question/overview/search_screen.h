@@ -2,6 +2,7 @@
 
 #include "app/screens/question/exam_question_result_data.h"
 #include "app/screens/question/overview/question_query.h"
+#include "ui/scroll/scroll_controller.h"
 #include "ui/tree/component.h"
 
 namespace quarn {
@@ -18,6 +19,7 @@ struct SearchScreen {
     std::function<Element(const List<V2Question>& listed)> floatingButton;
     QString tagPrefix;
     QuestionSort initialSort = QuestionSort::progressAsc;
+    ScrollController* scroll = nullptr;
 
     StatePtr createState() const;
 };

@@ -44,16 +44,15 @@ class QuestionResultScreenState : public State<QuestionResultScreen> {
             .result = data,
             .header = header,
             .floatingButton = [this](const List<V2Question>&) { return retryButton(); },
+            .scroll = &m_scroll,
         };
         return Celebration{
             props().finishedSession && judged >= data.passedPercentage,
-            Stack{{.expand = true},
-                  list,
-                  Positioned{.left = 20,
-                             .right = 20,
-                             .bottom = 16,
-                             .child = wrongQuestionsButton(),
-                             .covers = true}},
+            ParkedFloat{.page = list,
+                        .child = wrongQuestionsButton(),
+                        .scroll = &m_scroll,
+                        // On a small screen it would hide much of the list, unless that is short.
+                        .waitsAtStart = !isALittleWiderScreen() && data.questions.size() >= 10},
         };
     }
 
@@ -120,6 +119,7 @@ class QuestionResultScreenState : public State<QuestionResultScreen> {
     ApiProvider& api() const { return of<ApiProvider>(); }
 
     ExamResult m_result;
+    ScrollController m_scroll;
 };
 
 } // namespace

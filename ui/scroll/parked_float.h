@@ -1,0 +1,30 @@
+#pragma once
+
+#include "ui/scroll/scroll_controller.h"
+#include "ui/tree/component.h"
+
+namespace quarn {
+
+/// A page with something floating at its bottom, such as a button, that keeps out of the way of
+/// the page where it starts. While the page's list lies within `showAfter` of its start and a
+/// control of the page shows where the float would be, or `waitsAtStart` asks for it, the float
+/// waits out of sight below the edge. It slides in once the list has been scrolled further, or as
+/// soon as nothing that can be used lies there. Waiting or not, the list keeps the room at its end
+/// that the float calls for, so that its end can always be scrolled clear of it: no float waits
+/// for ever.
+struct ParkedFloat {
+    Element page;
+    /// Nothing floats while it is empty.
+    Element child;
+    /// The page's list.
+    ScrollController* scroll = nullptr;
+    /// As on a small screen, where the float would hide much of the page.
+    bool waitsAtStart = false;
+    double showAfter = 300;
+    /// Between the float and the edges of the page; the float is given `height`.
+    double left = 20, right = 20, bottom = 16, height = 48;
+
+    StatePtr createState() const;
+};
+
+} // namespace quarn
