@@ -255,7 +255,9 @@ class PressableNode : public NodeOf<Pressable> {
         const Box* box = face ? own<Box>(*face) : nullptr;
         const QColor fill = box && box->color.isValid() ? box->color : props().ground;
         const QColor ground = fill.isValid() ? alphaBlend(fill, around) : around;
-        texts.push_back(ink);
+        // The ink stands for the texts where the control names it, or holds none that it finds.
+        if (props().ink.isValid() || texts.empty())
+            texts.push_back(ink);
         return stateLayerFor(ink, texts, ground, kTextContrast + kBlendMargin);
     }
 

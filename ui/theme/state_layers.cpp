@@ -40,12 +40,15 @@ QColor stateLayerFor(const QColor& ink, std::span<const QColor> texts, const QCo
         }
         return withOpacity(color, color.alphaF() * low);
     };
-    const QColor seen = alphaBlend(ink, ground);
-    const QColor awayColor =
-        relativeLuminance(seen) < relativeLuminance(ground) ? Colors::white : Colors::black;
-    const QColor faint = strongest(ink);
-    const QColor away = keepsReading(awayColor) ? awayColor : strongest(awayColor);
-    return hoverVisibility(ground, faint) > hoverVisibility(ground, away) ? faint : away;
+    // Black or white lie away from every text on the same side of the ground, so that the films
+    // deepen their contrast; where texts lie on both sides, each goes as far as all allow.
+    QColor layer = strongest(ink);
+    for (const QColor& extreme : {Colors::white, Colors::black}) {
+        const QColor candidate = keepsReading(extreme) ? extreme : strongest(extreme);
+        if (hoverVisibility(ground, candidate) > hoverVisibility(ground, layer))
+            layer = candidate;
+    }
+    return layer;
 }
 
 double hoverVisibility(const QColor& ground, const QColor& layer) {

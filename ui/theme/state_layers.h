@@ -33,7 +33,7 @@ QColor stateLayerFor(const QColor& ink, const QColor& ground, double minimum = k
 
 /// The same for a control that holds texts of several colours, `texts`, on `ground`, beneath its
 /// films: its `ink` where each of them still reads under it, else the strongest share of the ink,
-/// or of black or white, under which each does, whichever shows more. A text that reads at less
+/// of black or of white under which each does, whichever shows most. A text that reads at less
 /// than `minimum` at rest is kept from losing any of its contrast.
 QColor stateLayerFor(const QColor& ink, std::span<const QColor> texts, const QColor& ground,
                      double minimum = kTextContrast);
