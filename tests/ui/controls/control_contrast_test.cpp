@@ -53,13 +53,14 @@ TEST(ControlContrast, TextsReadHoveredAndPressedInEveryTheme) {
 }
 
 /// Cards whose texts take colours of their own, each as dark or as light as it must be to read on
-/// the card at rest: a warning on the card's colour and on a tinted card, and the labels of a
-/// coloured box on a control without a fill of its own.
+/// the card at rest: a warning on the card's colour and on a tinted card, and the labels of
+/// coloured boxes on controls without a fill of their own.
 Element colouredCardsOn(const Theme& theme) {
     const Callback use = [] {};
     const QColor red = argb(0xFFFF3B30);
     const QColor tinted = alphaBlend(withOpacity(red, 0.2), theme.scaffoldColor());
     const QColor green = argb(0xFF34C759);
+    const QColor rose = argb(0xFFC84561);
     const auto texts = [&](const QString& tag, const QColor& card) {
         return Column{Text{"Datum " + tag},
                       Text{"Warnung " + tag,
@@ -73,7 +74,13 @@ Element colouredCardsOn(const Theme& theme) {
                   Pressable{.onTap = use,
                             .child = Box{.color = green,
                                          .padding = 12,
-                                         .child = Text{"Termin C", {.color = readableOn(green)}}}}};
+                                         .child = Text{"Termin C", {.color = readableOn(green)}}}},
+                  // White on a school's red, where the theme's ink is dark: nothing on it is in
+                  // the ink.
+                  Pressable{.onTap = use,
+                            .child = Box{.color = rose,
+                                         .padding = 12,
+                                         .child = Text{"Termin D", {.color = Colors::white}}}}};
 }
 
 const std::pair<const char*, Theme> kThemes[] = {
@@ -89,7 +96,7 @@ TEST(ControlContrast, TextsOfTheirOwnColoursReadInEveryStateOfACard) {
         stage.window.setTheme(theme);
         stage.show(colouredCardsOn(theme));
         test::expectReadableInEveryState(stage, {"Datum A", "Warnung A", "Hinweis A", "Datum B",
-                                                 "Warnung B", "Hinweis B", "Termin C"});
+                                                 "Warnung B", "Hinweis B", "Termin C", "Termin D"});
     }
 }
 
@@ -99,7 +106,7 @@ TEST(ControlContrast, HoveringACardStillShows) {
         Stage stage(Element(), {400, 400});
         stage.window.setTheme(theme);
         stage.show(colouredCardsOn(theme));
-        for (const char* text : {"Datum A", "Datum B", "Termin C"}) {
+        for (const char* text : {"Datum A", "Datum B", "Termin C", "Termin D"}) {
             const QRectF rect = stage.rectOf(text);
             const QPoint beside = (rect.topLeft() + QPointF(-6, rect.height() / 2)).toPoint();
             const QColor before = stage.screenshot().pixelColor(beside);
