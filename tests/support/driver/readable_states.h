@@ -25,12 +25,12 @@ inline const Node* controlOf(Driver& app, const QString& text) {
 inline void expectReadableInEveryState(Driver& app, const QStringList& texts,
                                        double minimum = kTextContrast) {
     constexpr int kMostTabs = 80;
+    // All at rest first, before a control that holds several of them is hovered or focused.
+    for (const QString& text : texts)
+        EXPECT_GE(app.waitFor(text).contrastOf(text), minimum) << text.toStdString() << " at rest";
     for (const QString& text : texts) {
         const std::string name = text.toStdString();
-        EXPECT_GE(app.waitFor(text).contrastOf(text), minimum) << name << " at rest";
-        const Node* control = &app.find(text);
-        while (control && !control->describedAs<Pressable>())
-            control = control->parentNode();
+        const Node* control = controlOf(app, text);
         // A text on no control has no other state.
         if (!control)
             continue;
