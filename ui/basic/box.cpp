@@ -84,6 +84,7 @@ class BoxNode : public NodeOf<Box> {
             fill(painter, box.color);
         if (!box.gradient.colors.empty())
             fill(painter, brushOf(box.gradient, size()));
+        FaceFilm::paintOn(*this, painter);
         if (box.clip)
             paintClipped(painter, rect(), box.radii, [this](QPainter& to) { paintChildren(to); });
         else

@@ -10,6 +10,7 @@
 
 #include <array>
 #include <cmath>
+#include <utility>
 
 namespace quarn {
 namespace {
@@ -174,6 +175,27 @@ QImage paintToImage(QSizeF size, double pixelRatio, const PaintFunction& content
     image.setDevicePixelRatio(pixelRatio);
     paintOnto(image, size, content);
     return image;
+}
+
+namespace {
+
+/// The innermost of the films on offer while controls paint their children; painting happens on
+/// the UI thread alone.
+FaceFilm* offeredFilms = nullptr;
+
+} // namespace
+
+FaceFilm::FaceFilm(const Node& face, PaintFunction film)
+    : m_face(face), m_film(std::move(film)), m_outer(std::exchange(offeredFilms, this)) {}
+
+FaceFilm::~FaceFilm() {
+    offeredFilms = m_outer;
+}
+
+void FaceFilm::paintOn(const Node& face, QPainter& painter) {
+    for (const FaceFilm* film = offeredFilms; film; film = film->m_outer)
+        if (&film->m_face == &face)
+            film->m_film(painter);
 }
 
 QImage snapshotOf(Node& node) {

@@ -37,6 +37,27 @@ QImage paintToImage(QSizeF size, double pixelRatio, const PaintFunction& content
 void withPassingImage(const QPainter& target, QSizeF size, double pixelRatio,
                       const PaintFunction& content, const ImageFunction& draw);
 
+/// Lets a control lay its state layers over the fill of the box that makes its face and beneath
+/// what that box holds, for as long as it lives: the control offers it while it paints its
+/// children, and the box paints it between its fill and its children. So the texts on a card keep
+/// their colours under the film.
+class FaceFilm {
+public:
+    /// `film` paints in the coordinates of `face`.
+    FaceFilm(const Node& face, PaintFunction film);
+    ~FaceFilm();
+    FaceFilm(const FaceFilm&) = delete;
+    FaceFilm& operator=(const FaceFilm&) = delete;
+
+    /// Paints what is offered to `face`, if anything.
+    static void paintOn(const Node& face, QPainter& painter);
+
+private:
+    const Node& m_face;
+    PaintFunction m_film;
+    FaceFilm* m_outer;
+};
+
 /// A picture of a node as it looks now.
 QImage snapshotOf(Node& node);
 

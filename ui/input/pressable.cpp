@@ -1,6 +1,10 @@
 #include "ui/input/pressable.h"
 
 #include "ui/animation/animation.h"
+#include "ui/basic/box.h"
+#include "ui/basic/effects.h"
+#include "ui/basic/painting.h"
+#include "ui/basic/text.h"
 #include "ui/theme/state_layers.h"
 #include "ui/tree/accessible_tree.h"
 #include "ui/tree/root_widget.h"
@@ -18,6 +22,52 @@ constexpr Milliseconds kLongPressDelay = 500ms;
 /// How long a control that commits takes no keys after its page or dialog came to the front.
 constexpr Milliseconds kCommitDelay = 500ms;
 constexpr double kFocusRingWidth = 2;
+
+/// The description of `node` itself, if it is a `T`, not of what it builds.
+template <class T>
+const T* own(const Node& node) {
+    const T* description = node.describedAs<T>();
+    return description == node.element().description() ? description : nullptr;
+}
+
+/// The box whose fill makes the face of `control`: the first, down a line of only children, that
+/// fills all of it. Null where the control shows the ground around it.
+const Node* faceOf(const Node& control) {
+    const Node* node = &control;
+    while (node->childNodes().size() == 1 && !node->firstChild()->isHidden()) {
+        node = node->firstChild();
+        const Box* box = own<Box>(*node);
+        if (box && (box->color.isValid() || !box->gradient.colors.empty()) &&
+            node->transformTo(&control)
+                .mapRect(node->rect())
+                .adjusted(-1, -1, 1, 1)
+                .contains(control.rect()))
+            return node;
+    }
+    return nullptr;
+}
+
+/// Appends the colours of the texts that `node` and those below it paint, faded as they are seen,
+/// but not of those on an opaque fill of their own, as on a badge, over which no film lies.
+void collectTexts(const Node& node, double opacity, const Node* face, std::vector<QColor>& texts) {
+    if (node.isHidden())
+        return;
+    if (const Opacity* faded = own<Opacity>(node))
+        opacity *= faded->opacity;
+    if (const Box* box = own<Box>(node);
+        box && &node != face && box->color.isValid() && box->color.alpha() == 255)
+        return;
+    if (const Text* text = own<Text>(node)) {
+        const TextStyle style = node.environment().textStyle.merged(text->style);
+        const QColor base = colorOr(style.color, node.environment().foreground());
+        texts.push_back(withOpacity(base, base.alphaF() * opacity));
+        for (const TextSpan& span : text->spans)
+            if (span.style.color.isValid())
+                texts.push_back(withOpacity(span.style.color, span.style.color.alphaF() * opacity));
+    }
+    for (const NodePtr& child : node.childNodes())
+        collectTexts(*child, opacity, face, texts);
+}
 
 class PressableNode : public NodeOf<Pressable> {
     bool isEnabled() const { return props().onTap || props().onLongPress; }
@@ -140,10 +190,33 @@ class PressableNode : public NodeOf<Pressable> {
         m_rippleSpread.forward();
     }
 
+    /// The films lie over the control's fill and beneath its texts, so that these keep their
+    /// colours; over a control without text, such as a picture, they lie on top.
     void paint(QPainter& painter) override {
-        paintChildren(painter);
-        if (props().feedback)
-            paintInk(painter);
+        if (props().feedback && inkShows()) {
+            const Node* face = faceOf(*this);
+            std::vector<QColor> texts;
+            collectTexts(*this, 1, face, texts);
+            const QColor layer = stateLayer(face, texts);
+            if (face) {
+                const QTransform fromFace = face->transformTo(this).inverted();
+                const FaceFilm film(*face, [&](QPainter& on) {
+                    on.save();
+                    on.setWorldTransform(fromFace * on.worldTransform());
+                    paintInk(on, layer);
+                    on.restore();
+                });
+                paintChildren(painter);
+            } else if (!texts.empty()) {
+                paintInk(painter, layer);
+                paintChildren(painter);
+            } else {
+                paintChildren(painter);
+                paintInk(painter, layer);
+            }
+        } else {
+            paintChildren(painter);
+        }
         if (showsFocus()) {
             const double inset = kFocusRingWidth / 2;
             painter.strokePath(roundedPath(rect().adjusted(inset, inset, -inset, -inset),
@@ -155,13 +228,12 @@ class PressableNode : public NodeOf<Pressable> {
     bool paintsItself() const override { return true; }
     bool paintsOverChildren() const override { return true; }
 
-    void paintInk(QPainter& painter) const {
-        const double tint = showsFocus() ? 1 : isEnabled() ? m_hoverStrength.value() : 0;
-        if (tint <= 0 && m_rippleStrength.value() <= 0)
-            return;
-        const QColor layer = stateLayer();
+    double tint() const { return showsFocus() ? 1 : isEnabled() ? m_hoverStrength.value() : 0; }
+    bool inkShows() const { return tint() > 0 || m_rippleStrength.value() > 0; }
+
+    void paintInk(QPainter& painter, const QColor& layer) const {
         const QPainterPath shape = roundedPath(rect(), props().radii);
-        painter.fillPath(shape, withOpacity(layer, kHoverLayerOpacity * layer.alphaF() * tint));
+        painter.fillPath(shape, withOpacity(layer, kHoverLayerOpacity * layer.alphaF() * tint()));
         if (m_rippleStrength.value() <= 0)
             return;
 
@@ -174,14 +246,19 @@ class PressableNode : public NodeOf<Pressable> {
         painter.fillPath(shape, ripple);
     }
 
-    QColor stateLayer() const {
+    /// Chosen from every text that the control holds, so that each reads under the deepest film.
+    QColor stateLayer(const Node* face, std::vector<QColor> texts) const {
         if (props().layer.isValid())
             return props().layer;
         const QColor ink = props().ink.isValid() ? props().ink : environment().foreground();
         const QColor around = environment().groundColor();
-        const QColor ground =
-            props().ground.isValid() ? alphaBlend(props().ground, around) : around;
-        return stateLayerFor(ink, ground, kTextContrast + kBlendMargin);
+        const Box* box = face ? own<Box>(*face) : nullptr;
+        const QColor fill = box && box->color.isValid() ? box->color : props().ground;
+        const QColor ground = fill.isValid() ? alphaBlend(fill, around) : around;
+        // The ink stands for the texts where the control names it, or holds none that it finds.
+        if (props().ink.isValid() || texts.empty())
+            texts.push_back(ink);
+        return stateLayerFor(ink, texts, ground, kTextContrast + kBlendMargin);
     }
 
     Animation m_hoverStrength{*this, 100ms, Curves::linear, [this] { repaint(); }};

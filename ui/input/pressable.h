@@ -15,15 +15,17 @@ struct PressState {
     bool operator==(const PressState&) const = default;
 };
 
-/// Makes its child a control: hover tint, ripple and focus ring on top of it, Enter and Space, a
-/// tooltip, and an accessible role and name. Without any action it is disabled.
+/// Makes its child a control: hover tint and ripple over its fill and beneath its texts, a focus
+/// ring on top, Enter and Space, a tooltip, and an accessible role and name. Without any action it
+/// is disabled.
 struct Pressable {
     Callback onTap;
     /// Also run by the right mouse button and the menu key.
     Callback onLongPress;
     Radii radii;
     /// The colour of the text on it; by default that of the text around. Tint and ripple take
-    /// theirs from it and from `ground`, such that the text reads in every state.
+    /// theirs from it, from the colours of the texts it holds and from `ground`, such that each
+    /// text reads in every state.
     QColor ink;
     /// What the child paints beneath its text, if it paints anything; over the ground around.
     QColor ground;

@@ -17,22 +17,38 @@ double contrastInEveryState(const QColor& text, const QColor& ground, const QCol
 }
 
 QColor stateLayerFor(const QColor& ink, const QColor& ground, double minimum) {
-    if (contrastInEveryState(ink, ground, ink) >= minimum)
+    return stateLayerFor(ink, std::span(&ink, 1), ground, minimum);
+}
+
+QColor stateLayerFor(const QColor& ink, std::span<const QColor> texts, const QColor& ground,
+                     double minimum) {
+    const auto keepsReading = [&](const QColor& layer) {
+        return std::ranges::all_of(texts, [&](const QColor& text) {
+            const double atRest = contrastRatio(alphaBlend(text, ground), ground);
+            return contrastInEveryState(text, ground, layer) >= std::min(minimum, atRest);
+        });
+    };
+    if (keepsReading(ink))
         return ink;
-    const QColor seen = alphaBlend(ink, ground);
-    const QColor away =
-        relativeLuminance(seen) < relativeLuminance(ground) ? Colors::white : Colors::black;
-    // The strongest share of the ink under which the texts still read, to a 64th.
-    double low = 0;
-    double high = 1;
-    for (int step = 0; step < 6; ++step) {
-        const double middle = (low + high) / 2;
-        (contrastInEveryState(ink, ground, withOpacity(ink, ink.alphaF() * middle)) >= minimum
-             ? low
-             : high) = middle;
+    // The strongest share of `color` under which the texts still read, to a 64th.
+    const auto strongest = [&](const QColor& color) {
+        double low = 0;
+        double high = 1;
+        for (int step = 0; step < 6; ++step) {
+            const double middle = (low + high) / 2;
+            (keepsReading(withOpacity(color, color.alphaF() * middle)) ? low : high) = middle;
+        }
+        return withOpacity(color, color.alphaF() * low);
+    };
+    // Black or white lie away from every text on the same side of the ground, so that the films
+    // deepen their contrast; where texts lie on both sides, each goes as far as all allow.
+    QColor layer = strongest(ink);
+    for (const QColor& extreme : {Colors::white, Colors::black}) {
+        const QColor candidate = keepsReading(extreme) ? extreme : strongest(extreme);
+        if (hoverVisibility(ground, candidate) > hoverVisibility(ground, layer))
+            layer = candidate;
     }
-    const QColor faint = withOpacity(ink, ink.alphaF() * low);
-    return hoverVisibility(ground, faint) > hoverVisibility(ground, away) ? faint : away;
+    return layer;
 }
 
 double hoverVisibility(const QColor& ground, const QColor& layer) {

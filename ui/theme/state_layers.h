@@ -2,6 +2,8 @@
 
 #include "ui/theme/colors.h"
 
+#include <span>
+
 namespace quarn {
 
 /// A control lays a film of its ink over its fill while it is hovered or has the focus, and
@@ -28,6 +30,13 @@ double contrastInEveryState(const QColor& text, const QColor& ground, const QCol
 /// the one that shows more: so the film neither takes a text's contrast away nor vanishes, as
 /// white would on a near-white ground.
 QColor stateLayerFor(const QColor& ink, const QColor& ground, double minimum = kTextContrast);
+
+/// The same for a control that holds texts of several colours, `texts`, on `ground`, beneath its
+/// films: its `ink` where each of them still reads under it, else the strongest share of the ink,
+/// of black or of white under which each does, whichever shows most. A text that reads at less
+/// than `minimum` at rest is kept from losing any of its contrast.
+QColor stateLayerFor(const QColor& ink, std::span<const QColor> texts, const QColor& ground,
+                     double minimum = kTextContrast);
 
 /// How far the hovered `ground` stands out from the resting one, as a contrast ratio.
 double hoverVisibility(const QColor& ground, const QColor& layer);

@@ -15,6 +15,11 @@ TEST_P(LogbookTexts, ReadOnHeadersAndFlaggedDrives) {
     expectReadable({"1. Begleitende Schulung", "1017 km"});
 }
 
+TEST_P(LogbookTexts, ReadOnFlaggedDrivesHoveredPressedAndFocused) {
+    openLogbook();
+    expectReadableInEveryState({"Unterschrift von Thomas fehlt", "Doppelt eingetragen"});
+}
+
 TEST_P(LogbookTexts, ReadOnTheBordersSnackBars) {
     openLogbook();
     app.open(DebugScreen{}).waitUntilGone("Loading Border Data...");

@@ -27,6 +27,14 @@ TEST_P(SchoolTexts, ReadOnTheCardsOfTheSchoolsColours) {
     expectReadable({"Autobahn", "Überholen"});
 }
 
+TEST_P(SchoolTexts, ReadOnTheAppointmentsHoveredPressedAndFocused) {
+    openSchool();
+    for (const QString& title : {"Überlandfahrt", "Prüfung Praxis (B)"}) {
+        app.scrollTo(title);
+        expectReadableInEveryState({title});
+    }
+}
+
 TEST_P(SchoolTexts, ReadWhereTheyAreFadedOrGrey) {
     openSchool();
     app.tap(intl("Aufgaben"));

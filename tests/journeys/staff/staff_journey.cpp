@@ -320,8 +320,12 @@ TEST_P(StaffTexts, ReadOnTheCardsOfTheCalendars) {
     openCalendar();
     expectReadableInEveryState({"Überlandfahrt", "Lena Moser (B 7, 8)", "08:00 - 09:40",
                                 "Kursstunde", "Intensivkurs B", "Reifenwechsel"});
+    // Tab has scrolled the day on to the last of them.
     app.tap(intl("Wochenansicht"));
-    expectReadable({"Praktische Prüfung", "Theoretische Prüfung"});
+    for (const QString& entry : {"Praktische Prüfung", "Theoretische Prüfung"}) {
+        app.scrollTo(entry);
+        expectReadable({entry});
+    }
     app.tap(intl("Suchen")).waitFor("Lena Moser");
     expectReadable({"LM"}, kLargeTextContrast);
     app.tap("Sabine Koller");

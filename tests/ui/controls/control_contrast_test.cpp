@@ -5,6 +5,7 @@
 #include "ui/controls/chip.h"
 #include "ui/controls/segmented_button.h"
 #include "ui/kit.h"
+#include "ui/theme/state_layers.h"
 
 #include <gtest/gtest.h>
 
@@ -48,6 +49,72 @@ TEST(ControlContrast, TextsReadHoveredAndPressedInEveryTheme) {
             for (const char* kind : {"Text", "Rand", "Voll", "Ton", "Chip"})
                 texts << QString("%1 %2").arg(kind, tag);
         test::expectReadableInEveryState(stage, texts);
+    }
+}
+
+/// Cards whose texts take colours of their own, each as dark or as light as it must be to read on
+/// the card at rest: a warning on the card's colour and on a tinted card, and the labels of
+/// coloured boxes on controls without a fill of their own.
+Element colouredCardsOn(const Theme& theme) {
+    const Callback use = [] {};
+    const QColor red = argb(0xFFFF3B30);
+    const QColor tinted = alphaBlend(withOpacity(red, 0.2), theme.scaffoldColor());
+    const QColor green = argb(0xFF34C759);
+    const QColor rose = argb(0xFFC84561);
+    const auto texts = [&](const QString& tag, const QColor& card) {
+        return Column{Text{"Datum " + tag},
+                      Text{"Warnung " + tag,
+                           {.color = legibleOn(red, card, kContrastUnderStateLayers), .size = 12}},
+                      Text{"Hinweis " + tag,
+                           {.color = legibleOn(Colors::orange, card, kContrastUnderStateLayers)}}};
+    };
+    return Column{{.spacing = 8},
+                  Card{.padding = 12, .onTap = use, .child = texts("A", theme.cardColor())},
+                  Card{.color = tinted, .padding = 12, .onTap = use, .child = texts("B", tinted)},
+                  Pressable{.onTap = use,
+                            .child = Box{.color = green,
+                                         .padding = 12,
+                                         .child = Text{"Termin C", {.color = readableOn(green)}}}},
+                  // White on a school's red, where the theme's ink is dark: nothing on it is in
+                  // the ink.
+                  Pressable{.onTap = use,
+                            .child = Box{.color = rose,
+                                         .padding = 12,
+                                         .child = Text{"Termin D", {.color = Colors::white}}}}};
+}
+
+const std::pair<const char*, Theme> kThemes[] = {
+    {"light", Theme{}},
+    {"dark", Theme::dark()},
+    {"OLED", {.colors = Theme::dark().colors.toOled()}},
+};
+
+TEST(ControlContrast, TextsOfTheirOwnColoursReadInEveryStateOfACard) {
+    for (const auto& [name, theme] : kThemes) {
+        SCOPED_TRACE(name);
+        Stage stage(Element(), {400, 400});
+        stage.window.setTheme(theme);
+        stage.show(colouredCardsOn(theme));
+        test::expectReadableInEveryState(stage, {"Datum A", "Warnung A", "Hinweis A", "Datum B",
+                                                 "Warnung B", "Hinweis B", "Termin C", "Termin D"});
+    }
+}
+
+// Over a card that paints its own fill the film must still show.
+TEST(ControlContrast, HoveringACardStillShows) {
+    for (const auto& [name, theme] : kThemes) {
+        Stage stage(Element(), {400, 400});
+        stage.window.setTheme(theme);
+        stage.show(colouredCardsOn(theme));
+        for (const char* text : {"Datum A", "Datum B", "Termin C", "Termin D"}) {
+            const QRectF rect = stage.rectOf(text);
+            const QPoint beside = (rect.topLeft() + QPointF(-6, rect.height() / 2)).toPoint();
+            const QColor before = stage.screenshot().pixelColor(beside);
+            stage.hover(text).advance(200ms);
+            const QColor after = stage.screenshot().pixelColor(beside);
+            EXPECT_GE(contrastRatio(before, after), 1.02) << name << ": " << text;
+            stage.pointerMove({390, 390}).advance(200ms);
+        }
     }
 }
 

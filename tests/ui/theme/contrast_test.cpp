@@ -205,6 +205,35 @@ TEST(Contrast, AControlsTextsReadHoveredAndPressed) {
               nameOf(mix(Colors::white, Colors::black, 0.1904)));
 }
 
+// A control that holds texts of other colours than its ink, each made as readable on its ground
+// as a film needs room for: the film is chosen such that every one of them still reads under it,
+// and still shows.
+TEST(Contrast, AFilmLeavesEveryTextOfAControlReadable) {
+    const QColor red = argb(0xFFFF3B30);
+    const struct {
+        QColor ink;
+        QColor ground;
+        QColor other;
+    } cases[] = {
+        {Theme::dark().colors.onSurface, Theme::dark().cardColor(), red},
+        {Theme{}.colors.onSurface, Theme{}.cardColor(), red},
+        {Theme{}.colors.onSurface, Theme{}.cardColor(), Colors::orange},
+        {Theme::dark().colors.onSurface, argb(0xFF4A2523), red},
+        {Colors::white, argb(0xFF1F6FC0), argb(0xFFFFE082)},
+    };
+    for (const auto& [ink, ground, other] : cases) {
+        const QColor texts[] = {ink, legibleOn(other, ground, kContrastUnderStateLayers)};
+        const auto where = nameOf(texts[1]) + " and " + nameOf(ink) + " on " + nameOf(ground);
+        const QColor layer = stateLayerFor(ink, texts, ground, kTextContrast + kBlendMargin);
+        for (const QColor& text : texts)
+            EXPECT_GE(contrastInEveryState(text, ground, layer), kTextContrast) << where;
+        EXPECT_GE(hoverVisibility(ground, layer), 1.02) << where;
+        // The ink alone still gets the film it had.
+        EXPECT_EQ(nameOf(stateLayerFor(ink, std::span(&ink, 1), ground)),
+                  nameOf(stateLayerFor(ink, ground)));
+    }
+}
+
 TEST(Contrast, OnARecordsColourTheThemeKeepsItsInkWhereItReads) {
     for (const Theme& theme : {Theme{}, Theme::dark()}) {
         for (const QRgb fill : {0xFFE3DAD6u, 0xFF4A403Bu, 0xFFF4E28Bu, 0xFF41612Au, 0xFF777777u,

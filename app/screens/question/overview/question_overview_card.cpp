@@ -17,6 +17,7 @@
 #include "intl_extractor/intl.h"
 #include "ui/kit.h"
 #include "ui/pictures/picture.h"
+#include "ui/theme/state_layers.h"
 
 namespace quarn {
 namespace {
@@ -30,6 +31,32 @@ QColor colorOf(const std::optional<Answer>& answer, const Theme& theme) {
         return theme.cardColor();
     const QColor tint = argb(answer->state == AnswerState::correct ? 0x2034C759 : 0x20FF3B30);
     return alphaBlend(tint, theme.scaffoldColor());
+}
+
+/// How much of a question that was left unanswered shows over the page: half, or as little more
+/// as its texts need to read at rest and under the films of hover and press. Its second
+/// language stands at 80 %.
+double unansweredOpacity(const Theme& theme) {
+    const QColor page = theme.scaffoldColor();
+    const QColor card = theme.cardColor();
+    const ColorScheme& colors = theme.colors;
+    const QColor texts[] = {colors.onSurface, withOpacity(colors.onSurface, 0.8),
+                            colors.onSurfaceVariant};
+    const QColor layer = stateLayerFor(colors.onSurface, texts, card, kTextContrast + kBlendMargin);
+    const auto reads = [&](double opacity) {
+        return std::ranges::all_of(texts, [&](const QColor& text) {
+            return std::ranges::all_of(
+                std::array{card, underStateLayers(card, layer)}, [&](const QColor& ground) {
+                    return contrastRatio(mix(page, alphaBlend(text, ground), opacity),
+                                         mix(page, ground, opacity)) >=
+                           kTextContrast + kBlendMargin;
+                });
+        });
+    };
+    double opacity = 0.5;
+    while (opacity < 1 && !reads(opacity))
+        opacity = std::min(1.0, opacity + 0.02);
+    return opacity;
 }
 
 Element picture(const QuestionOverviewCard& card, const QString& title, Context& context) {
@@ -123,7 +150,7 @@ Element QuestionOverviewCard::build(Context& context) const {
                        Column{buildAnswerBoxWidgets(answer, *question, *content, second)}};
     };
     return Opacity{
-        answer && !answer->isAnswered() ? 0.5 : 1,
+        answer && !answer->isAnswered() ? unansweredOpacity(context.theme()) : 1,
         Box{
             .color = colorOf(answer, context.theme()),
             .radii = radii,

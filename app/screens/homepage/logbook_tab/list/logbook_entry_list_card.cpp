@@ -10,6 +10,7 @@
 #include "ui/controls/card.h"
 #include "ui/controls/simple_blocks.h"
 #include "ui/kit.h"
+#include "ui/theme/state_layers.h"
 
 namespace quarn {
 namespace {
@@ -50,13 +51,14 @@ struct Ground {
     QColor page;
     double opacity = 1;
 
-    /// `color` as a text that reads on the card as it is seen.
+    /// `color` as a text that reads on the card as it is seen, with room for the card's films of
+    /// hover and press to show beneath it.
     QColor legible(const QColor& color) const {
         const QColor seen = mix(page, card, opacity);
-        for (double minimum = kTextContrast; minimum < 21; minimum += 0.25) {
+        for (double minimum = kContrastUnderStateLayers; minimum < 21; minimum += 0.25) {
             const QColor text = legibleOn(color, card, minimum);
             if (contrastRatio(mix(page, alphaBlend(text, card), opacity), seen) >=
-                kTextContrast + kBlendMargin)
+                kContrastUnderStateLayers)
                 return text;
         }
         return readableOn(seen);
