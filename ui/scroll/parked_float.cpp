@@ -72,9 +72,7 @@ class SlideState : public State<Slide> {
         start();
     }
 
-    Element build() override {
-        return Transform{.offset = {0, shift()}, .child = props().child};
-    }
+    Element build() override { return Transform{.offset = {0, shift()}, .child = props().child}; }
 
     void start() {
         m_progress.jumpTo(m_from == m_to ? 1 : 0);
@@ -114,22 +112,22 @@ class ParkedFloatState : public State<ParkedFloat> {
         // A waiting float leaves in its place only the line along its top: the list still
         // leaves room for it, and a reveal keeps clear of it, but nothing beneath is hidden.
         const Element place =
-            m_away ? Element(Positioned{.left = at.left,
-                                        .right = at.right,
-                                        .bottom = at.bottom + at.height,
-                                        .height = 0,
-                                        .covers = true})
-                   : Element(Positioned{
-                         .left = at.left,
-                         .right = at.right,
-                         .bottom = at.bottom,
-                         .height = at.height,
-                         .child = Slide{.shift = m_parked ? parkedShift() : 0,
-                                        .from = m_atOnce ? std::nullopt
-                                                         : std::optional(parkedShift()),
-                                        .onEnd = [this] { settle(); },
-                                        .child = at.child},
-                         .covers = true});
+            m_away
+                ? Element(Positioned{.left = at.left,
+                                     .right = at.right,
+                                     .bottom = at.bottom + at.height,
+                                     .height = 0,
+                                     .covers = true})
+                : Element(Positioned{
+                      .left = at.left,
+                      .right = at.right,
+                      .bottom = at.bottom,
+                      .height = at.height,
+                      .child = Slide{.shift = m_parked ? parkedShift() : 0,
+                                     .from = m_atOnce ? std::nullopt : std::optional(parkedShift()),
+                                     .onEnd = [this] { settle(); },
+                                     .child = at.child},
+                      .covers = true});
         return Stack{{.expand = true}, at.page, place};
     }
 
