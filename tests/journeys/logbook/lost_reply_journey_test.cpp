@@ -22,6 +22,8 @@ struct NewRecord {
     void (LostReplyJourney::*enter)();
     /// What the list shows of the record.
     const char* shown;
+    /// What the question before leaving the form says of the try that got no answer.
+    const char* mayHaveArrived;
 };
 
 void PrintTo(const NewRecord& record, std::ostream* out) {
@@ -67,7 +69,8 @@ protected:
         backend.loseReply(record().create);
         (this->*record().enter)();
         app.waitFor("Server nicht erreichbar").press(Qt::Key_Escape);
-        app.press(Qt::Key_Escape).tap("Verwerfen");
+        app.press(Qt::Key_Escape).waitFor(record().mayHaveArrived);
+        app.tap("Verwerfen");
         app.waitForAnswers();
         ASSERT_THAT(backend.applied(record().create), SizeIs(1));
         backend.heal();
@@ -234,11 +237,12 @@ TEST_F(DiscardedCarJourney, ASaveThatIsNotGivenUpStillArrives) {
 
 const NewRecord kNewRecords[] = {
     {"Drive", "POST v2/student/logbook/entry", stand_in::account::learner, false,
-     &LostReplyJourney::enterDrive, "Linz"},
+     &LostReplyJourney::enterDrive, "Linz", "Die Fahrt wurde vielleicht schon gespeichert"},
     {"Companion", "POST v2/student/logbook/companion", stand_in::account::newcomer, true,
-     &LostReplyJourney::enterCompanion, "Jonas Alt"},
+     &LostReplyJourney::enterCompanion, "Jonas Alt",
+     "Der Begleiter wurde vielleicht schon gespeichert"},
     {"Car", "POST v2/student/logbook/car", stand_in::account::learner, true,
-     &LostReplyJourney::enterCar, "Clio (G-123AB)"},
+     &LostReplyJourney::enterCar, "Clio (G-123AB)", "Das Auto wurde vielleicht schon gespeichert"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Logbook, LostReplyJourney, testing::ValuesIn(kNewRecords),

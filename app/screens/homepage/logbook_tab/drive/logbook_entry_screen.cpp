@@ -66,6 +66,11 @@ class DriveFormState : public State<DriveForm> {
         return LeaveGuard{.changed = changed,
                           .newQuestion =
                               entry() ? QString() : intl("Möchtest du diese Fahrt speichern?"),
+                          // The form is not queued: a drive that may have arrived cannot be
+                          // taken back, and shows once the logbook loads again.
+                          .message = m_creation.mayHaveArrived()
+                                         ? intl("Die Fahrt wurde vielleicht schon gespeichert")
+                                         : QString(),
                           .onSave = [this] { launch(save()); },
                           .onDiscard = [this] { popScreen(); },
                           .child = Loadable{m_saving, page}};

@@ -86,19 +86,6 @@ protected:
 };
 
 class CarScreenState : public CarState<CarPersistScreen> {
-    /// Tells the question before leaving whether a try may have arrived. Not a member coroutine,
-    /// so that the save goes on should the page close meanwhile.
-    static Task<Ref<V2LogbookCar>> notingDoubt(Task<Ref<V2LogbookCar>> save,
-                                               QPointer<CarScreenState> self) {
-        try {
-            co_return co_await save;
-        } catch (const std::exception&) {
-            if (self)
-                self->setState(self->m_mayHaveArrived, self->m_creation.mayHaveArrived());
-            throw;
-        }
-    }
-
     Element build() override {
         const Ref<V2Logbook>& logbook = watch(api()).logbook();
         const auto usesCar = [this](const auto& entry) { return entry->carID == car()->id; };
@@ -106,16 +93,18 @@ class CarScreenState : public CarState<CarPersistScreen> {
             .title = title(),
             .newQuestion = car() ? QString() : intl("Möchtest du das Auto speichern?"),
             .discardMessage =
-                m_mayHaveArrived ? intl("Das Auto wurde vielleicht schon gespeichert") : QString(),
+                [this] {
+                    return m_creation.mayHaveArrived()
+                               ? intl("Das Auto wurde vielleicht schon gespeichert")
+                               : QString();
+                },
             .onDiscard = [this] { withdraw(); },
             .changed = m_changed,
             .usedByDrives = car() && logbook && std::ranges::any_of(logbook->entries, usesCar),
-            .save = [this] { return handOver(notingDoubt(send(), QPointer(this))); },
+            .save = [this] { return handOver(send()); },
             .remove = [this] { return api().deleteV2StudentLogbookCar(car()->id); },
             .fields = [this](const Callback& save) { return fields(save); }};
     }
-
-    bool m_mayHaveArrived = false;
 };
 
 class CarDialogState : public CarState<CarPersistDialog> {

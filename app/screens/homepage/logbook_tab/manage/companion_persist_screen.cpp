@@ -43,6 +43,12 @@ class CompanionScreenState : public State<CompanionPersistScreen> {
         return PersistPage{
             .title = companion() ? intl("Begleiter bearbeiten") : intl("Begleiter hinzufügen"),
             .newQuestion = companion() ? QString() : intl("Möchtest du den Begleiter speichern?"),
+            .discardMessage =
+                [this] {
+                    return m_creation.mayHaveArrived()
+                               ? intl("Der Begleiter wurde vielleicht schon gespeichert")
+                               : QString();
+                },
             .changed = m_changed,
             .usedByDrives = companion() && logbook && std::ranges::any_of(logbook->entries, names),
             .save =

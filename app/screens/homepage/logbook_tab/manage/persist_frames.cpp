@@ -57,7 +57,7 @@ class PersistPageState : public PersistState<PersistPage> {
                             .body = ScrollView{.padding = 16, .child = MaxWidth{form()}}};
         return LeaveGuard{.changed = props().changed,
                           .newQuestion = props().newQuestion,
-                          .message = props().discardMessage,
+                          .message = props().discardMessage ? props().discardMessage() : QString(),
                           .onSave = saveAction(),
                           .onDiscard =
                               [this] {

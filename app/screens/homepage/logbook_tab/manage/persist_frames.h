@@ -14,8 +14,9 @@ struct PersistPage {
     QString title;
     /// See `LeaveGuard`; empty for a record that is already stored.
     QString newQuestion;
-    /// Added to the question before the changes are dropped.
-    QString discardMessage;
+    /// Added to the question before the changes are dropped; asked again after every try, such as
+    /// one that got no answer and may have arrived.
+    std::function<QString()> discardMessage;
     /// Runs when the learner drops the changes, before the page closes.
     Callback onDiscard;
     bool changed = false;
