@@ -2,6 +2,8 @@
 
 #include <QFile>
 
+#include <set>
+
 namespace quarn {
 namespace {
 
@@ -162,6 +164,37 @@ TEST_F(DriveJourney, BothSignaturesFitAWideWindowInTheirShapeWithWhatSurroundsTh
     }
     for (const char* around : {"Straßenverhältnisse", "Trocken", "Erstellen"})
         EXPECT_EQ(app.find(around).visibleRectInWindow(), app.rectOf(around)) << around;
+}
+
+TEST_F(DriveJourney, TabBringsEachFieldsErrorClearOfTheButtonInASmallWindow) {
+    app.resize(400, 350);
+    openNewDrive()
+        .tap("Erstellen")
+        .tap("Weiter")
+        .waitUntilGone("Eingaben fehlen oder sind unausreichend");
+    const struct {
+        const char* label;
+        const char* error;
+    } groups[] = {{"Strecke", "Gib mindestens einen Ort an"},
+                  {"Wetter", "Bitte mindestens ein Wetter auswählen"},
+                  {"Straßenverhältnisse", "Bitte mindestens ein Straßenverhältnis auswählen"}};
+    std::set<std::string> reached;
+    for (int tab = 0; tab < 40 && reached.size() < std::size(groups); ++tab) {
+        app.press(Qt::Key_Tab).advance(400ms);
+        app.focusedName();
+        const QRectF focused = app.root().focus().focused()->rectInWindow();
+        for (const auto& [label, error] : groups) {
+            const Node& text = app.find(error);
+            // The focus lies in the field, between its label and its error.
+            if (focused.top() < app.find(label).rectInWindow().top() ||
+                focused.bottom() > text.rectInWindow().bottom())
+                continue;
+            reached.insert(label);
+            EXPECT_EQ(text.visibleRectInWindow(), text.rectInWindow()) << label << " " << tab;
+            EXPECT_LE(text.rectInWindow().bottom(), app.rectOf("Erstellen").top()) << label;
+        }
+    }
+    EXPECT_EQ(reached.size(), std::size(groups));
 }
 
 TEST_F(DriveJourney, TheRouteIsEditedLikeAText) {

@@ -2,6 +2,7 @@
 
 #include "ui/controls/chip.h"
 #include "ui/controls/form.h"
+#include "ui/input/focus.h"
 #include "ui/kit.h"
 
 namespace quarn {
@@ -17,13 +18,14 @@ Element ConditionFormField::build(Context& context) const {
                     .enabled = enabled};
     });
     const auto selector = [&context, label = label, chips](const QString& error) -> Element {
-        return Padding{
+        // A chip that the focus reaches brings the group's label and error into view with it.
+        return RevealTogether{Padding{
             {0, 4},
             Column{{.spacing = 8},
                    Text{label, TextStyle::titleSmall.withColor(context.colors().onSurfaceVariant)},
                    Wrap{{.spacing = 8, .runSpacing = 8}, chips},
                    when(!error.isEmpty(),
-                        Text{error, TextStyle::bodySmall.withColor(context.colors().error)})}};
+                        Text{error, TextStyle::bodySmall.withColor(context.colors().error)})}}};
     };
     return FormField{.validator = validator, .builder = selector};
 }
