@@ -17,6 +17,9 @@ namespace {
 
 constexpr char kInMemory[] = ":memory:";
 constexpr int kColumns = 10;
+/// Marks a file whose header counts its entries (`PRAGMA user_version`), so that a damaged one
+/// tells how many could not be read. Older files lack the mark.
+constexpr quint32 kCountingFile = 0x51756575;
 
 constexpr char kSchema[] = R"(CREATE TABLE IF NOT EXISTS writes (
     id INTEGER PRIMARY KEY AUTOINCREMENT,
@@ -107,6 +110,10 @@ bool QueueStore::setAside(const QString& file, std::vector<QueuedWrite>& salvage
             ++m_unrecovered;
     }
     m_unrecovered = table.lostUncounted ? kUncounted : m_unrecovered + table.lost;
+    // The header's count of entries tells how many are gone where whole pages are.
+    if (const auto header = table.applicationIdAndVersion;
+        header && header->first == kCountingFile && header->second >= salvaged.size())
+        m_unrecovered = std::max(m_unrecovered, int(header->second - salvaged.size()));
     if (m_unrecovered != 0 || !salvaged.empty()) {
         logWarning(QString("Offline queue: read %1 entries of a damaged file back, %2 could not be")
                        .arg(salvaged.size())
@@ -136,8 +143,11 @@ bool QueueStore::open(const QString& file) {
         return check.next() && check.value(0) == "ok";
     };
     // With a write-ahead log a commit survives a killed process without waiting for the disk.
-    if (database.open() && isIntact() && run("PRAGMA journal_mode = WAL").isActive() &&
-        run("PRAGMA synchronous = NORMAL").isActive() && run(kSchema).isActive() && limitSize())
+    const bool isReady =
+        database.open() && isIntact() && run("PRAGMA journal_mode = WAL").isActive() &&
+        run("PRAGMA synchronous = NORMAL").isActive() && run(kSchema).isActive() && limitSize();
+    // Only once the statements above are done, since a commit waits for every one.
+    if (isReady && startCounting())
         return true;
     database.close();
     return false;
@@ -221,12 +231,43 @@ std::vector<QueuedWrite> QueueStore::unsavedEntries(const QString& account) cons
 
 bool QueueStore::insert(const QueuedWrite& write) {
     const HttpRequest& request = write.request;
-    return change(
-        "INSERT OR REPLACE INTO writes (id, account, request_id, method, path, query, body, "
-        "persistent, replays, deferrals) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
-        {write.id, write.account, write.requestId, request.method, request.path.encoded(),
-         request.query, request.body, request.offline == Offline::persistent, write.replays,
-         write.deferrals});
+    const bool isNew = !run("SELECT 1 FROM writes WHERE id = ?", {write.id}).next();
+    return counted(isNew ? 1 : 0, [&] {
+        return change(
+            "INSERT OR REPLACE INTO writes (id, account, request_id, method, path, query, body, "
+            "persistent, replays, deferrals) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+            {write.id, write.account, write.requestId, request.method, request.path.encoded(),
+             request.query, request.body, request.offline == Offline::persistent, write.replays,
+             write.deferrals});
+    });
+}
+
+bool QueueStore::deleteRow(qint64 id) {
+    const bool isStored = run("SELECT 1 FROM writes WHERE id = ?", {id}).next();
+    return counted(isStored ? -1 : 0,
+                   [&] { return change("DELETE FROM writes WHERE id = ?", {id}); });
+}
+
+bool QueueStore::startCounting() {
+    {
+        QSqlQuery rows = run("SELECT count(*) FROM writes");
+        m_stored = rows.next() ? rows.value(0).toLongLong() : 0;
+    }
+    return counted(
+        0, [this] { return change(QString("PRAGMA application_id = %1").arg(kCountingFile), {}); });
+}
+
+bool QueueStore::counted(qint64 added, const std::function<bool()>& apply) {
+    QSqlDatabase database = QSqlDatabase::database(m_connection, false);
+    if (!database.transaction())
+        return false;
+    if (!apply() || !change(QString("PRAGMA user_version = %1").arg(m_stored + added), {}) ||
+        !database.commit()) {
+        database.rollback();
+        return false;
+    }
+    m_stored += added;
+    return true;
 }
 
 void QueueStore::store(const QueuedWrite& write) {
@@ -249,13 +290,13 @@ void QueueStore::release(std::map<qint64, QueuedWrite>::iterator held) {
 void QueueStore::erase(qint64 id) {
     if (const auto held = m_held.find(id); held != m_held.end())
         release(held);
-    if (!change("DELETE FROM writes WHERE id = ?", {id}))
+    if (!deleteRow(id))
         m_unremoved.insert(id);
 }
 
 void QueueStore::storeHeld() {
     while (!m_unremoved.empty()) {
-        if (!change("DELETE FROM writes WHERE id = ?", {*m_unremoved.begin()}))
+        if (!deleteRow(*m_unremoved.begin()))
             return;
         m_unremoved.erase(m_unremoved.begin());
     }

@@ -78,6 +78,11 @@ private:
     bool limitSize();
     /// Sets the damaged file aside with what it still holds; whether the place is free.
     bool setAside(const QString& file, std::vector<QueuedWrite>& salvaged);
+    /// Marks the file as one that counts its entries in its header, and counts them.
+    bool startCounting();
+    /// Runs `apply`, which adds `added` entries, and the count in one transaction.
+    bool counted(qint64 added, const std::function<bool()>& apply);
+    bool deleteRow(qint64 id);
     QSqlQuery run(const QString& statement, const QVariantList& values = {}) const;
     /// Whether the database took the change.
     bool change(const QString& statement, const QVariantList& values);
@@ -98,6 +103,8 @@ private:
     QString m_connection;
     qsizetype m_capacity;
     qint64 m_nextId = 1;
+    /// The entries that the database holds, as its header counts them.
+    qint64 m_stored = 0;
     int m_unrecovered = 0;
     /// Entries, or their newer counters, that the database has not taken.
     std::map<qint64, QueuedWrite> m_held;

@@ -309,13 +309,20 @@ SalvagedTable salvageTable(QByteArray file, QByteArray wal, const QString& table
     if (!pages.isReadable())
         return {.lostUncounted = true};
     const SalvagedTable schema = Walk(pages, kSchemaColumns).from(1);
+    SalvagedTable read;
+    // Unless the schema is damaged, a table that it does not name was never made.
+    read.lostUncounted = schema.lost > 0 || schema.lostUncounted;
     for (const SalvagedTable::Row& entry : schema.rows) {
         if (entry.columns[0] == "table" && entry.columns[1] == table &&
-            entry.columns[3].typeId() == QMetaType::LongLong)
-            return Walk(pages, columns).from(quint32(entry.columns[3].toLongLong()));
+            entry.columns[3].typeId() == QMetaType::LongLong) {
+            read = Walk(pages, columns).from(quint32(entry.columns[3].toLongLong()));
+            break;
+        }
     }
-    // Unless the schema is damaged, the table was never made.
-    return {.lostUncounted = schema.lost > 0 || schema.lostUncounted};
+    if (const QByteArrayView first = pages.page(1);
+        first.size() >= kFileHeader && first.first(16) == kMagic)
+        read.applicationIdAndVersion = {bigEndian(first, 68, 4), bigEndian(first, 60, 4)};
+    return read;
 }
 
 } // namespace quarn

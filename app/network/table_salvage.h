@@ -3,6 +3,8 @@
 #include <QString>
 #include <QVariantList>
 
+#include <optional>
+#include <utility>
 #include <vector>
 
 namespace quarn {
@@ -24,6 +26,9 @@ struct SalvagedTable {
     /// Whether parts of the table could not be reached at all, so that more rows may be gone than
     /// `lost` says.
     bool lostUncounted = false;
+    /// The numbers that a program may keep in the file's header (`PRAGMA application_id` and
+    /// `PRAGMA user_version`), as its newest commit left them; none where the header is gone.
+    std::optional<std::pair<quint32, quint32>> applicationIdAndVersion;
 };
 
 /// Reads the table's rows from the file's pages, and from those of its write-ahead log

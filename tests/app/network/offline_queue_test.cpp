@@ -8,6 +8,8 @@
 #include "tests/support/log_capture.h"
 
 #include <QFile>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 
 #include <atomic>
 
@@ -482,12 +484,23 @@ bool isInOrderWithin(const QByteArrayList& part, const QByteArrayList& whole) {
     return true;
 }
 
+/// Takes away the mark of a file whose header counts its entries.
+void markAsWrittenBeforeTheCount(const QString& file) {
+    {
+        QSqlDatabase database = QSqlDatabase::addDatabase("QSQLITE", "unmarking");
+        database.setDatabaseName(file);
+        ASSERT_TRUE(database.open());
+        ASSERT_TRUE(QSqlQuery("PRAGMA application_id = 0", database).isActive());
+    }
+    QSqlDatabase::removeDatabase("unmarking");
+}
+
 TEST_F(OfflineQueueTest, ReplaysWhatADamagedFileStillHoldsAndSaysHowMuchIsLost) {
     const QString file = applicationSupportPath("offline_queue.sqlite");
     // Three answers fill part of one page, whose header still counts them; sixty fill pages that
-    // are gone entirely.
+    // are gone entirely, which the file's header counts, unless it was written before it did.
     for (const auto [writes, counted, aside] :
-         {std::tuple{3, true, ".damaged"}, {60, false, ".damaged-2"}}) {
+         {std::tuple{3, true, ".damaged"}, {60, true, ".damaged-2"}, {60, false, ".damaged-3"}}) {
         QByteArrayList given;
         for (int number = 0; number < writes; ++number) {
             given.append(QByteArray::number(number).leftJustified(1000, '.'));
@@ -495,6 +508,8 @@ TEST_F(OfflineQueueTest, ReplaysWhatADamagedFileStillHoldsAndSaysHowMuchIsLost) 
         }
         api.reset();
         backend.reset();
+        if (!counted)
+            markAsWrittenBeforeTheCount(file);
         QFile damaged(file);
         ASSERT_TRUE(damaged.resize(damaged.size() / 2));
         restart();
