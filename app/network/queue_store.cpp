@@ -231,21 +231,26 @@ std::vector<QueuedWrite> QueueStore::unsavedEntries(const QString& account) cons
 
 bool QueueStore::insert(const QueuedWrite& write) {
     const HttpRequest& request = write.request;
-    const bool isNew = !run("SELECT 1 FROM writes WHERE id = ?", {write.id}).next();
-    return counted(isNew ? 1 : 0, [&] {
-        return change(
-            "INSERT OR REPLACE INTO writes (id, account, request_id, method, path, query, body, "
-            "persistent, replays, deferrals) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
-            {write.id, write.account, write.requestId, request.method, request.path.encoded(),
-             request.query, request.body, request.offline == Offline::persistent, write.replays,
-             write.deferrals});
+    return counted([&]() -> std::optional<qint64> {
+        // A replaced entry leaves the count as it is, though SQLite counts it as one change.
+        const bool isNew = !run("SELECT 1 FROM writes WHERE id = ?", {write.id}).next();
+        if (!change("INSERT OR REPLACE INTO writes (id, account, request_id, method, path, query, "
+                    "body, persistent, replays, deferrals) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+                    {write.id, write.account, write.requestId, request.method,
+                     request.path.encoded(), request.query, request.body,
+                     request.offline == Offline::persistent, write.replays, write.deferrals}))
+            return std::nullopt;
+        return isNew ? 1 : 0;
     });
 }
 
 bool QueueStore::deleteRow(qint64 id) {
-    const bool isStored = run("SELECT 1 FROM writes WHERE id = ?", {id}).next();
-    return counted(isStored ? -1 : 0,
-                   [&] { return change("DELETE FROM writes WHERE id = ?", {id}); });
+    return counted([&]() -> std::optional<qint64> {
+        const QSqlQuery deletion = run("DELETE FROM writes WHERE id = ?", {id});
+        if (!deletion.isActive())
+            return std::nullopt;
+        return -qint64(deletion.numRowsAffected());
+    });
 }
 
 bool QueueStore::startCounting() {
@@ -253,20 +258,24 @@ bool QueueStore::startCounting() {
         QSqlQuery rows = run("SELECT count(*) FROM writes");
         m_stored = rows.next() ? rows.value(0).toLongLong() : 0;
     }
-    return counted(
-        0, [this] { return change(QString("PRAGMA application_id = %1").arg(kCountingFile), {}); });
+    return counted([this]() -> std::optional<qint64> {
+        if (!change(QString("PRAGMA application_id = %1").arg(kCountingFile), {}))
+            return std::nullopt;
+        return 0;
+    });
 }
 
-bool QueueStore::counted(qint64 added, const std::function<bool()>& apply) {
+bool QueueStore::counted(const std::function<std::optional<qint64>()>& apply) {
     QSqlDatabase database = QSqlDatabase::database(m_connection, false);
     if (!database.transaction())
         return false;
-    if (!apply() || !change(QString("PRAGMA user_version = %1").arg(m_stored + added), {}) ||
+    const std::optional<qint64> added = apply();
+    if (!added || !change(QString("PRAGMA user_version = %1").arg(m_stored + *added), {}) ||
         !database.commit()) {
         database.rollback();
         return false;
     }
-    m_stored += added;
+    m_stored += *added;
     return true;
 }
 

@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
 
 class QSqlQuery;
@@ -80,8 +81,9 @@ private:
     bool setAside(const QString& file, std::vector<QueuedWrite>& salvaged);
     /// Marks the file as one that counts its entries in its header, and counts them.
     bool startCounting();
-    /// Runs `apply`, which adds `added` entries, and the count in one transaction.
-    bool counted(qint64 added, const std::function<bool()>& apply);
+    /// Runs `apply`, which yields how many entries it added (or, below 0, removed), and changes
+    /// the count by as many in the same transaction. Whether both were stored.
+    bool counted(const std::function<std::optional<qint64>()>& apply);
     bool deleteRow(qint64 id);
     QSqlQuery run(const QString& statement, const QVariantList& values = {}) const;
     /// Whether the database took the change.
