@@ -100,36 +100,36 @@ TEST(ControlContrast, TextsOfTheirOwnColoursReadInEveryStateOfACard) {
     }
 }
 
+/// Hovers each of the texts and expects the ground `beside` px to the left of it to change by
+/// `least` at least, then moves the pointer `away`.
+void expectHoverShows(Stage& stage, std::initializer_list<const char*> texts, double beside,
+                      double least, QPointF away, const std::string& where = {}) {
+    for (const char* text : texts) {
+        const QRectF rect = stage.rectOf(text);
+        const QPoint ground = (rect.topLeft() + QPointF(-beside, rect.height() / 2)).toPoint();
+        const QColor before = stage.screenshot().pixelColor(ground);
+        stage.hover(text).advance(200ms);
+        const QColor after = stage.screenshot().pixelColor(ground);
+        EXPECT_GE(contrastRatio(before, after), least) << where << text;
+        stage.pointerMove(away).advance(200ms);
+    }
+}
+
 // Over a card that paints its own fill the film must still show.
 TEST(ControlContrast, HoveringACardStillShows) {
     for (const auto& [name, theme] : kThemes) {
         Stage stage(Element(), {400, 400});
         stage.window.setTheme(theme);
         stage.show(colouredCardsOn(theme));
-        for (const char* text : {"Datum A", "Datum B", "Termin C", "Termin D"}) {
-            const QRectF rect = stage.rectOf(text);
-            const QPoint beside = (rect.topLeft() + QPointF(-6, rect.height() / 2)).toPoint();
-            const QColor before = stage.screenshot().pixelColor(beside);
-            stage.hover(text).advance(200ms);
-            const QColor after = stage.screenshot().pixelColor(beside);
-            EXPECT_GE(contrastRatio(before, after), 1.02) << name << ": " << text;
-            stage.pointerMove({390, 390}).advance(200ms);
-        }
+        expectHoverShows(stage, {"Datum A", "Datum B", "Termin C", "Termin D"}, 6, 1.02, {390, 390},
+                         std::string(name) + ": ");
     }
 }
 
 // A film that keeps the text readable must still be seen.
 TEST(ControlContrast, HoveringStillShows) {
     Stage stage(controlsOn(Theme{}.colors), {900, 400});
-    for (const char* text : {"Text A", "Text B", "Voll A", "Chip B"}) {
-        const QRectF rect = stage.rectOf(text);
-        const QPoint beside = (rect.topLeft() + QPointF(-4, rect.height() / 2)).toPoint();
-        const QColor before = stage.screenshot().pixelColor(beside);
-        stage.hover(text).advance(200ms);
-        const QColor after = stage.screenshot().pixelColor(beside);
-        EXPECT_GE(contrastRatio(before, after), 1.025) << text;
-        stage.pointerMove({890, 390}).advance(200ms);
-    }
+    expectHoverShows(stage, {"Text A", "Text B", "Voll A", "Chip B"}, 4, 1.025, {890, 390});
 }
 
 } // namespace
