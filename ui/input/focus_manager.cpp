@@ -5,6 +5,9 @@
 #include "ui/tree/root_widget.h"
 
 #include <QKeyEvent>
+#include <QWidget>
+
+#include <ranges>
 
 namespace quarn {
 namespace {
@@ -32,6 +35,7 @@ void FocusManager::setFocus(Node* node) {
     if (node && !node->isReachable())
         return;
     m_lastClicked = nullptr;
+    m_left.reset();
     std::vector<QPointer<Node>> chain;
     for (Node* above = node; above; above = above->parentNode())
         chain.emplace_back(above);
@@ -153,9 +157,14 @@ void FocusManager::moveFocus(bool forward) {
 }
 
 void FocusManager::autofocus(Node& node) {
-    node.afterLayout([&node] {
-        if (node.isFocusable())
-            node.requestFocus();
+    node.afterLayout([this, &node] {
+        if (!node.isFocusable())
+            return;
+        node.requestFocus();
+        // Taken without Tab, it must still be seen where it is: below the fold of a small
+        // window, Enter would act on a control that the person has not seen.
+        if (m_focused == &node)
+            node.ensureVisible();
     });
 }
 
@@ -169,8 +178,10 @@ void FocusManager::focusFirstIn(Node& scope) {
     Node* chosen = firstIn(scope, isField);
     if (Node* preferred = chosen ? nullptr : firstIn(scope, isDefault))
         chosen = firstIn(*preferred, isStop);
-    if (Node* any = chosen ? chosen : firstIn(scope, isStop))
+    if (Node* any = chosen ? chosen : firstIn(scope, isStop)) {
         setFocus(any);
+        any->ensureVisible();
+    }
 }
 
 void FocusManager::focusFirstControlIn(Node& scope) {
@@ -183,6 +194,11 @@ void FocusManager::focusFirstControlIn(Node& scope) {
     if (!isThere)
         setFocus(chosen);
     chosen->ensureVisible();
+}
+
+void FocusManager::notePointerPressed() {
+    m_keyedLast = false;
+    setShowsFocus(false);
 }
 
 void FocusManager::setShowsFocus(bool shows) {
@@ -227,6 +243,7 @@ void FocusManager::noteKey(const QKeyEvent& event) {
             m_held.erase(held);
         }
     } else if (!event.isAutoRepeat()) {
+        m_keyedLast = true;
         // Such a pair shares its time. When the press comes too late to be seen with the
         // release, which happens while the window is busy, Qt does not mark them.
         const bool repeats = m_released.key == event.key() && m_released.time != 0 &&
@@ -244,14 +261,48 @@ bool FocusManager::isHeldSince(const QKeyEvent& event, const Arrival& arrival) c
     return held != m_held.end() && held->second <= arrival.keyPresses;
 }
 
+FocusManager::Identity FocusManager::identityOf(Node& node) {
+    // A hosted editor is known by its widget's name, as screen readers know it.
+    if (const QWidget* hosted = node.hostedWidget())
+        return {Role::textField, hosted->accessibleName()};
+    const std::optional<Accessibility> own = node.accessibility();
+    return {own ? std::optional(own->role) : std::nullopt, accessibleName(node)};
+}
+
+void FocusManager::noteLeaving(Node& node) {
+    if (&node == m_focused)
+        m_left = identityOf(node);
+}
+
 void FocusManager::dropUnreachableFocus() {
     if (m_chain.empty() || (m_focused && m_focused->isReachable() && m_focused->isFocusable()))
         return;
-    // The nearest one around that can hold the focus inherits it, so that its keys go on working.
+    const std::optional<Identity> left = m_focused ? std::nullopt : std::exchange(m_left, {});
+    const auto isSame = [&left](Node& node) { return isStop(node) && identityOf(node) == *left; };
+    // From the innermost node around it that is left, outwards within its page: the same
+    // control built anew there takes the focus, else the nearest one around that can hold it
+    // inherits it, so that its keys go on working.
+    for (const QPointer<Node>& around : m_chain | std::views::drop(1)) {
+        if (!around || !around->isReachable())
+            continue;
+        if (Node* same = left ? firstIn(*around, isSame) : nullptr) {
+            setFocus(same);
+            return same->ensureVisible({}, false);
+        }
+        if (around->isFocusable())
+            return setFocus(around);
+        if (around->arrival())
+            break;
+    }
     const auto heir = std::ranges::find_if(m_chain, [](const QPointer<Node>& node) {
         return node && node->isFocusable() && node->isReachable();
     });
     setFocus(heir != m_chain.end() ? heir->data() : nullptr);
+}
+
+void FocusManager::windowResized() {
+    if (m_focused)
+        m_focused->ensureVisible({}, false);
 }
 
 void FocusMemory::setActive(Node& scope, bool active) {

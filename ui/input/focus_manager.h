@@ -16,10 +16,10 @@ public:
     void setFocus(Node* node);
     /// Goes to the next or previous control, as Tab does.
     void moveFocus(bool forward);
-    /// Focuses `node` once it has been laid out.
+    /// Focuses `node` once it has been laid out, and brings it into view clear of covers.
     void autofocus(Node& node);
     /// Focuses what a dialog opens with, unless the focus is in `scope` already: its first
-    /// field, else its `DefaultFocus`, else its first control.
+    /// field, else its `DefaultFocus`, else its first control; and brings it into view.
     void focusFirstIn(Node& scope);
     /// Focuses the first control in `scope`, as for a page, unless the focus is there already,
     /// and brings the focused control into view.
@@ -29,13 +29,25 @@ public:
     /// picker or dialog that it has opened gives the focus to it when it closes.
     Node* lastClicked() const { return m_lastClicked; }
     void noteClicked(Node& node) { m_lastClicked = &node; }
+    /// A button of the pointer has gone down: the pointer, not the keyboard, is in use now.
+    void notePointerPressed();
+    /// Whether the latest input was a key, also one typed into a field: a page or dialog that
+    /// opens now has been opened by the keyboard.
+    bool isKeyboardInUse() const { return m_showsFocus || m_keyedLast; }
 
     /// Focus rings show only while the keyboard, rather than the pointer, is in use.
     bool showsFocus() const { return m_showsFocus; }
     void setShowsFocus(bool shows);
 
     bool handleKey(const QKeyEvent& event);
+    /// After a layout: where the focused node has gone, the same control built anew in its
+    /// place takes the focus, as when a narrower window sets fields below each other; else the
+    /// nearest node around it that can hold it.
     void dropUnreachableFocus();
+    /// For a node that leaves the tree: if it has the focus, remembers which control it was.
+    void noteLeaving(Node& node);
+    /// The window has a new size: brings the focus back into view, clear of covers.
+    void windowResized();
 
     /// Sees every key that goes down or up in the window, a field's too, so as to know since
     /// when each is held.
@@ -62,8 +74,19 @@ private:
     bool buildBetween(const Tour& tour, std::ptrdiff_t from, std::ptrdiff_t to, bool forward,
                       quint64 move);
 
+    /// What a control is known by, to find it again when it has been built anew.
+    struct Identity {
+        std::optional<Role> role;
+        QString name;
+        bool operator==(const Identity&) const = default;
+    };
+    static Identity identityOf(Node& node);
+
     RootWidget& m_root;
     QPointer<Node> m_focused;
+    /// The focused control that has left the tree, until the next layout.
+    std::optional<Identity> m_left;
+    bool m_keyedLast = false;
     QPointer<Node> m_lastClicked;
     /// The focused node and all above it; what is left of them when that node is removed.
     std::vector<QPointer<Node>> m_chain;

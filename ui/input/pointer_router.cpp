@@ -59,7 +59,7 @@ void PointerRouter::press(const QMouseEvent& event) {
     cancelAllBut(nullptr);
     m_root.frames().flush();
     hideTooltip();
-    m_root.focus().setShowsFocus(false);
+    m_root.focus().notePointerPressed();
     m_samples.clear();
     m_pointer = {.windowPosition = event.position(),
                  .button = event.button(),

@@ -93,8 +93,9 @@ class RouteNode : public NodeOf<RouteLayer> {
 
     void enter(Phase phase, std::optional<Phase> before) {
         // A page that the keyboard has opened is used by the keyboard, which needs a place to
-        // start from on it; one that a click has opened is left alone.
-        if (!before && (settings().barrier.isValid() || root().focus().showsFocus()))
+        // start from on it, and to see it; one that a click has opened is left alone. Enter in a
+        // field opens by the keyboard too, though the field has kept its keys to itself.
+        if (!before && (settings().barrier.isValid() || root().focus().isKeyboardInUse()))
             focusFirstControl();
         m_progress.setDuration(settings().duration);
         if (phase == Phase::open) {
@@ -113,6 +114,8 @@ class RouteNode : public NodeOf<RouteLayer> {
     /// which time an `autofocus` has had its say.
     void focusFirstControl() {
         const bool isPage = !settings().barrier.isValid();
+        if (root().focus().isKeyboardInUse())
+            root().focus().setShowsFocus(true);
         afterLayout([this, isPage] {
             afterLayout([this, isPage] {
                 if (isPage)

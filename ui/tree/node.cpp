@@ -89,6 +89,8 @@ void Node::guarded(const Callback& building) {
 }
 
 void Node::unmount() {
+    // Before its children go: they name it.
+    m_root->focus().noteLeaving(*this);
     for (const NodePtr& child : m_children)
         child->unmount();
     m_children.clear();

@@ -134,6 +134,8 @@ bool RootWidget::event(QEvent* event) {
         measureWindow();
         m_frames.schedule();
         m_frames.flush();
+        if (event->type() == QEvent::Resize)
+            m_focus.windowResized();
         break;
     default:
         if (m_pointer->handle(*event))

@@ -201,6 +201,18 @@ TEST_F(ExamComputerJourney, OpensTheSettingsQuestionsOnTheSafeChoice) {
     EXPECT_NE(Profile::current().secrets["exam_code"], "");
 }
 
+TEST_F(ExamComputerJourney, TheSettingsOpenedByEnterInThePasswordFieldTakeTheKeyboard) {
+    app.startPaired().tap("Einstellungen");
+    givePassword();
+    app.waitFor("Prüfungsmodus deaktivieren");
+    const Node* focused = app.root().focus().focused();
+    ASSERT_NE(focused, nullptr) << "the keyboard has nowhere to go";
+    EXPECT_EQ(focused->visibleRectInWindow(), focused->rectInWindow());
+    EXPECT_TRUE(app.root().focus().showsFocus());
+    // Tab goes on from there through the page.
+    EXPECT_NE(app.press(Qt::Key_Tab).focusedName(), "");
+}
+
 TEST_F(ExamComputerJourney, EndsTheProgramAfterDeactivating) {
     app.startPaired().tap("Einstellungen");
     givePassword();

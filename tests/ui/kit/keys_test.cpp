@@ -96,48 +96,132 @@ TEST_F(Keys, AControlThatCommitsTakesKeysOnlyAMomentAfterItsPageCameToTheFront) 
     }
 }
 
-TEST_F(Keys, APageOpenedByTheKeyboardFocusesItsFirstControl) {
-    const Element settings = Builder{[](Context& context) {
-        return Column{button("Design", [&context] {
-            context.navigator().push(Column{Text{"Seite"}, button("Hell"), button("Dunkel")});
-        })};
+/// How a page is opened in the tests below: by Tab and Enter, by Enter in a field, or by a click.
+enum class Opening { keyboard, fieldEnter, click };
+
+/// A button "Weiter" and a field "Code" whose Enter does the same, which is to push `page`.
+Element opener(Element page) {
+    return Builder{[page](Context& context) {
+        const auto open = [&context, page] { context.navigator().push(page); };
+        return Column{button("Weiter", open),
+                      Hosted{.create = [] { return new QLineEdit; },
+                             .configure =
+                                 [open](QWidget& widget) {
+                                     widget.setAccessibleName("Code");
+                                     auto& line = static_cast<QLineEdit&>(widget);
+                                     QObject::disconnect(&line, &QLineEdit::returnPressed, nullptr,
+                                                         nullptr);
+                                     QObject::connect(&line, &QLineEdit::returnPressed, open);
+                                 }}};
     }};
-    for (const bool byKeyboard : {true, false}) {
-        SCOPED_TRACE(byKeyboard ? "keyboard" : "click");
-        Stage stage(settings);
-        if (byKeyboard)
-            stage.press(Qt::Key_Tab).press(Qt::Key_Return);
-        else
-            stage.tap("Design");
+}
+
+void open(Stage& stage, Opening opening) {
+    if (opening == Opening::keyboard)
+        stage.press(Qt::Key_Tab).press(Qt::Key_Return);
+    else if (opening == Opening::fieldEnter)
+        stage.tap("Code").type("A").press(Qt::Key_Return);
+    else
+        stage.tap("Weiter");
+}
+
+const struct {
+    const char* name;
+    Opening opening;
+    bool byKeyboard;
+} kOpenings[]{
+    {"Tab and Enter", Opening::keyboard, true},
+    {"Enter in a field", Opening::fieldEnter, true},
+    {"a click", Opening::click, false},
+};
+
+TEST_F(Keys, APageOpenedByTheKeyboardFocusesItsFirstControl) {
+    for (const auto& [name, opening, byKeyboard] : kOpenings) {
+        SCOPED_TRACE(name);
+        Stage stage(opener(Column{Text{"Seite"}, button("Hell"), button("Dunkel")}));
+        open(stage, opening);
         EXPECT_EQ(stage.waitFor("Seite").focusedName(), byKeyboard ? "Hell" : "");
+        // The keyboard needs to see where its next key goes.
+        EXPECT_EQ(stage.root().focus().showsFocus(), byKeyboard);
         EXPECT_EQ(stage.press(Qt::Key_Tab).focusedName(), byKeyboard ? "Dunkel" : "Hell");
     }
 }
 
-TEST_F(Keys, APageOpenedByTheKeyboardShowsTheControlThatAskedForTheFocus) {
+TEST_F(Keys, APageShowsTheControlThatAskedForTheFocusHoweverItWasOpened) {
     // Like the confirmation of a ticket in a small window: its button lies below the fold.
-    const Element start = Builder{[](Context& context) {
-        return Column{button("Weiter", [&context] {
-            context.navigator().push(
-                ScrollView{.child = Column{block("Gruß", {}, 500),
-                                           Pressable{.onTap = [] {},
-                                                     .autofocus = true,
-                                                     .child = Padding{8, Text{"Ja"}}}}});
-        })};
-    }};
-    for (const bool byKeyboard : {true, false}) {
-        SCOPED_TRACE(byKeyboard ? "keyboard" : "click");
-        Stage stage(start, {400, 350});
-        if (byKeyboard)
-            stage.press(Qt::Key_Tab).press(Qt::Key_Return);
-        else
-            stage.tap("Weiter");
+    const Element page = ScrollView{
+        .child =
+            Column{block("Gruß", {}, 500),
+                   Pressable{.onTap = [] {}, .autofocus = true, .child = Padding{8, Text{"Ja"}}}}};
+    for (const auto& [name, opening, byKeyboard] : kOpenings) {
+        SCOPED_TRACE(name);
+        Stage stage(opener(page), {400, 350});
+        open(stage, opening);
         stage.waitFor("Gruß").settle();
         EXPECT_EQ(stage.focusedName(), "Ja");
-        // Only the keyboard needs to see it; a click leaves the page at its start.
-        EXPECT_EQ(stage.rectOf("Gruß").top() < 0, byKeyboard);
-        if (byKeyboard)
-            EXPECT_LE(stage.rectOf("Ja").bottom(), 350);
+        // Wherever the focus went, the next Enter acts on it: it must be seen.
+        EXPECT_LT(stage.rectOf("Gruß").top(), 0);
+        EXPECT_LE(stage.rectOf("Ja").bottom(), 350);
+        EXPECT_EQ(stage.root().focus().showsFocus(), byKeyboard);
+    }
+}
+
+TEST_F(Keys, ADialogShowsWhatItOpensWith) {
+    // Its field or default button lies below the fold of a dialog in a small window.
+    const Element below = block("Hinweis", {}, 500);
+    const struct {
+        const char* name;
+        Element content;
+        QString focused;
+    } cases[]{
+        {"a field", Column{below, field("Passwort")}, "Passwort"},
+        {"a default button", Column{below, button("Nein"), DefaultFocus{button("Ja")}}, "Ja"},
+        {"a first control", Column{below, button("Nein"), button("Ja")}, "Nein"},
+    };
+    for (const auto& tried : cases) {
+        SCOPED_TRACE(tried.name);
+        Stage stage(Text{"home"}, {400, 350});
+        showDialog(
+            stage.context(),
+            Center{SizedBox{300, 300,
+                            Box{.color = Qt::white, .child = ScrollView{.child = tried.content}}}});
+        stage.settle();
+        EXPECT_EQ(stage.focusedName(), tried.focused);
+        const Node* focused = stage.root().focus().focused();
+        ASSERT_NE(focused, nullptr);
+        EXPECT_EQ(focused->visibleRectInWindow(), focused->rectInWindow());
+    }
+}
+
+TEST_F(Keys, TheFocusSurvivesAResizeAndStaysInView) {
+    // Side by side in a wide window, one below the other in a narrow one, after a tall block:
+    // a resize builds the controls anew, and moves them out of view.
+    const auto fields = [](const Constraints& room) -> Element {
+        const Elements controls{field("Start"), field("Ende"), button("Auto")};
+        if (room.maxWidth < 600)
+            return Column{controls};
+        return Row{
+            {.cross = Cross::start}, Expanded{controls[0]}, Expanded{controls[1]}, controls[2]};
+    };
+    const Element page = ScrollView{.child = Column{block("Karte", {}, 300), LayoutBuilder{fields},
+                                                    block("Ende der Seite", {}, 600)}};
+    for (const QString& control : {"Start", "Ende", "Auto"}) {
+        SCOPED_TRACE(control.toStdString());
+        Stage stage(page, {1280, 720});
+        stage.tap(control);
+        ASSERT_EQ(stage.focusedName(), control);
+        for (const QSize size : {QSize(400, 350), QSize(1280, 720), QSize(400, 280)}) {
+            stage.resize(size.width(), size.height());
+            EXPECT_EQ(stage.focusedName(), control) << size.width();
+            const Node* focused = stage.root().focus().focused();
+            ASSERT_NE(focused, nullptr);
+            EXPECT_EQ(focused->visibleRectInWindow(), focused->rectInWindow()) << size.width();
+        }
+        // And the keys go on to it.
+        if (control != "Auto") {
+            stage.type("7");
+            EXPECT_EQ(stage.control(control).value, "7");
+        }
     }
 }
 
