@@ -12,13 +12,16 @@ Field rootField(const RecordType& type) {
     return {.key = type.name, .record = &type};
 }
 
-bool holdsAnyKeyOf(const JsonView& object, const RecordType& type) {
+/// Whether the object has keys and none of them is one of the record's.
+bool holdsOnlyStrangeKeys(const JsonView& object, const RecordType& type) {
+    bool hasKeys = false;
     bool holds = false;
     object.forEachMember([&](std::string_view key, const JsonView&) {
+        hasKeys = true;
         holds = holds || std::ranges::any_of(
                              type.fields, [key](const Field& field) { return field.key == key; });
     });
-    return holds;
+    return hasKeys && !holds;
 }
 
 AnyRef readRecord(const JsonView& root, const RecordType& type) {
@@ -37,8 +40,10 @@ AnyRef decodeRecord(const RecordType& type, QByteArrayView json) {
 AnyRef decodeAnswer(const RecordType& type, QByteArrayView json) {
     const JsonDocument document(json, type.name);
     const JsonView& root = document.root();
-    // A record without keys is recognised by nothing, and so by any object.
-    if (root.kind() == JsonView::Kind::object && !type.fields.empty() && !holdsAnyKeyOf(root, type))
+    // `{}` is the empty record, as a backend that leaves out empty fields sends it; a record
+    // without keys is recognised by nothing, and so by any object.
+    if (root.kind() == JsonView::Kind::object && !type.fields.empty() &&
+        holdsOnlyStrangeKeys(root, type))
         throw DecodeError(std::string(type.name) + ": the object holds none of the record's keys");
     return readRecord(root, type);
 }

@@ -26,8 +26,9 @@ Ref<T> decodeRecord(QByteArrayView json) {
     return Ref<T>::adopt(decodeRecord(T::recordType, json));
 }
 
-/// The record in a whole answer of the backend. An object that holds none of the record's keys,
-/// such as `{"error": "…"}`, is something else and fails; records inside it keep the rules above.
+/// The record in a whole answer of the backend. `{}` is the empty record, whose fields take their
+/// defaults; an object with keys, none of them the record's, such as `{"error": "…"}`, is
+/// something else and fails. Records inside it keep the rules above.
 template <RecordStruct T>
 Ref<T> decodeAnswer(QByteArrayView json) {
     return Ref<T>::adopt(decodeAnswer(T::recordType, json));

@@ -46,8 +46,8 @@ public:
     /// only if it lies below a base URL, and is never answered from the cache.
     Task<QByteArray> getBinary(QString path, Query query = {});
 
-    /// Throws `DecodeError`, also for an object that holds none of the record's keys, such as an
-    /// error. A list may also be given as null or as no body at all.
+    /// Throws `DecodeError`, also for an object with keys, none of them the record's, such as an
+    /// error; `{}` is the empty record. A list may also be given as null or as no body at all.
     template <class T>
     static T parser(const QByteArray& body) {
         using Record = typename T::Record;

@@ -41,6 +41,9 @@ enum class Offline {
     persistent,
     /// Neither cached nor queued.
     never,
+    /// A read whose answer is filed as with `supported`, though the cache never stands in for it:
+    /// for a load that has to learn what the backend holds now.
+    fresh,
 };
 
 /// A request on its way through the interceptors.

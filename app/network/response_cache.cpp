@@ -74,7 +74,8 @@ Task<HttpResponse> ResponseCache::read(HttpRequest request, Next next) {
             file();
         co_return response;
     } catch (const HttpFailure& failure) {
-        if (isRefusal(failure) || generation != m_session.generation())
+        if (isRefusal(failure) || generation != m_session.generation() ||
+            request.offline == Offline::fresh)
             throw;
         const std::optional<QByteArray> body = find(key);
         if (!body)

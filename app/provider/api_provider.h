@@ -150,7 +150,8 @@ public:
     Task<> deleteV2StudentNotificationTopicSubscription(QString topic);
 
     // The logbook. A signature is the bytes of a picture. After a save that got no answer, the
-    // logbook is loaded again as soon as the backend answers anything.
+    // logbook is loaded again, by itself and as soon as the backend answers anything, until the
+    // backend has told what it holds.
     using Signature = std::optional<QByteArray>;
     Task<Ref<V2Logbook>> getV2StudentLogbook();
     /// Calls that share a `requestId` create one drive, and all get the first answer. So do calls
@@ -217,6 +218,11 @@ private:
         Ref<V2Logbook> logbook;
         /// A save of the logbook got no answer, so the backend may hold what the store lacks.
         bool logbookInDoubt = false;
+        bool reloadingLogbook = false;
+        /// The reloads in doubt in a row that got no answer, which lengthen the wait for the next.
+        int unansweredReloads = 0;
+        /// The next reload in doubt, if nothing brings it on sooner.
+        Timer logbookReload;
         UnansweredCreations unansweredCreations;
         /// For a caller's request id, those of earlier tries under which the store sent its record.
         QMultiHash<QByteArray, QByteArray> creationRequestIds;
@@ -250,8 +256,15 @@ private:
     /// Puts the logbook in doubt when `save` gets no answer.
     template <class T>
     Task<T> savingLogbook(Task<T> save);
+    /// The backend may hold more than the store: a reload follows, see `planLogbookReload`.
+    void doubtLogbook();
+    /// While in doubt, the logbook loads again by itself: after 5 s, then twice as long after each
+    /// reload that gets no answer, up to 5 minutes. The backend's answer to anything and a network
+    /// that the computer joins bring it on at once.
+    void planLogbookReload();
     void reloadLogbookInDoubt();
     /// Loads the logbook, which stays in doubt unless the backend gives it or refuses it for good.
+    /// The response cache cannot stand in for it, since it knows only what the store knew.
     Task<> reloadLogbook();
 
     ApiProviderHooks m_hooks;

@@ -2,6 +2,7 @@
 
 #include "app/models/list.h"
 #include "app/models/records/fwd.h"
+#include "app/network/http_message.h"
 #include "core/notifier.h"
 #include "core/task.h"
 
@@ -86,7 +87,7 @@ public:
     Task<Ref<V2EventLogEntry>> getV2StudentEventLogEntryLastOccurrence(const QString& type);
 
     // The logbook. `ApiProvider` builds the forms.
-    Task<Ref<V2Logbook>> getV2StudentLogbook();
+    Task<Ref<V2Logbook>> getV2StudentLogbook(Offline offline = Offline::supported);
     Task<Ref<V2LogbookEntry>> postV2StudentLogbookEntry(const MultipartBody& form,
                                                         const QByteArray& requestId = {});
     Task<Ref<V2LogbookEntry>> patchV2StudentLogbookEntry(const QString& id,

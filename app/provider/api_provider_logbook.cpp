@@ -16,6 +16,10 @@ constexpr char kDrives[] = "drives";
 constexpr char kCars[] = "cars";
 constexpr char kCompanions[] = "companions";
 
+// The waits before the reloads in doubt.
+constexpr Milliseconds kFirstReloadWait = 5s;
+constexpr Milliseconds kLongestReloadWait = 5min;
+
 template <class T>
 List<T> without(const List<T>& records, const QString& id) {
     return records.where([&](const Ref<T>& record) { return record->id != id; });
@@ -107,28 +111,58 @@ Task<T> ApiProvider::savingLogbook(Task<T> save) {
         co_return co_await save;
     } catch (const HttpFailure& failure) {
         if (!failure.response() && generation == sessionGeneration())
-            m_person.logbookInDoubt = true;
+            doubtLogbook();
         throw;
     }
 }
 
+void ApiProvider::doubtLogbook() {
+    m_person.logbookInDoubt = true;
+    planLogbookReload();
+}
+
+void ApiProvider::planLogbookReload() {
+    if (m_person.logbookReload.isActive() || m_person.reloadingLogbook)
+        return;
+    const Milliseconds wait = std::min<Milliseconds>(
+        kFirstReloadWait * (1 << std::min(m_person.unansweredReloads, 6)), kLongestReloadWait);
+    m_person.logbookReload = Clock::current().after(wait, [this] { reloadLogbookInDoubt(); });
+}
+
 void ApiProvider::reloadLogbookInDoubt() {
+    // One reload at a time: the answer to one that is under way comes before any later.
+    if (m_person.reloadingLogbook || !std::exchange(m_person.logbookInDoubt, false))
+        return;
+    m_person.logbookReload.cancel();
     // Any failure is only logged.
-    if (std::exchange(m_person.logbookInDoubt, false))
-        launch(reloadLogbook());
+    launch(reloadLogbook());
 }
 
 Task<> ApiProvider::reloadLogbook() {
     const int generation = sessionGeneration();
+    m_person.reloadingLogbook = true;
+    std::exception_ptr failed;
+    bool answered = true;
     try {
-        co_await getV2StudentLogbook();
+        co_await fetchNotifyListeners(ApiProviderBase::getV2StudentLogbook(Offline::fresh),
+                                      &PersonalData::logbook);
     } catch (const HttpFailure& failure) {
-        // A busy backend (503 while it starts, say) has not told what it holds, so the next
-        // answer to anything tries again, as after a reload without an answer.
-        if ((!failure.response() || isDeferral(failure)) && generation == sessionGeneration())
-            m_person.logbookInDoubt = true;
-        throw;
+        // A busy backend (503 while it starts, say) has not told what it holds either.
+        answered = failure.response() && !isDeferral(failure);
+        failed = std::current_exception();
+    } catch (...) {
+        failed = std::current_exception();
     }
+    if (generation == sessionGeneration()) {
+        m_person.reloadingLogbook = false;
+        m_person.unansweredReloads = answered ? 0 : m_person.unansweredReloads + 1;
+        m_person.logbookInDoubt = m_person.logbookInDoubt || !answered;
+        // Also after a save that went without an answer while this reload was under way.
+        if (m_person.logbookInDoubt)
+            planLogbookReload();
+    }
+    if (failed)
+        std::rethrow_exception(failed);
 }
 
 Task<Ref<V2Logbook>> ApiProvider::getV2StudentLogbook() {

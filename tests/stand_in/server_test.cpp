@@ -130,6 +130,21 @@ TEST_F(StandInServer, StopsARequestWithEachKindOfFault) {
     EXPECT_EQ(postEvent(), 200);
 }
 
+TEST_F(StandInServer, AnswersWithTheBodyThatAControlRequestGives) {
+    backend.control("faults", {{"request", "GET user"}, {"body", QJsonObject()}, {"times", 1}});
+    backend.control("faults",
+                    {{"request", "GET user"}, {"body", 7}, {"status", 418}, {"times", 1}});
+    QNetworkReply* empty = network.get(requestFor("user"));
+    EXPECT_EQ(statusOf(empty), 200);
+    EXPECT_EQ(empty->readAll(), "{}");
+    QNetworkReply* teapot = network.get(requestFor("user"));
+    EXPECT_EQ(statusOf(teapot), 418);
+    EXPECT_EQ(teapot->readAll(), "7");
+    EXPECT_THAT(backend.applied("GET user"), SizeIs(0));
+    EXPECT_EQ(get("user"), 200);
+    EXPECT_THAT(backend.applied("GET user"), SizeIs(1));
+}
+
 TEST_F(StandInServer, DelaysAnAnswerOnTheClock) {
     backend.inject("GET user", {.delay = 20s});
     QNetworkReply* reply = network.get(requestFor("user"));

@@ -30,11 +30,7 @@ InputFormatter InputFormatters::digitsOnly() {
 }
 
 InputFormatter InputFormatters::decimalNumber() {
-    return [digits = allow("[0-9,.]")](const TextEditing& edited, const TextEditing& previous) {
-        TextEditing kept = digits(edited, previous);
-        const auto separators = kept.text.count(',') + kept.text.count('.');
-        return separators > 1 ? previous : kept;
-    };
+    return allow("[0-9,.]");
 }
 
 InputFormatter InputFormatters::upperCase() {

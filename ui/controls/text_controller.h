@@ -40,8 +40,8 @@ namespace InputFormatters {
 /// Keeps only what matches the regular expression, as in `allow("[0-9,.]")`.
 InputFormatter allow(const QString& pattern);
 InputFormatter digitsOnly();
-/// Digits with at most one decimal comma or point; an edit that would add a second is refused, as
-/// guessing which one was meant could make a number a thousand times larger.
+/// Digits with decimal commas and points, which may also group thousands ("1.000,5"). The reader
+/// of the number tells by the language which is which, and says when the text reads as none.
 InputFormatter decimalNumber();
 InputFormatter upperCase();
 } // namespace InputFormatters

@@ -4,8 +4,8 @@
 
 namespace quarn {
 
-Task<Ref<V2Logbook>> ApiProviderBase::getV2StudentLogbook() {
-    return Call(parser(), "GET", "v2/student/logbook");
+Task<Ref<V2Logbook>> ApiProviderBase::getV2StudentLogbook(Offline offline) {
+    return Call(parser(), "GET", "v2/student/logbook").offline(offline);
 }
 
 Task<Ref<V2LogbookEntry>> ApiProviderBase::postV2StudentLogbookEntry(const MultipartBody& form,

@@ -9,6 +9,7 @@
 #include "app/widgets/external_links.h"
 #include "app/widgets/map/map_camera.h"
 #include "core/manual_clock.h"
+#include "intl_extractor/intl_localizations.h"
 
 namespace quarn {
 namespace {
@@ -73,6 +74,55 @@ TEST(KilometerFields, NameWhatIsWrong) {
         fields.controller(field).setText(text);
         EXPECT_EQ(fields.error(field), error) << text.toStdString();
     }
+}
+
+TEST(KilometerFields, ReadAReadingAsTheChosenLanguageWritesIt) {
+    struct Case {
+        const char* language;
+        std::vector<std::pair<KilometerField, QString>> edits;
+        QString expected;
+        QString startError;
+    };
+    const Case cases[] = {
+        {"de", {{start, "1.000"}, {distance, "1.000"}}, "1.000+1.000=2000", ""},
+        {"de", {{start, "1.000"}, {distance, "10"}}, "1.000+10=1010", ""},
+        {"de", {{start, "86.000"}, {distance, "10"}}, "86.000+10=86010", ""},
+        {"de", {{start, "1.000,5"}, {end, "1.100"}}, "1.000,5+100=1.100", ""},
+        {"de", {{start, "212.5"}, {distance, "10"}}, "212.5+10=223", ""},
+        {"hr", {{start, "85.561"}, {distance, "12"}}, "85.561+12=85573", ""},
+        {"sl", {{start, "85.561"}, {distance, "12"}}, "85.561+12=85573", ""},
+        {"en", {{start, "1,000.5"}, {distance, "10"}}, "1,000.5+10=1011", ""},
+        {"en", {{start, "85.561"}, {distance, "12"}}, "85.561+12=98", ""},
+        {"en", {{start, "212,5"}, {distance, "10"}}, "212,5+10=223", ""},
+        // Never another number: the field says that it reads as none, and nothing follows from it.
+        {"de", {{start, "1,000.5"}, {distance, "10"}}, "1,000.5+10=", "Keine gültige Zahl"},
+        {"en", {{start, "1.000,5"}, {distance, "10"}}, "1.000,5+10=", "Not a valid number"},
+        {"de", {{distance, "10"}, {start, "1.0000"}}, "1.0000+10=", "Keine gültige Zahl"},
+    };
+    for (const Case& given : cases) {
+        IntlLocalizations::setLocale(given.language);
+        KilometerFields fields;
+        for (const auto& [field, text] : given.edits)
+            fields.edit(field, text);
+        EXPECT_EQ(fields.text(start) + '+' + fields.text(distance) + '=' + fields.text(end),
+                  given.expected)
+            << given.language;
+        EXPECT_EQ(fields.error(start), given.startError)
+            << given.language << ' ' << given.expected.toStdString();
+    }
+    IntlLocalizations::setLocale("de");
+}
+
+TEST(KilometerFields, FillInAStoredReadingAsTheChosenLanguageWritesIt) {
+    for (const auto& [language, written] : {std::pair{"de", "85561,125"}, {"en", "85561.125"}}) {
+        IntlLocalizations::setLocale(language);
+        KilometerFields fields;
+        fields.prefill(85561.125, 85600);
+        EXPECT_EQ(fields.text(start), written);
+        EXPECT_EQ(fields.value(start), 85561.125) << language;
+        EXPECT_EQ(fields.text(distance), "39");
+    }
+    IntlLocalizations::setLocale("de");
 }
 
 class Drives : public testing::Test {

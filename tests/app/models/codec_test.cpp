@@ -191,29 +191,59 @@ TEST(Codec, NullServesAsAListButNotAsARecord) {
     EXPECT_THROW(decodeRecord<V2Language>("null"), DecodeError);
 }
 
+/// A whole answer of the backend as that type, written back, or the failure's message.
+std::string answered(const char* typeName, const QByteArray& json) {
+    const RecordType& type = *findRecordType(typeName);
+    try {
+        const AnyRef record = decodeAnswer(type, json);
+        return encodeRecord(type, record.storage().get()).toStdString();
+    } catch (const DecodeError& failure) {
+        return failure.what();
+    }
+}
+
 TEST(Codec, AnAnswerThatHoldsNoneOfItsRecordsKeysIsNoRecord) {
-    const auto answered = [](const char* json) {
-        try {
-            return std::to_string(decodeAnswer<V2QuestionProgress>(json)->questionAnswers.size());
-        } catch (const DecodeError& failure) {
-            return std::string(failure.what());
-        }
-    };
+    const ManualClock clock; // for the dates that default to now
+    const auto progress = [](const char* json) { return answered("V2QuestionProgress", json); };
     const std::string none = "V2QuestionProgress: the object holds none of the record's keys";
     const std::pair<const char*, std::string> cases[] = {
         {R"({"error": "Datenbank nicht erreichbar"})", none},
-        {"{}", none},
-        {R"({"error": "x", "progress_resets": null})", "0"},
+        {R"({"error": "x", "progress_resets": null})",
+         R"({"question_answers":[],"progress_resets":[]})"},
         // Records inside keep their rules: any object serves there.
-        {R"({"question_answers": [{}, {"error": "x"}]})", "2"},
+        {R"({"question_answers": [{}, {"error": "x"}]})",
+         progress(R"({"question_answers": [{}, {}]})")},
         {R"({"question_answers": {}})", "V2QuestionProgress.question_answers: expected an array"},
     };
     for (const auto& [json, expected] : cases)
-        EXPECT_EQ(answered(json), expected) << json;
+        EXPECT_EQ(progress(json), expected) << json;
 
-    EXPECT_NO_THROW(decodeAnswer<entity::Feature>(R"({"edges": {}})"));
     // What is not an answer, such as a file of the program, keeps the lenience.
     EXPECT_NO_THROW(decodeRecord<V2QuestionProgress>(R"({"error": "x"})"));
+}
+
+TEST(Codec, AnEmptyAnswerIsTheEmptyRecord) {
+    const ManualClock clock; // for the dates that default to now
+    // The empty record: what the record's rules make of no keys at all.
+    const auto empty = [](const char* type) {
+        const RecordType& record = *findRecordType(type);
+        return encodeRecord(record, decodeRecord(record, "{}").storage().get()).toStdString();
+    };
+    const std::tuple<const char*, const char*, std::string> cases[] = {
+        {"V2QuestionProgress", "{}", R"({"question_answers":[],"progress_resets":[]})"},
+        {"V2QuestionProgress", " { } ", R"({"question_answers":[],"progress_resets":[]})"},
+        {"V2StudentEducation", "{}", empty("V2StudentEducation")},
+        {"V2StudentEducation", R"({"message": "x"})",
+         "V2StudentEducation: the object holds none of the record's keys"},
+        {"Feature", "{}", empty("Feature")},
+        {"Feature", R"({"edges": {}})", answered("Feature", R"({"id": 0, "edges": {}})")},
+        {"Feature", R"({"status": 500})", "Feature: the object holds none of the record's keys"},
+        // A nested record that the rules require is still missing from an empty answer.
+        {"V2Logbook", "{}", "V2Logbook.edit_locked_entries: expected an object"},
+    };
+    for (const auto& [type, json, expected] : cases)
+        EXPECT_EQ(answered(type, json), expected) << type << ' ' << json;
+    EXPECT_THAT(empty("Feature"), HasSubstr(R"("edges":{)"));
 }
 
 TEST(Codec, BoundsTheNesting) {

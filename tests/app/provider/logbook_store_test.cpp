@@ -1,4 +1,5 @@
 #include "app/models/records/logbook.h"
+#include "app/network/http_client.h"
 #include "tests/support/backend/backend_test.h"
 
 #include <QBuffer>
@@ -44,6 +45,22 @@ protected:
         server.server().route("* v2/student/logbook/{kind}/{id}", Access::learner, echo);
         signIn();
         logbook = await(api->getV2StudentLogbook());
+    }
+
+    /// Lets the clock run for `seconds`, a second at a time, and gives the second of each reload.
+    std::vector<int> reloadsWithin(int seconds) {
+        std::vector<int> reloads;
+        qsizetype received = server.received("GET v2/student/logbook").size();
+        for (int second = 1; second <= seconds; ++second) {
+            clock.advance(1s);
+            EXPECT_TRUE(waitUntil([&] { return backend->http().pendingRequests() == 0; }));
+            processEvents();
+            // Qt sends a request whose connection closes again a few times: that is one reload.
+            const qsizetype now = server.received("GET v2/student/logbook").size();
+            if (std::exchange(received, now) < now)
+                reloads.push_back(second);
+        }
+        return reloads;
     }
 
     Ref<V2Logbook> logbook;
@@ -139,6 +156,38 @@ TEST_F(LogbookStoreTest, ASaveWithoutAnswerReloadsTheLogbookOnceTheBackendAnswer
     await(api->getV2Languages());
     EXPECT_THAT(server.received("GET v2/student/logbook"), SizeIs(1))
         << "only a save without an answer puts the logbook in doubt, and one reload ends it";
+}
+
+TEST_F(LogbookStoreTest, ANewRecordSavedWithoutAnswerReloadsTheLogbookWhileNothingElseHappens) {
+    for (const auto& [create, send] : kNewRecords) {
+        server.loseReply(create);
+        failureOf(send(*api, "idle"));
+        server.heal();
+        EXPECT_THAT(reloadsWithin(60), ElementsAre(5)) << create;
+    }
+}
+
+TEST_F(LogbookStoreTest, AReloadInDoubtWaitsLongerAfterEachOneWithoutAnAnswerUntilOneHasIt) {
+    server.loseReply("PATCH *");
+    failureOf(api->patchV2StudentLogbookEntryWithSignatures("a", {.waypoints = {"Linz"}}, {}, {}));
+    server.heal();
+    // No answer at all: the cache holds the logbook as it was, and must not end the doubt.
+    server.drop("GET v2/student/logbook");
+    EXPECT_THAT(reloadsWithin(5), ElementsAre(5));
+    server.heal();
+    server.fail("GET v2/student/logbook", 503, 2);
+    EXPECT_THAT(reloadsWithin(600), ElementsAre(10, 30, 70))
+        << "5 s after the doubt, then 10, 20 and 40 s after the reloads without an answer, and "
+           "none after the one that has it";
+
+    // The waits stop growing at five minutes.
+    server.loseReply("PATCH *");
+    failureOf(api->patchV2StudentLogbookEntryWithSignatures("a", {.waypoints = {"Linz"}}, {}, {}));
+    server.heal();
+    server.fail("GET v2/student/logbook", 503);
+    const std::vector<int> capped = reloadsWithin(1600);
+    ASSERT_THAT(capped, SizeIs(Ge(3)));
+    EXPECT_EQ(capped.back() - capped[capped.size() - 2], 300);
 }
 
 TEST_F(LogbookStoreTest, TheSameNewRecordAfterAnUnansweredTryIsCreatedOnce) {

@@ -41,6 +41,15 @@ TEST_F(LearningJourney, AnAnswerMovesGaugeCompartmentsWorkloadAndChart) {
     app.tap("Ziele").tap("Gegebene Antworten").waitFor("6 richtig, 0 falsch und 6 insgesamt");
 }
 
+TEST_F(LearningJourney, ABackendThatLeavesOutEmptyFieldsStartsANewLearnerWithoutProgress) {
+    backend.reply("GET v2/student/question/progress", QJsonObject());
+    app.signIn(stand_in::account::newcomer).waitFor("0%").waitFor("Nie beantwortet");
+    app.waitForAnswers();
+    EXPECT_FALSE(app.sees("Server Fehler"));
+    EXPECT_EQ(app.api().questionCalculator().questionAnswersAmount(), 0);
+    backend.await("GET v2/student/question/progress");
+}
+
 TEST_F(LearningJourney, SearchesExpandsFiltersAndMarks) {
     app.signIn(stand_in::account::newcomer).tap("Frage suchen").waitFor("126 Fragen durchsuchen");
     app.tap("Filter ändern").tap("Schwere Fragen").tap("Mittlere Fragen").tap("Leichte Fragen");

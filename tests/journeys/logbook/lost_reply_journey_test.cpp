@@ -135,6 +135,15 @@ TEST_P(LostReplyJourney, TheReloadAfterTheBackendAnswersReachesTheListInView) {
     EXPECT_EQ(app.count(record().shown), 1);
 }
 
+TEST_P(LostReplyJourney, TheListShowsItWhileTheProgramIsIdle) {
+    saveWithoutAnswerAndLeave();
+    // Nothing else asks the backend: the logbook loads again by itself.
+    clock.advance(5s);
+    app.waitForAnswers().waitFor(record().shown);
+    EXPECT_EQ(app.count(record().shown), 1);
+    EXPECT_THAT(backend.applied(record().create), SizeIs(1));
+}
+
 TEST_P(LostReplyJourney, AReloadThatFindsTheBackendBusyIsSentAgainAtTheNextAnswer) {
     saveWithoutAnswerAndLeave();
     const qsizetype loads = backend.received("GET v2/student/logbook").size();

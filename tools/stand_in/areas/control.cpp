@@ -12,7 +12,9 @@ Response addFault(Server& server, const Request& request) {
                 .delay = std::chrono::milliseconds(wish["delay_ms"].toInt()),
                 .trickle = std::chrono::milliseconds(wish["trickle_ms"].toInt()),
                 .times = wish["times"].toInt(Fault::always)};
-    if (wish["status"].isDouble())
+    if (wish.toObject().contains("body"))
+        fault.response = Response(wish["body"], wish["status"].toInt(200));
+    else if (wish["status"].isDouble())
         fault.response = Response::error(wish["status"].toInt(), "Injected fault");
     server.faults().add(wish["request"].toString(), fault);
     return {};

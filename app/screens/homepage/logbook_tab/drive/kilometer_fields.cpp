@@ -1,8 +1,8 @@
 #include "app/screens/homepage/logbook_tab/drive/kilometer_fields.h"
 
 #include "app/screens/homepage/logbook_tab/logbook_look.h"
-#include "core/format.h"
 #include "intl_extractor/intl.h"
+#include "intl_extractor/number_marks.h"
 
 namespace quarn {
 
@@ -12,7 +12,7 @@ namespace {
 
 /// A stored reading as it is, so that saving the drive again sends it unchanged.
 QString readingText(double kilometers) {
-    return formatDecimal(kilometers, 3);
+    return writeTypedNumber(kilometers, 3, numberMarks());
 }
 
 } // namespace
@@ -39,6 +39,10 @@ void KilometerFields::recalcOtherTwoFields(KilometerField edited) {
     const KilometerField second = edited == end ? distance : end;
     const KilometerField yielding =
         m_editedAt[int(first)] > m_editedAt[int(second)] ? second : first;
+    const KilometerField kept = yielding == first ? second : first;
+    // A text that reads as no number gives nothing to reckon with; its field says so.
+    if (!reading(edited) || (!reading(kept) && !text(kept).isEmpty()))
+        return;
     const double result = yielding == end
                               ? value(start) + value(distance)
                               : value(end) - value(yielding == start ? distance : start);
@@ -46,14 +50,14 @@ void KilometerFields::recalcOtherTwoFields(KilometerField edited) {
         controller(yielding).setText(wholeKilometers(result));
 }
 
-double KilometerFields::value(KilometerField field) const {
-    bool isNumber = false;
-    const double number = QString(text(field)).replace(',', '.').toDouble(&isNumber);
-    return isNumber ? number : 0;
+std::optional<double> KilometerFields::reading(KilometerField field) const {
+    return readTypedNumber(text(field), numberMarks());
 }
 
 QString KilometerFields::error(KilometerField field) const {
     const bool empty = text(field).isEmpty();
+    if (!empty && !reading(field))
+        return intl("Keine gültige Zahl");
     switch (field) {
     case start:
         if (empty)

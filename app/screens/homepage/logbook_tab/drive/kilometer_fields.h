@@ -19,8 +19,11 @@ public:
 
     TextController& controller(KilometerField field) { return m_texts[int(field)]; }
     const QString& text(KilometerField field) const { return m_texts[int(field)].text(); }
-    /// Read with a decimal comma or point; 0 if the text is no number.
-    double value(KilometerField field) const;
+    /// Read as the chosen language writes a number (see `readTypedNumber`); nothing if the text
+    /// reads as none.
+    std::optional<double> reading(KilometerField field) const;
+    /// The reading, or 0.
+    double value(KilometerField field) const { return reading(field).value_or(0); }
     /// Empty if the field is valid.
     QString error(KilometerField field) const;
 
