@@ -5,19 +5,33 @@
 #include "app/platform/engine.h"
 #include "app/platform/system.h"
 
+#include <cstdio>
+
 namespace quarn {
 namespace {
 
-QuarnEngine* create(const QuarnProject* project) {
-    if (QCoreApplication::instance())
-        return nullptr;
+void tell(QuarnStartFailure* failure, const char* reason) {
+    std::snprintf(failure->reason, sizeof failure->reason, "%s", reason);
+}
+
+QuarnEngine* create(const QuarnProject* project, QuarnStartFailure* failure) {
+    // First, so that no thread that it starts can make itself Qt's main thread.
     prepareApplication();
+    if (QCoreApplication::instance()) {
+        tell(failure, "Qt's application object exists already in this process.");
+        return nullptr;
+    }
     QStringList arguments;
     for (int i = 0; i < project->argumentCount; ++i)
         arguments.append(QString::fromUtf8(project->arguments[i]));
-    return new QuarnEngine(
-        QString::fromUtf8(project->dataDirectory),
-        [arguments](Platform& platform) { return createApplication(platform, arguments); });
+    try {
+        return new QuarnEngine(
+            QString::fromUtf8(project->dataDirectory),
+            [arguments](Platform& platform) { return createApplication(platform, arguments); });
+    } catch (const std::exception& refusal) {
+        tell(failure, refusal.what());
+        return nullptr;
+    }
 }
 
 void destroy(QuarnEngine* engine) {

@@ -4,6 +4,7 @@
 #include "app/intl/intl_config.h"
 #include "app/platform/heap.h"
 #include "app/platform/platform.h"
+#include "app/platform/toolkit.h"
 #include "app/provider/exam.h"
 #include "app/provider/flavors.h"
 #include "app/provider/public_learning.h"
@@ -47,6 +48,7 @@ Task<> runApplication(RootWidget& root, Platform& platform, Flavor flavor) {
 }
 
 void prepareApplication() {
+    claimToolkitThread();
     IntlConfig::prepare();
 }
 

@@ -15,7 +15,9 @@ enum class Flavor;
 struct Platform;
 
 /// Begins, on threads of their own, what the application's entry will need and what can be had
-/// before the toolkit is up, which takes a while to start.
+/// before the toolkit is up, which takes a while to start. Called on the thread that is to run the
+/// toolkit, before anything else uses Qt; that thread becomes Qt's main one before any other
+/// starts.
 void prepareApplication();
 
 /// The application's entry. It is called from the running event loop, with the asset directory

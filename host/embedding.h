@@ -13,7 +13,7 @@ extern "C" {
 #endif
 
 /* Raised with every change to this file, so a host never calls into an `app` of another shape. */
-#define QUARN_EMBEDDING_VERSION 1
+#define QUARN_EMBEDDING_VERSION 2
 
 /* The running application together with its view. */
 typedef struct QuarnEngine QuarnEngine;
@@ -26,6 +26,12 @@ typedef struct QuarnProject {
     const char* const* arguments;
     int argumentCount;
 } QuarnProject;
+
+/* Why an engine did not start, for the host to tell the user: UTF-8, ended by a null, cut short to
+ * fit, and empty when there is nothing more to say than that it did not. */
+typedef struct QuarnStartFailure {
+    char reason[1024];
+} QuarnStartFailure;
 
 #ifdef _WIN32
 
@@ -82,9 +88,11 @@ typedef struct QuarnViewApi {
 #endif
 
 typedef struct QuarnEngineApi {
-    /* Null when the engine cannot start. The application itself starts on the first turn of the
-     * message loop, so the host creates the view and registers its plug-ins before that. */
-    QuarnEngine* (*create)(const QuarnProject* project);
+    /* Null when the engine cannot start, with `failure` saying why. Called before anything else of
+     * the process uses Qt, on the thread that is to run it. The application itself starts on the
+     * first turn of the message loop, so the host creates the view and registers its plug-ins
+     * before that. */
+    QuarnEngine* (*create)(const QuarnProject* project, QuarnStartFailure* failure);
     /* Only after the message loop has ended. */
     void (*destroy)(QuarnEngine* engine);
 

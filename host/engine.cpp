@@ -10,7 +10,8 @@ std::string toUtf8(const std::filesystem::path& path) {
     return {text.begin(), text.end()};
 }
 
-QuarnEngine* createEngine(const QuarnEngineApi& api, const Project& project) {
+QuarnEngine* createEngine(const QuarnEngineApi& api, const Project& project,
+                          QuarnStartFailure& failure) {
     const std::string dataDirectory = toUtf8(project.dataDirectory);
     std::vector<const char*> arguments;
     for (const std::string& argument : project.arguments)
@@ -18,7 +19,7 @@ QuarnEngine* createEngine(const QuarnEngineApi& api, const Project& project) {
     const QuarnProject description{.dataDirectory = dataDirectory.c_str(),
                                    .arguments = arguments.data(),
                                    .argumentCount = static_cast<int>(arguments.size())};
-    return api.create(&description);
+    return api.create(&description, &failure);
 }
 
 } // namespace
@@ -41,9 +42,12 @@ std::unique_ptr<Engine> Engine::start(const Project& project) {
     const QuarnEngineApi* api = entry(QUARN_EMBEDDING_VERSION);
     if (!api)
         return fail("it belongs to another version of this program");
-    QuarnEngine* handle = createEngine(*api, project);
-    if (!handle)
-        return fail("its engine did not start");
+    QuarnStartFailure failure{};
+    QuarnEngine* handle = createEngine(*api, project, failure);
+    if (!handle) {
+        failure.reason[sizeof failure.reason - 1] = '\0';
+        return fail(*failure.reason ? failure.reason : "its engine did not start");
+    }
     return std::make_unique<Engine>(*api, handle);
 }
 

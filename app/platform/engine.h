@@ -3,8 +3,8 @@
 #include "app/platform/platform.h"
 #include "app/platform/position_source.h"
 #include "app/platform/system.h"
+#include "app/platform/toolkit.h"
 
-#include <QApplication>
 #include <QWidget>
 
 #include <optional>
@@ -16,6 +16,7 @@ struct QuarnEngine {
 public:
     using ApplicationFactory = std::function<std::unique_ptr<QWidget>(quarn::Platform&)>;
 
+    /// Throws when Qt cannot run here, before anything has been read or written.
     QuarnEngine(const QString& dataDirectory, ApplicationFactory createApplication);
     ~QuarnEngine();
 
@@ -53,7 +54,7 @@ private:
     QString m_dataDirectory;
     ApplicationFactory m_createApplication;
     ToolkitArguments m_toolkitArguments;
-    QApplication m_toolkit;
+    quarn::Toolkit m_toolkit;
     QWidget m_view;
     quarn::SystemServices m_services;
     std::unique_ptr<quarn::Camera> m_camera = quarn::createSystemCamera();

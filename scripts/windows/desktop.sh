@@ -2,6 +2,9 @@
 # A desktop under Wine that is used as a person would use it: by the text that can be read on the
 # screen. The caller sets $output, a folder for logs and screenshots, and defines fail.
 
+# shellcheck source=scripts/windows/prefix.sh
+source "$(dirname "${BASH_SOURCE[0]}")/prefix.sh"
+
 screen_width=1600 screen_height=1000
 started=()
 
@@ -15,20 +18,12 @@ wait_until() {
     done
 }
 
-# Wine takes Windows' language from the locale.
-wine() {
-    env LOCPATH="$WINEPREFIX" LC_ALL=de_AT.UTF-8 wine "$@"
-}
-
 # A display of its own and a fresh Windows, so that nothing of an earlier run helps a check pass.
 open_desktop() {
     WINEPREFIX=$(mktemp -d)
-    export WINEPREFIX WINEDEBUG=-all WINEDLLOVERRIDES='mscoree,mshtml,winemenubuilder.exe='
-    export WINEQT_FORCE_STDERR_LOGGING=1
+    export WINEPREFIX # before anything can fail: close_desktop ends its Wine and removes it
     trap close_desktop EXIT
     trap 'exit 130' INT TERM
-
-    localedef -i de_AT -f UTF-8 "$WINEPREFIX/de_AT.UTF-8"
 
     Xvfb -displayfd 3 -screen 0 "${screen_width}x${screen_height}x24" -noreset \
         3>"$output/display" 2>"$output/desktop.log" &
@@ -37,7 +32,7 @@ open_desktop() {
     export DISPLAY=:$(<"$output/display")
     openbox &>>"$output/desktop.log" &
     started+=($!)
-    wine wineboot --init &>>"$output/desktop.log"
+    use_prefix "$WINEPREFIX" &>>"$output/desktop.log"
 }
 
 close_desktop() {
@@ -45,17 +40,6 @@ close_desktop() {
     kill "${started[@]}" 2>/dev/null || true
     wait
     rm -rf "$WINEPREFIX"
-}
-
-# trust_certificate FILE: adds it to Windows' root certificates, which the registry holds as a
-# list of properties; number 0x20 is the certificate itself.
-trust_certificate() {
-    local bytes length thumbprint
-    bytes=$(openssl x509 -in "$1" -outform DER | od -An -v -tx1 | tr -d ' \n')
-    length=$(printf '%02x%02x0000' $((${#bytes} / 2 % 256)) $((${#bytes} / 512)))
-    thumbprint=$(openssl x509 -in "$1" -noout -fingerprint -sha1 | sed 's/.*=//; s/://g')
-    wine reg add "HKCU\\Software\\Microsoft\\SystemCertificates\\Root\\Certificates\\$thumbprint" \
-        /v Blob /t REG_BINARY /d "2000000001000000$length$bytes" /f >/dev/null
 }
 
 screenshot() {

@@ -9,10 +9,30 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <latch>
+#include <thread>
 
 namespace quarn {
 namespace {
+
+/// With PROBE_TAKES_QT set, a thread uses Qt while the library loads and stays, as a static
+/// initialiser or a plug-in of the real application might have one do.
+[[maybe_unused]] const bool takesQt = [] {
+    if (!std::getenv("PROBE_TAKES_QT"))
+        return false;
+    std::latch used(1);
+    std::thread([&used] {
+        const QObject object;
+        used.count_down();
+        for (;;)
+            std::this_thread::sleep_for(std::chrono::hours(1));
+    }).detach();
+    used.wait();
+    return true;
+}();
 
 void report(const QString& line) {
     std::puts(qUtf8Printable(line));

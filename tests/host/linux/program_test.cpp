@@ -20,8 +20,8 @@ using testing::Not;
 /// One launch of the program, with all that it has printed.
 class Launch {
 public:
-    Launch(const QString& folder, const QStringList& arguments) {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    Launch(const QString& folder, const QStringList& arguments,
+           QProcessEnvironment environment = QProcessEnvironment::systemEnvironment()) {
         environment.insert("XDG_DATA_HOME", folder + "/profile");
         environment.insert("DBUS_SESSION_BUS_ADDRESS", "disabled:"); // spares the user's keyring
         process.setProcessEnvironment(environment);
@@ -150,6 +150,17 @@ TEST_F(LinuxHost, SaysWhyWhenTheApplicationIsMissing) {
     Launch first = launch();
     EXPECT_EQ(first.exitCode(), 1);
     EXPECT_THAT(first.output(), HasSubstr("libapp.so"));
+}
+
+TEST_F(LinuxHost, StopsBeforeTheApplicationWhenAnotherThreadHasTakenQt) {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("PROBE_TAKES_QT", "1");
+    Launch first(folder, {}, environment);
+    EXPECT_EQ(first.exitCode(), 1);
+    EXPECT_THAT(first.output(),
+                HasSubstr("Cannot start the application in " + folder.toStdString() +
+                          "/data: another thread used Qt before"));
+    EXPECT_THAT(first.output(), Not(HasSubstr("assets ")));
 }
 
 TEST_F(LinuxHost, StartsTheRealApplicationFromACopyOfTheBundle) {

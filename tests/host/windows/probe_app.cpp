@@ -44,12 +44,16 @@ LRESULT CALLBACK viewProcedure(HWND window, UINT message, WPARAM wParam, LPARAM 
     }
 }
 
-QuarnEngine* create(const QuarnProject* project) {
+QuarnEngine* create(const QuarnProject* project, QuarnStartFailure* failure) {
     std::string arguments;
     for (int i = 0; i < project->argumentCount; ++i)
         arguments += std::string("[") + project->arguments[i] + "]";
     report("arguments " + arguments);
-    return arguments == "[refuse]" ? nullptr : &engine;
+    if (arguments == "[refuse]") {
+        lstrcpynA(failure->reason, "the probe refuses to start", sizeof failure->reason);
+        return nullptr;
+    }
+    return arguments == "[refuse-silently]" ? nullptr : &engine;
 }
 
 void* createView(QuarnEngine*, void* parent, int width, int height) {

@@ -205,7 +205,11 @@ TEST_F(Program, SaysWhyWhenTheApplicationIsMissing) {
 TEST_F(Program, SaysWhyWhenTheEngineDoesNotStart) {
     Launch first(L"refuse");
     EXPECT_EQ(first.exitCode(), 1u);
-    EXPECT_NE(first.output().find("did not start"), std::string::npos) << first.output();
+    EXPECT_NE(first.output().find(": the probe refuses to start"), std::string::npos)
+        << first.output();
+    Launch second(L"refuse-silently");
+    EXPECT_EQ(second.exitCode(), 1u);
+    EXPECT_NE(second.output().find("did not start"), std::string::npos) << second.output();
 }
 
 TEST_F(Program, CarriesItsIconManifestAndVersion) {
