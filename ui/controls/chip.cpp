@@ -20,12 +20,14 @@ Element Chip::build(Context& context) const {
                                 : colorOr(foreground, isOn ? theme.colors.onSecondaryContainer
                                                            : theme.colors.onSurfaceVariant);
     const Content leading = !icon && isOn && showsTick ? Content(Icons::check) : icon;
-    const Element remove = when(onDelete, IconButton{.icon = Icons::close,
-                                                     .tooltip = intl("Löschen"),
-                                                     .onTap = onDelete,
-                                                     .enabled = enabled,
-                                                     .iconSize = 18,
-                                                     .padding = 3});
+    // Named for its chip: a row of them would otherwise read as the same button again and again.
+    const Element remove = when(
+        onDelete, IconButton{.icon = Icons::close,
+                             .tooltip = intl("{label} entfernen", {{"label", label.plainText()}}),
+                             .onTap = onDelete,
+                             .enabled = enabled,
+                             .iconSize = 18,
+                             .padding = 3});
 
     const Element chip = Constrained{
         .minHeight = 32,

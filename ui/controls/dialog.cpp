@@ -4,6 +4,7 @@
 #include "ui/basic/effects.h"
 #include "ui/basic/text.h"
 #include "ui/input/focus.h"
+#include "ui/input/pressable.h"
 #include "ui/layout/sizing.h"
 #include "ui/layout/wrap.h"
 #include "ui/scroll/scroll_view.h"
@@ -17,10 +18,12 @@ Element Dialog::build(Context& context) const {
                                 .elevation = 6,
                                 .clip = true,
                                 .child = child};
-    return Padding{margin, Center{Constrained{
-                               .minWidth = std::min(280.0, maxWidth),
-                               .maxWidth = maxWidth,
-                               .child = Semantics{{.role = Role::dialog, .name = name}, surface}}}};
+    const Element described = Semantics{{.role = Role::dialog, .name = name}, surface};
+    return Padding{margin,
+                   Center{Constrained{.minWidth = std::min(280.0, maxWidth),
+                                      .maxWidth = maxWidth,
+                                      .child = reportsFailure ? Element(ReportsFailure{described})
+                                                              : described}}};
 }
 
 Element AlertDialog::build(Context& context) const {
@@ -54,6 +57,7 @@ Element AlertDialog::build(Context& context) const {
                             Wrap{{.spacing = 8, .runSpacing = 8, .main = Main::end}, buttons}})}};
     return Dialog{.name = title.plainText(),
                   .maxWidth = width.value_or(560),
+                  .reportsFailure = reportsFailure,
                   .child = width ? Element(SizedBox{.width = width, .child = parts})
                                  : IntrinsicWidth{parts}};
 }

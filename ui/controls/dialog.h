@@ -17,6 +17,8 @@ struct Dialog {
     double maxWidth = 560;
     /// The least distance from the edges of the window.
     Insets margin = 24;
+    /// It tells of a failure, and so takes no Enter for a moment after a key (`ReportsFailure`).
+    bool reportsFailure = false;
     Element child;
 
     Element build(Context& context) const;
@@ -36,6 +38,7 @@ struct AlertDialog {
     bool scrollable = true;
     /// To the left and right of the content; 0 suits list tiles.
     double contentInset = 24;
+    bool reportsFailure = false;
 
     Element build(Context& context) const;
 };

@@ -5,6 +5,7 @@
 #include "ui/basic/effects.h"
 #include "ui/basic/text.h"
 #include "ui/controls/buttons.h"
+#include "ui/input/pressable.h"
 #include "ui/layout/flex.h"
 #include "ui/layout/sizing.h"
 #include "ui/overlay/overlay.h"
@@ -22,8 +23,9 @@ struct SnackBarView {
     Callback close;
 
     Element build(Context& context) const {
-        const Element card = Semantics{{.role = Role::alert, .name = bar.content.plainText()},
-                                       surface(context.colors())};
+        const Element alert = Semantics{{.role = Role::alert, .name = bar.content.plainText()},
+                                        surface(context.colors())};
+        const Element card = bar.reportsFailure ? Element(ReportsFailure{alert}) : alert;
         const auto slide = [card](double shown) -> Element {
             return Opacity{shown, Transform{.offset = {0, 24 * (1 - shown)}, .child = card}};
         };

@@ -21,6 +21,9 @@ struct SnackBar {
     QColor color;
     std::chrono::milliseconds duration{4000};
     double width = 384;
+    /// It tells of a failure, and so its action takes no Enter for a moment after a key
+    /// (`ReportsFailure`).
+    bool reportsFailure = false;
 };
 
 /// Shows the bar as soon as the present one, if any, has slid away. It outlives `context`. A bar

@@ -4,6 +4,7 @@
 #include "ui/basic/hosted.h"
 #include "ui/basic/text.h"
 #include "ui/controls/buttons.h"
+#include "ui/controls/edit_history.h"
 #include "ui/controls/form.h"
 #include "ui/controls/menu.h"
 #include "ui/controls/text_editor.h"
@@ -176,8 +177,10 @@ class TextFieldState : public State<TextField> {
                              .obscure = isObscured(),
                              .readOnly = field.readOnly,
                              .enabled = field.enabled});
-        if (m_editor->text() != text())
+        if (m_editor->text() != text()) {
             m_editor->setText(text());
+            m_history.clear();
+        }
     }
 
     double editorLineHeight() const {
@@ -193,32 +196,60 @@ class TextFieldState : public State<TextField> {
         return std::max(props().minLines * editorLineHeight(), std::min(content, most));
     }
 
+    /// A formatter or a limit changes what is typed, and setting the editor's text ends its own
+    /// history; such a field keeps one itself.
+    bool keepsOwnHistory() const { return props().formatter || props().maxLength > 0; }
+
+    void show(const TextEditing& shown) {
+        const int cursor = int(std::clamp<qsizetype>(shown.cursor, 0, shown.text.size()));
+        m_editor->setText(shown.text);
+        m_editor->select({cursor, cursor});
+    }
+
     void edited() {
         const QString typed = m_editor->text();
         if (typed == text())
             return;
         const TextEditing entered{typed, m_editor->selection().cursor};
+        const TextEditor::Selection selected = m_editor->selectionBeforeEdit();
+        const TextEditing before{text(), std::clamp<qsizetype>(selected.cursor, 0, text().size())};
         TextEditing accepted = entered;
         if (props().formatter)
-            accepted = props().formatter(
-                entered, {text(), std::clamp<qsizetype>(m_editor->selectionBeforeEdit().cursor, 0,
-                                                        text().size())});
+            accepted = props().formatter(entered, before);
         accepted = limited(std::move(accepted), props().maxLength);
-        if (accepted != entered) {
-            const int cursor = int(std::clamp<qsizetype>(accepted.cursor, 0, accepted.text.size()));
-            m_editor->setText(accepted.text);
-            m_editor->select({cursor, cursor});
-        }
+        if (accepted != entered)
+            show(accepted);
         if (accepted.text == text())
             return;
+        if (keepsOwnHistory())
+            m_history.record(before, selected.anchor != selected.cursor, entered, accepted);
+        take(accepted.text);
+    }
+
+    void take(const QString& changed) {
         m_edited = true;
-        controller().setText(accepted.text);
+        controller().setText(changed);
         if (const auto onChanged = props().onChanged)
-            onChanged(accepted.text);
+            onChanged(changed);
+    }
+
+    /// Undo or redo from the field's own history; returns whether the key was one of them.
+    bool stepThroughHistory(const QKeyEvent& key) {
+        const bool undoes = key.matches(QKeySequence::Undo);
+        if (!keepsOwnHistory() || (!undoes && !key.matches(QKeySequence::Redo)))
+            return false;
+        const TextEditing current{text(), m_editor->selection().cursor};
+        if (const auto state = undoes ? m_history.undo(current) : m_history.redo(current)) {
+            show(*state);
+            take(state->text);
+        }
+        return true;
     }
 
     bool handleKey(const QKeyEvent& key) {
         if (props().onKey && props().onKey(key))
+            return true;
+        if (stepThroughHistory(key))
             return true;
         if (isKey(key, Qt::Key_Menu) || isKey(key, Qt::SHIFT | Qt::Key_F10)) {
             showEditMenu(rectInWindow());
@@ -286,6 +317,7 @@ class TextFieldState : public State<TextField> {
 
     TextController m_ownController;
     FocusHandle m_ownFocus;
+    EditHistory m_history;
     /// Owned by the `Hosted` below.
     TextEditor* m_editor = nullptr;
     bool m_focused = false;

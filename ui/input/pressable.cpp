@@ -69,6 +69,17 @@ void collectTexts(const Node& node, double opacity, const Node* face, std::vecto
         collectTexts(*child, opacity, face, texts);
 }
 
+class ReportsFailureNode : public NodeOf<ReportsFailure> {
+    void mounted() override {
+        m_arrival = Arrival{Clock::current().elapsed(), root().focus().keyPresses(),
+                            root().lastPressWasKey()};
+    }
+    void update() override { setChild(props().child); }
+    std::optional<Arrival> arrival() const override { return m_arrival; }
+
+    Arrival m_arrival;
+};
+
 class PressableNode : public NodeOf<Pressable> {
     bool isEnabled() const { return props().onTap || props().onLongPress; }
     bool isSolid() const override { return true; }
@@ -172,8 +183,10 @@ class PressableNode : public NodeOf<Pressable> {
         const bool taps = isKey(event, Qt::Key_Space) || isKey(event, Qt::Key_Return);
         const bool holds = isKey(event, Qt::Key_Menu) || isKey(event, Qt::SHIFT | Qt::Key_F10);
         const Callback action = taps ? props().onTap : holds ? props().onLongPress : Callback();
-        if (action && taps && props().commits &&
-            Clock::current().elapsed() - latestArrival().time < kCommitDelay)
+        const Arrival arrival = latestArrival();
+        const bool waits =
+            props().commits || (arrival.answersKey && ancestor<ReportsFailureNode>() != nullptr);
+        if (action && taps && waits && Clock::current().elapsed() - arrival.time < kCommitDelay)
             return true;
         if (action && !event.isAutoRepeat()) {
             startRipple(rect().center());
@@ -280,6 +293,10 @@ class TooltipNode : public NodeOf<Tooltip> {
 
 NodePtr Pressable::createNode() const {
     return std::make_unique<PressableNode>();
+}
+
+NodePtr ReportsFailure::createNode() const {
+    return std::make_unique<ReportsFailureNode>();
 }
 
 NodePtr Tooltip::createNode() const {

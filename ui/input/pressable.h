@@ -52,6 +52,16 @@ struct Pressable {
     NodePtr createNode() const;
 };
 
+/// Marks a message that reports a failure. When it comes in answer to a key, as after Enter has
+/// sent what failed, Enter and Space act on no control in it for a moment, as on one that
+/// `commits`, so that a key pressed twice cannot dismiss it unread. A click acts at once. It counts
+/// as arrived when it is first shown, also where it stands on no page of its own, as a snack bar.
+struct ReportsFailure {
+    Element child;
+
+    NodePtr createNode() const;
+};
+
 /// Shows a message when the mouse rests on the child.
 struct Tooltip {
     QString message;

@@ -73,7 +73,8 @@ class RouteNode : public NodeOf<RouteLayer> {
             enter(phase, before);
         const bool wasCurrent = std::exchange(m_isCurrent, active().isCurrent());
         if (m_isCurrent && (!wasCurrent || !m_arrival))
-            m_arrival = Arrival{Clock::current().elapsed(), root().focus().keyPresses()};
+            m_arrival = Arrival{Clock::current().elapsed(), root().focus().keyPresses(),
+                                root().lastPressWasKey()};
         if (wasCurrent != m_isCurrent)
             m_focusMemory.setActive(*this, m_isCurrent);
         setInert(!m_isCurrent);

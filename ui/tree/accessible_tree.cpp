@@ -53,6 +53,12 @@ bool isControl(Role role) {
     return role <= Role::comboBox;
 }
 
+/// A control, or something else that one can set, such as a slider or a field. Its name is its
+/// own: a control around it, named by its texts, leaves it out.
+bool takesInput(Role role) {
+    return isControl(role) || role == Role::slider || role == Role::textField;
+}
+
 bool isContainer(Role role) {
     return role >= Role::dialog;
 }
@@ -311,12 +317,15 @@ QString accessibleName(Node& node) {
     if (!own || !own->name.isEmpty() || isContainer(own->role))
         return own ? own->name : QString();
 
+    // A text repeated right after itself, as a topic's name beside the slider named for it or a
+    // language's name beside its translation, would be read out twice.
     QStringList texts;
     node.visitReachable([&](Node& below) {
         const auto info = &below == &node ? std::nullopt : below.accessibility();
-        if (info && !isControl(info->role) && !info->name.isEmpty())
+        if (info && !takesInput(info->role) && !info->name.isEmpty() &&
+            (texts.isEmpty() || texts.back() != info->name))
             texts << info->name;
-        return !info || !isControl(info->role);
+        return !info || !takesInput(info->role);
     });
     if (!texts.isEmpty())
         return texts.join(u' ');

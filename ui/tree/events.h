@@ -51,6 +51,8 @@ enum class PressInterest {
 struct Arrival {
     Milliseconds time{0};
     quint64 keyPresses = 0;
+    /// The latest press before it was of a key, rather than of a mouse button.
+    bool answersKey = false;
 };
 
 } // namespace quarn

@@ -214,7 +214,10 @@ Arrival Node::latestArrival() const {
     for (const Node* node = this; node; node = node->m_parent)
         if (const std::optional<Arrival> own = node->arrival())
             latest = {std::max(latest.time, own->time),
-                      std::max(latest.keyPresses, own->keyPresses)};
+                      std::max(latest.keyPresses, own->keyPresses),
+                      own->time > latest.time   ? own->answersKey
+                      : own->time < latest.time ? latest.answersKey
+                                                : own->answersKey || latest.answersKey};
     return latest;
 }
 

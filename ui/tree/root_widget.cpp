@@ -146,8 +146,15 @@ bool RootWidget::event(QEvent* event) {
 
 bool RootWidget::eventFilter(QObject* watched, QEvent* event) {
     const bool isKey = event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease;
-    auto* widget = isKey ? qobject_cast<QWidget*>(watched) : nullptr;
+    const bool isButton = event->type() == QEvent::MouseButtonPress ||
+                          event->type() == QEvent::MouseButtonDblClick ||
+                          event->type() == QEvent::TouchBegin;
+    auto* widget = isKey || isButton ? qobject_cast<QWidget*>(watched) : nullptr;
     if (!widget || (widget != this && !isAncestorOf(widget)))
+        return false;
+    if (isButton || event->type() == QEvent::KeyPress)
+        m_lastPressWasKey = !isButton;
+    if (isButton)
         return false;
     const auto& key = static_cast<const QKeyEvent&>(*event);
     m_focus.noteKey(key);

@@ -28,6 +28,8 @@ public:
     FrameScheduler& frames() { return m_frames; }
     FocusManager& focus() { return m_focus; }
     double pixelRatio() const { return m_pixelRatio; }
+    /// Whether the latest press in the window was of a key rather than of a mouse button.
+    bool lastPressWasKey() const { return m_lastPressWasKey; }
     /// The nodes at a point of the window, innermost first.
     std::vector<Node*> nodesAt(QPointF position) const;
 
@@ -72,6 +74,7 @@ private:
     Observable<bool> m_isWide;
     double m_pixelRatio = 1;
     bool m_concealed = false;
+    bool m_lastPressWasKey = false;
     std::optional<WindowPass> m_pass;
     /// As painted last, since Qt paints them over this widget.
     std::vector<std::pair<QPointer<QWidget>, QRect>> m_hosted;

@@ -50,7 +50,7 @@ class TicketFormState : public State<TicketForm> {
             co_return;
         if (code.size() != TicketCode::kLength) {
             infoDialog(*this, intl("Bitte gib einen gültigen Code ein."),
-                       {.title = intl("Code ist zu kurz")});
+                       {.title = intl("Code ist zu kurz"), .reportsFailure = true});
             co_return;
         }
 

@@ -115,7 +115,7 @@ class ExamHomeState : public State<ExamHomeScreen> {
             infoDialog(
                 *this,
                 intl("Das System hat die Abmeldung abgelehnt. Der Computer bleibt angemeldet."),
-                {.title = intl("Abmeldung nicht möglich")});
+                {.title = intl("Abmeldung nicht möglich"), .reportsFailure = true});
         }
     }
 

@@ -21,7 +21,7 @@ namespace {
 void showInvalidCode(Context& context, const JsonValue&) {
     showBannerDialog(context, "assets/banner/banner_4_stop_police.svg",
                      intl("Der Code wurde entweder nicht gefunden oder wurde schon verwendet"),
-                     intl("Code nicht gültig"));
+                     intl("Code nicht gültig"), true);
 }
 
 class ExamSetupState : public State<ExamSetupScreen> {

@@ -28,7 +28,7 @@ void showNoExam() {
              "Feature wird noch überarbeitet, damit die Prüfungssimulation genau so wie bei "
              "der echten Fahrprüfung ist, da hier die Fragen nach strengen Regeln "
              "zusammengestellt werden."),
-        {.title = intl("Prüfung Zusammenstellung")});
+        {.title = intl("Prüfung Zusammenstellung"), .reportsFailure = true});
 }
 
 void chooseForm(const List<V2ExamModel>& modules, const List<V2Question>& questions) {

@@ -58,7 +58,8 @@ void QueueWarnings::showWaiting() {
     showSnackBar(AppNavigator::context(), {.content = m_unread.join("\n\n"),
                                            .actionLabel = intl("Verstanden"),
                                            .onAction = [this] { m_unread.clear(); },
-                                           .duration = SnackBar::untilClosed});
+                                           .duration = SnackBar::untilClosed,
+                                           .reportsFailure = true});
 }
 
 } // namespace quarn

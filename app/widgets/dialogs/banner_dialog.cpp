@@ -69,6 +69,7 @@ Element BannerDialog::build(Context& context) const {
         .name = title,
         .color = backgroundColor,
         .maxWidth = kWidth,
+        .reportsFailure = reportsFailure,
         .child = Column{
             Padding{{24, 24, 24, 16},
                     Text{.text = title,
@@ -83,8 +84,10 @@ Element BannerDialog::build(Context& context) const {
 }
 
 void showBannerDialog(Context& context, const QString& image, const QString& text,
-                      const QString& title) {
-    showDialog(context, BannerDialog{.title = title, .text = text, .image = image});
+                      const QString& title, bool reportsFailure) {
+    showDialog(context,
+               BannerDialog{
+                   .title = title, .text = text, .image = image, .reportsFailure = reportsFailure});
 }
 
 } // namespace quarn

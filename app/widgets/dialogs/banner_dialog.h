@@ -26,12 +26,14 @@ struct BannerDialog {
     Element body;
     std::optional<BannerDialogButton> button;
     std::optional<BannerDialogButton> secondaryButton;
+    /// It tells of a failure: after a key, its buttons take no Enter for a moment.
+    bool reportsFailure = false;
 
     Element build(Context& context) const;
 };
 
-/// Opens a banner dialog that only informs.
+/// Opens a banner dialog that only informs, or tells of a failure.
 void showBannerDialog(Context& context, const QString& image, const QString& text,
-                      const QString& title);
+                      const QString& title, bool reportsFailure = false);
 
 } // namespace quarn

@@ -63,7 +63,8 @@ struct ErrorBannerDialog {
                             .text = report.text,
                             .image = report.image,
                             .body = DebugTile{report.heading, report.details},
-                            .button = BannerDialogButton{intl("Weiter"), confirm}};
+                            .button = BannerDialogButton{intl("Weiter"), confirm},
+                            .reportsFailure = true};
     }
 };
 
@@ -71,13 +72,13 @@ void showServerError(Context& context, const JsonValue& body) {
     const JsonValue error = body["error"];
     if (!body.isObject() || !(error.isString() || error.isNull()))
         throw Failure("The answer is not the backend's usual error");
-    showBannerDialog(context, kAccidentBanner, serverErrorText(body), intl("Server Fehler"));
+    showBannerDialog(context, kAccidentBanner, serverErrorText(body), intl("Server Fehler"), true);
 }
 
 std::vector<ErrorHandler> defaultErrorHandlers() {
     const auto banner = [](const QString& title, const QString& text) {
         return [=](Context& context, const JsonValue&) {
-            showBannerDialog(context, kAccidentBanner, text, title);
+            showBannerDialog(context, kAccidentBanner, text, title, true);
         };
     };
     return {{403,

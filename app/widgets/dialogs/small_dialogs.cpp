@@ -16,7 +16,8 @@ RouteResult infoDialog(Context& context, QString text, InfoDialogOptions options
                               .content = text,
                               .actions = {TextButton{.label = intl("Bestätigen"),
                                                      .onTap = closeThen(dialog, options.confirm),
-                                                     .autofocus = true}}};
+                                                     .autofocus = true}},
+                              .reportsFailure = options.reportsFailure};
                       }});
 }
 

@@ -12,6 +12,8 @@ struct InfoDialogOptions {
     /// By default "Info".
     QString title;
     Callback confirm;
+    /// It tells of a failure: after a key, "Bestätigen" takes no Enter for a moment.
+    bool reportsFailure = false;
 };
 
 /// Await the result to go on when the dialog has closed.

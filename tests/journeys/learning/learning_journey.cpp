@@ -80,6 +80,21 @@ TEST_F(LearningJourney, ACardShowsTheSecondLanguageAndItsHintWhenOpen) {
     EXPECT_EQ(app.control("Eine Wagenlänge").checked, false);
 }
 
+TEST_F(LearningJourney, TheKeyboardOpensTheSearchListsPicturesFoldedOrNot) {
+    app.signIn(stand_in::account::newcomer).tap("Frage suchen");
+    search("1001");
+    const auto tabToThePicture = [this] {
+        for (int step = 0; step < 30 && app.focusedName() != "Vergrößern"; ++step)
+            app.press(Qt::Key_Tab);
+        EXPECT_EQ(app.focusedName(), "Vergrößern");
+        app.press(Qt::Key_Return).waitFor("Bild schließen").press(Qt::Key_Escape);
+        app.waitUntilGone("Bild schließen");
+    };
+    tabToThePicture();
+    app.tap("Aufklappen");
+    tabToThePicture();
+}
+
 TEST_F(LearningJourney, ANarrowSearchCardPutsItsQuestionUnderThePicture) {
     app.signIn(stand_in::account::newcomer).tap("Frage suchen");
     search("1001");

@@ -199,7 +199,9 @@ TEST_F(DriveJourney, TabBringsEachFieldsErrorClearOfTheButtonInASmallWindow) {
 
 TEST_F(DriveJourney, TheRouteIsEditedLikeAText) {
     openLogbook().tap(kLatestDrive).enter("Strecke", "Graz").press(Qt::Key_Return);
-    app.tap("Löschen", 3).tap("Strecke").press(Qt::Key_Left).press(Qt::Key_Backspace);
+    // Each chip's button names its place.
+    EXPECT_EQ(app.count("Graz entfernen"), 2);
+    app.tap("Weiz entfernen").tap("Strecke").press(Qt::Key_Left).press(Qt::Key_Backspace);
     app.type("bei oma")
         .tap("\"Bei Oma\"")
         .type("Lieze")

@@ -12,7 +12,8 @@ namespace quarn::test {
 
 /// Edits the field that has the focus as a person would. Text is typed; a word in angle brackets
 /// is a key: <home>, <end>, <left>, <right>, <backspace>, <delete>, <shift-right> (which widens the
-/// selection), <select-all>, or <paste:TEXT>, which pastes TEXT through the clipboard.
+/// selection), <select-all>, <undo>, <redo>, or <paste:TEXT>, which pastes TEXT through the
+/// clipboard.
 inline Driver& editFocused(Driver& driver, const QString& script) {
     static const QRegularExpression key(R"(<([a-z-]+)(?::([^>]*))?>)");
     const std::map<QString, QKeyCombination> keys = {
@@ -24,6 +25,8 @@ inline Driver& editFocused(Driver& driver, const QString& script) {
         {"delete", Qt::Key_Delete},
         {"shift-right", Qt::SHIFT | Qt::Key_Right},
         {"select-all", Qt::CTRL | Qt::Key_A},
+        {"undo", Qt::CTRL | Qt::Key_Z},
+        {"redo", Qt::CTRL | Qt::SHIFT | Qt::Key_Z},
     };
     qsizetype done = 0;
     for (const QRegularExpressionMatch& match : key.globalMatch(script)) {

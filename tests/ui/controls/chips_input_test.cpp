@@ -34,6 +34,19 @@ StatePtr Route::createState() const {
     return std::make_unique<RouteState>();
 }
 
+TEST(ChipsInput, EachChipsDeleteButtonSaysWhichChipItRemoves) {
+    QStringList places{"Graz", "Leoben", "Wien"};
+    FocusHandle focus;
+    Stage stage(Route{&places, &focus});
+    QStringList reached;
+    for (int step = 0; step < 3; ++step)
+        reached << stage.press(Qt::Key_Tab).focusedName();
+    EXPECT_EQ(reached, QStringList({"Graz entfernen", "Leoben entfernen", "Wien entfernen"}));
+    stage.press(Qt::SHIFT | Qt::Key_Tab).press(Qt::Key_Return);
+    EXPECT_EQ(places, QStringList({"Graz", "Wien"}));
+    EXPECT_FALSE(stage.sees("Löschen"));
+}
+
 TEST(ChipsInput, HomeEndAndAClickPutThePlaceToTypeAmongTheChipsAsInAText) {
     struct Case {
         const char* what;
@@ -56,7 +69,7 @@ TEST(ChipsInput, HomeEndAndAClickPutThePlaceToTypeAmongTheChipsAsInAText) {
         {"a click between two chips",
          800,
          [](Stage& stage) {
-             const QRectF removeFirst = stage.rectOf("Löschen", 0);
+             const QRectF removeFirst = stage.rectOf("Graz entfernen");
              const QRectF second = stage.rectOf("Leoben");
              stage.tapAt({(removeFirst.right() + second.left()) / 2, second.center().y()});
          },

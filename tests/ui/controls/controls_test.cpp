@@ -1,6 +1,7 @@
 #include "tests/support/driver/stage.h"
 #include "ui/controls/buttons.h"
 #include "ui/controls/chip.h"
+#include "ui/controls/dialog.h"
 #include "ui/controls/dropdown.h"
 #include "ui/controls/expansion_tile.h"
 #include "ui/controls/list_tile.h"
@@ -69,6 +70,74 @@ TEST(Controls, ThatCommitTakeEnterOnlyAMomentAfterTheirPageCameButAClickAtOnce) 
         EXPECT_EQ(uses, 1);
         stage.advance(500ms).press(Qt::Key_Return);
         EXPECT_EQ(uses, 2);
+    }
+}
+
+TEST(Controls, AFailureThatAKeyBroughtTakesNoEnterForAMomentButOneAClickBroughtAtOnce) {
+    int closed = 0;
+    using Show = std::function<void(Context&, Callback)>;
+    const Callback dismissed = [&closed] { ++closed; };
+    const std::pair<const char*, Show> messages[] = {
+        {"dialog",
+         [](Context& context, Callback done) {
+             showDialog(context, Builder{[done](Context& dialog) {
+                            return Dialog{.reportsFailure = true,
+                                          .child = TextButton{.label = "Weiter",
+                                                              .onTap =
+                                                                  [&dialog, done] {
+                                                                      dialog.route().close();
+                                                                      done();
+                                                                  },
+                                                              .autofocus = true}};
+                        }});
+         }},
+        {"alert dialog",
+         [](Context& context, Callback done) {
+             showDialog(context, Builder{[done](Context& dialog) {
+                            return AlertDialog{
+                                .title = "Fehler",
+                                .actions = {TextButton{.label = "Weiter",
+                                                       .onTap =
+                                                           [&dialog, done] {
+                                                               dialog.route().close();
+                                                               done();
+                                                           }}},
+                                .reportsFailure = true};
+                        }});
+         }},
+        {"snack bar",
+         [](Context& context, Callback done) {
+             showSnackBar(context, {.content = Text{"Fehler"},
+                                    .actionLabel = "Weiter",
+                                    .onAction = done,
+                                    .duration = SnackBar::untilClosed,
+                                    .reportsFailure = true});
+         }},
+    };
+    for (const auto& [kind, show] : messages) {
+        for (const bool byKey : {true, false}) {
+            SCOPED_TRACE(std::string(kind) + (byKey ? " by a key" : " by a click"));
+            closed = 0;
+            Stage stage(Column{Builder{[show = show, dismissed](Context& context) {
+                return FilledButton{.label = "Senden", .onTap = [&context, show, dismissed] {
+                                        show(context, dismissed);
+                                    }};
+            }}});
+            if (byKey)
+                stage.press(Qt::Key_Tab).press(Qt::Key_Return);
+            else
+                stage.tap("Senden");
+            stage.waitFor("Weiter");
+            // A snack bar's action is reached by Tab, like any control.
+            while (stage.focusedName() != "Weiter")
+                stage.press(Qt::Key_Tab);
+            stage.press(Qt::Key_Return);
+            EXPECT_EQ(closed, byKey ? 0 : 1);
+            if (byKey) {
+                stage.advance(500ms).press(Qt::Key_Return);
+                EXPECT_EQ(closed, 1);
+            }
+        }
     }
 }
 

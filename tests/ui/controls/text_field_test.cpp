@@ -106,6 +106,48 @@ TEST(TextField, KeepsTheCursorAfterWhatWasTypedPastedOrDeletedThroughEachFormatt
         }
 }
 
+TEST(TextField, UndoesAndRedoesThroughAFormatterAsAPlainFieldDoes) {
+    // Capitals in groups of four, as a code is written: the formatter adds and drops dashes.
+    const auto grouped = [](const QString& text) {
+        const QString bare = text.toUpper().remove('-');
+        QString code;
+        for (qsizetype at = 0; at < bare.size(); at += 4)
+            code += (at > 0 ? "-" : "") + bare.mid(at, 4);
+        return code;
+    };
+    const InputFormatter formatter = [grouped](const TextEditing& edited, const TextEditing&) {
+        const QString before = grouped(edited.text.left(edited.cursor));
+        return TextEditing{grouped(edited.text), before.size()};
+    };
+    // Each step is typed at once; "demo", then "x", then Ctrl+Z is what a tester tried.
+    const QStringList scripts[] = {
+        {"demo", "x", "<undo>"},
+        {"demo", "x", "<undo>", "<redo>"},
+        {"demo", "x", "<backspace>", "<undo>", "<undo>", "<redo>", "<redo>"},
+        {"ab", "<home>", "c", "<undo>", "<end>", "d", "<undo>", "<redo>"},
+        {"demodemo", "<select-all>", "<paste:ab>", "<undo>", "<redo>"},
+    };
+    // The text after each step.
+    const auto run = [](const QStringList& script, int lines, const InputFormatter& format) {
+        TextController text;
+        Stage stage(Column{TextField{
+            .controller = &text, .maxLines = lines, .autofocus = true, .formatter = format}});
+        QStringList texts;
+        for (const QString& step : script) {
+            test::editFocused(stage.settle(), step);
+            texts << text.text();
+        }
+        return texts;
+    };
+    for (const int lines : {1, 3})
+        for (const QStringList& script : scripts) {
+            SCOPED_TRACE(script.join(' ').toStdString() + ' ' + std::to_string(lines));
+            QStringList expected = run(script, lines, {});
+            std::ranges::transform(expected, expected.begin(), grouped);
+            EXPECT_EQ(run(script, lines, formatter), expected);
+        }
+}
+
 TEST(TextField, TellsAFormatterWhereTheCursorStoodBeforeTheEdit) {
     // Backspace behind a character and Delete in front of it leave the same text and cursor: only
     // where the cursor stood before tells them apart. A refused edit puts it back there.

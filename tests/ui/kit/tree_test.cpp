@@ -1,5 +1,6 @@
 #include "tests/support/log_capture.h"
 #include "tests/ui/kit/parts.h"
+#include "ui/controls/slider.h"
 #include "ui/controls/text_field.h"
 
 #include <QAccessible>
@@ -158,6 +159,26 @@ TEST(Accessibility, ListsControlsAndPaintedTextInReadingOrder) {
     EXPECT_TRUE(root->child(3)->state().disabled);
     root->child(1)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     EXPECT_TRUE(pressed);
+}
+
+TEST(Accessibility, AControlNamedByItsTextsSaysNothingTwiceAndLeavesOutWhatItHolds) {
+    const auto slider = [] { return Slider{.name = "Blicktechnik", .onChanged = [](double) {}}; };
+    const std::pair<Element, QStringList> cases[] = {
+        // A topic's name beside the slider that is named for it.
+        {Row{Text{"Blicktechnik"}, Expanded{slider()}}, {"Blicktechnik", "Blicktechnik"}},
+        // A language's own name beside its name in German.
+        {Row{Text{"AT"}, Text{"Deutsch"}, Text{"Deutsch"}}, {"AT Deutsch"}},
+        // Only a text right after itself is left out.
+        {Row{Text{"Richtig"}, Text{"3"}, Text{"Falsch"}, Text{"3"}}, {"Richtig 3 Falsch 3"}},
+    };
+    for (const auto& [content, expected] : cases) {
+        Stage stage(Column{Pressable{.onTap = [] {}, .child = content}});
+        QAccessibleInterface* root = QAccessible::queryAccessibleInterface(&stage.window);
+        QStringList names;
+        for (int index = 0; index < root->childCount(); ++index)
+            names << root->child(index)->text(QAccessible::Name);
+        EXPECT_EQ(names, expected);
+    }
 }
 
 TEST(Accessibility, TheRootIsNamedForItsWindowAndLeavesTheFocusToItsElements) {

@@ -75,7 +75,6 @@ Element picture(const QuestionOverviewCard& card, const QString& title, Context&
         return Pressable{
             .onTap = [&context, fullSize] { context.navigator().push(FadePageRoute(fullSize)); },
             .radii = radius,
-            .focusable = unfolded > 0,
             .tooltip = intl("Vergrößern"),
             .child = Hero{fullSize.heroTag,
                           Clip{.radii = radius,
