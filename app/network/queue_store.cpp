@@ -277,8 +277,6 @@ void QueueStore::saveCounters(const QueuedWrite& write) {
 void QueueStore::remove(qint64 id) {
     storeHeld();
     erase(id);
-    // A removal may be what makes room.
-    storeHeldWarnings();
 }
 
 void QueueStore::removeOlder(const QueuedWrite& write) {
