@@ -21,6 +21,8 @@ struct SnackBar {
     QColor color;
     std::chrono::milliseconds duration{4000};
     double width = 384;
+    /// Where the bar speaks for an object, as its action does: it goes at once when that does.
+    const QObject* owner = nullptr;
 };
 
 /// Shows the bar as soon as the present one, if any, has slid away. It outlives `context`. A bar

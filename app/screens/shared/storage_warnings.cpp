@@ -93,7 +93,8 @@ void StorageWarnings::showWaiting() {
     showSnackBar(AppNavigator::context(), {.content = m_unread.join("\n\n"),
                                            .actionLabel = intl("Verstanden"),
                                            .onAction = [this] { confirm(); },
-                                           .duration = SnackBar::untilClosed});
+                                           .duration = SnackBar::untilClosed,
+                                           .owner = this});
 }
 
 void StorageWarnings::confirm() {
