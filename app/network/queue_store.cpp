@@ -126,10 +126,7 @@ QueueStore::QueueStore(const QString& file, qsizetype capacity)
         }
         open(kInMemory);
     }
-    QSqlQuery last = run("SELECT max(coalesce((SELECT seq FROM sqlite_sequence WHERE name = "
-                         "'writes'), 0), coalesce((SELECT max(id) FROM writes), 0))");
-    if (last.next())
-        m_nextId = last.value(0).toLongLong() + 1;
+    m_nextId = newestId() + 1;
     for (const QueuedWrite& write : salvaged) {
         store(write);
         m_nextId = std::max(m_nextId, write.id + 1);
@@ -219,10 +216,7 @@ bool QueueStore::attach() {
     QSqlDatabase::database(m_connection, false).close();
     if (open(m_file) == Opening::ready) {
         // Memory has handed out ids of its own, which must not meet those of the file.
-        QSqlQuery last = run("SELECT max(coalesce((SELECT seq FROM sqlite_sequence WHERE name = "
-                             "'writes'), 0), coalesce((SELECT max(id) FROM writes), 0))");
-        const qint64 newestInFile = last.next() ? last.value(0).toLongLong() : m_nextId;
-        last.finish();
+        const qint64 newestInFile = newestId();
         const qint64 oldestHeld = m_held.empty() ? m_nextId : m_held.begin()->first;
         if (newestInFile < oldestHeld) {
             logWarning("Offline queue: " + QFileInfo(m_file).fileName() + " can be used now");
@@ -236,6 +230,12 @@ bool QueueStore::attach() {
     }
     open(kInMemory);
     return false;
+}
+
+qint64 QueueStore::newestId() const {
+    QSqlQuery last = run("SELECT max(coalesce((SELECT seq FROM sqlite_sequence WHERE name = "
+                         "'writes'), 0), coalesce((SELECT max(id) FROM writes), 0))");
+    return last.next() ? last.value(0).toLongLong() : 0;
 }
 
 bool QueueStore::limitSize() {

@@ -112,6 +112,8 @@ private:
     Opening open(const QString& file);
     /// Moves from memory to the file that could not be used, if it can now; whether it did.
     bool attach();
+    /// The greatest id that the database has handed out.
+    qint64 newestId() const;
     /// Keeps the file within the capacity.
     bool limitSize();
     /// Sets the damaged file aside with what it still holds; whether the place is free.
