@@ -12,7 +12,7 @@
 #include "app/provider/theme.h"
 #include "app/route_generator.h"
 #include "app/screens/shared/logout.h"
-#include "app/screens/shared/queue_warnings.h"
+#include "app/screens/shared/storage_warnings.h"
 #include "app/screens/shared/unsent_writes.h"
 #include "app/widgets/app_theme.h"
 #include "app/widgets/intl_change_builder.h"
@@ -66,7 +66,7 @@ QuarnApp::QuarnApp(RootWidget& root, Platform& platform)
     m_stores.get<FirebaseAuthProvider>();
     m_stores.get<NotificationsService>().init();
     m_links.emplace(platform.deepLinks, m_api, m_navigator);
-    m_stores.get<QueueWarnings>().follow(m_navigator);
+    m_stores.get<StorageWarnings>().follow(m_navigator);
     m_api.signedOut().listen(this, [this] { onSignedOut(); });
     m_connectivity.listen(this, [this] {
         if (m_connectivity.isConnected())

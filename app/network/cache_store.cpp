@@ -74,16 +74,39 @@ public:
     }
 
     void write(const Key& key, const QByteArray& body) override {
-        m_writer.start([this, key, body] {
-            if (!writeFileAtomically(pathOf(key), digest(body) + body))
-                logWarning("Could not write to the response cache in " + m_directory);
+        m_writer.start([this, path = pathOf(key), body] {
+            std::erase_if(m_unwritten, [&](const Unwritten& entry) { return entry.path == path; });
+            if (!writeFileAtomically(path, digest(body) + body)) {
+                logWarning("Could not write to the response cache in " + m_directory +
+                           ", so memory keeps the answer");
+                keepUnwritten({path, body});
+                return;
+            }
+            // There is room again, so what was refused follows, oldest first.
+            for (auto at = std::ssize(m_unwritten) - 1; at >= 0; --at) {
+                const Unwritten& entry = m_unwritten[at];
+                if (writeFileAtomically(entry.path, digest(entry.body) + entry.body))
+                    m_unwritten.erase(m_unwritten.begin() + at);
+            }
             trim();
         });
     }
 
     std::optional<QByteArray> read(const Key& key) override {
         m_writer.waitForDone();
-        if (auto body = readEntry(pathOf(key)))
+        const QString path = pathOf(key);
+        const QString stem = m_directory + u'/' + stemOf(key);
+        // What the disk refused is newer than any of its files.
+        const auto unwritten = [this](const auto& matches) -> std::optional<QByteArray> {
+            const auto found = std::ranges::find_if(m_unwritten, matches);
+            return found == m_unwritten.end() ? std::nullopt : std::optional(found->body);
+        };
+        if (auto body = unwritten([&](const Unwritten& entry) { return entry.path == path; }))
+            return body;
+        if (auto body = readEntry(path))
+            return body;
+        if (auto body = unwritten(
+                [&](const Unwritten& entry) { return entry.path.startsWith(stem + u'-'); }))
             return body;
         for (const QFileInfo& file : newestFirst(stemOf(key) + u'*')) {
             if (auto body = readEntry(file.filePath()))
@@ -95,6 +118,7 @@ public:
     void clear() override {
         m_writer.clear();
         m_writer.waitForDone();
+        m_unwritten.clear();
         QDir(m_directory).removeRecursively();
     }
 
@@ -111,6 +135,21 @@ private:
         return QDir(m_directory).entryInfoList({pattern}, QDir::Files, QDir::Time);
     }
 
+    struct Unwritten {
+        QString path;
+        QByteArray body;
+    };
+
+    /// Within the capacity, like the files.
+    void keepUnwritten(Unwritten entry) {
+        m_unwritten.push_front(std::move(entry));
+        qsizetype total = 0;
+        std::erase_if(m_unwritten, [&](const Unwritten& kept) {
+            total += kept.body.size();
+            return total > m_capacity;
+        });
+    }
+
     void trim() const {
         qint64 total = 0;
         for (const QFileInfo& file : newestFirst("*")) {
@@ -122,6 +161,9 @@ private:
 
     const QString m_directory;
     const qsizetype m_capacity;
+    /// The entries that the disk refused, newest first. Only the writer touches them, and `read`
+    /// once it has waited for the writer: both run one at a time.
+    std::deque<Unwritten> m_unwritten;
     // Declared last: its destructor waits for the writes, which use the members above.
     QThreadPool m_writer;
 };

@@ -19,7 +19,9 @@ public:
     };
 
     static std::unique_ptr<CacheStore> inMemory(qsizetype capacity);
-    /// One file an entry, written in the background. A damaged file counts as missing.
+    /// One file an entry, written in the background. A damaged file counts as missing. An entry
+    /// that the disk refuses, as a full one does, stays in memory for the run and is written with
+    /// the next one that it takes.
     static std::unique_ptr<CacheStore> inDirectory(const QString& directory, qsizetype capacity);
 
     virtual ~CacheStore() = default;

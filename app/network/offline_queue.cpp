@@ -30,6 +30,11 @@ bool staysQueued(const HttpRequest& request, const HttpFailure& failure) {
                                    (isDeferral(failure) || isUnauthorized(failure)));
 }
 
+/// Nobody waits for the failure of an answer upload, and only those are kept through a "not now".
+bool isAnswerUpload(const QueuedWrite& write) {
+    return write.request.offline == Offline::persistent;
+}
+
 bool isSameWrite(const HttpRequest& a, const HttpRequest& b) {
     return a.method == b.method && a.query == b.query && a.body == b.body;
 }
@@ -47,8 +52,11 @@ OfflineQueue::OfflineQueue(const Session& session, HttpClient& client, const QSt
       m_client(client),
       m_store(file, capacity),
       m_firstRun(Clock::current().after(kFirstRunDelay, [this] { replay(); })) {
+    // What an earlier run found and the learner has not confirmed comes again.
+    m_warnings = m_store.unconfirmedWarnings();
     if (m_store.unrecovered() != 0)
         warn({.kind = QueueWarning::Kind::unrecovered, .count = m_store.unrecovered()});
+    warnOfUnsaved();
 }
 
 Task<HttpResponse> OfflineQueue::intercept(HttpRequest request, Next next) {
@@ -113,14 +121,32 @@ std::optional<QueuedWrite> OfflineQueue::record(const HttpRequest& request) {
     m_toldFull = false;
     m_warnedLoss = false;
     write.id = m_store.append(write);
+    warnOfUnsaved();
+    return write;
+}
+
+void OfflineQueue::warnOfUnsaved() {
     if (m_store.unsaved() == 0) {
-        m_warnedUnsaved = false;
-    } else if (!std::exchange(m_warnedUnsaved, true)) {
+        m_warnedUnsaved = m_warnedUnsavedAnswers = false;
+        return;
+    }
+    if (!m_warnedUnsaved) {
         logError("The offline queue's file refuses writes: until it takes them, they wait in "
                  "memory and are lost with the program");
+    }
+    // Answers are what the learner would miss most, so they are named once they are among them.
+    const auto held = m_store.unsavedEntries(m_session.account());
+    const bool holdsAnswers = std::ranges::any_of(held, isAnswerUpload);
+    if (holdsAnswers && !std::exchange(m_warnedUnsavedAnswers, true)) {
+        m_warnedUnsaved = true;
+        warn({.kind = QueueWarning::Kind::unsavedAnswers});
+    } else if (!held.empty() && !std::exchange(m_warnedUnsaved, true)) {
         warn({.kind = QueueWarning::Kind::unsaved});
     }
-    return write;
+}
+
+void OfflineQueue::confirmWarnings() {
+    m_store.confirmWarnings();
 }
 
 Task<HttpResponse> OfflineQueue::sendRecorded(QueuedWrite write, HttpRequest request, Next next) {
@@ -167,6 +193,9 @@ void OfflineQueue::markDelivered(const QueuedWrite& write) {
 }
 
 void OfflineQueue::warn(QueueWarning warning) {
+    if (warning.isLoss() && !m_store.keepWarning(warning))
+        logError(
+            "The offline queue's file could not keep a warning, so it lasts for this run only");
     m_warnings.push_back(warning);
     m_warned.notifyListeners();
 }

@@ -15,25 +15,6 @@ namespace quarn {
 class HttpFailure;
 class Session;
 
-/// Something that the person at the computer has to learn, since writes are or may be lost.
-struct QueueWarning {
-    enum class Kind {
-        /// The file refuses new entries, as a full disk does. They wait in memory, and are lost
-        /// with the program unless they arrive or the file takes them first.
-        unsaved,
-        /// The queue holds all that it may, and a write that could not be sent is lost.
-        lostWhenFull,
-        /// The file was damaged and has been set aside. `count` of its entries could not be read,
-        /// or `QueueStore::kUncounted`; the others are still queued.
-        unrecovered,
-    };
-
-    Kind kind;
-    int count = 0;
-
-    bool operator==(const QueueWarning&) const = default;
-};
-
 /// Records each write before it is sent, and sends again those that got no answer. The backend
 /// applies an "X-Request-ID" once, so a write whose answer was lost is not applied twice.
 /// docs/backend.md gives the rules.
@@ -66,8 +47,11 @@ public:
     /// Notifies when a warning comes. Each is given once, as the trouble starts, not for every
     /// write that it touches.
     const Notifier& warned() const { return m_warned; }
-    /// The warnings that have come since the last call.
+    /// The warnings that have come since the last call; at the start also those of lost writes
+    /// that an earlier run gave and the learner has not confirmed.
     std::vector<QueueWarning> takeWarnings() { return std::exchange(m_warnings, {}); }
+    /// The learner has read the warnings given: those of lost writes are not given again.
+    void confirmWarnings();
 
 private:
     /// The entry of the write, new or an identical one; none when the store is full.
@@ -76,6 +60,9 @@ private:
     Task<HttpResponse> sendUnrecorded(HttpRequest request, Next next);
     void markDelivered(const QueuedWrite& write);
     void warn(QueueWarning warning);
+    /// Warns once when memory alone holds entries of the account, and again once answers are
+    /// among them.
+    void warnOfUnsaved();
 
     Task<> run();
     /// Whether the write is in flight, or a newer one that replaces it.
@@ -101,6 +88,7 @@ private:
     bool m_warnedLoss = false;
     /// Whether the learner has heard that the file refuses writes since it last took them all.
     bool m_warnedUnsaved = false;
+    bool m_warnedUnsavedAnswers = false;
     std::vector<QueueWarning> m_warnings;
     Notifier m_warned;
     Timer m_firstRun;

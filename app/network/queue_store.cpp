@@ -33,7 +33,35 @@ constexpr char kSchema[] = R"(CREATE TABLE IF NOT EXISTS writes (
     replays INTEGER NOT NULL DEFAULT 0,
     deferrals INTEGER NOT NULL DEFAULT 0))";
 
-/// SQLite gives its journal files the permissions of the database.
+/// The warnings of lost writes that the learner has not yet confirmed. Made with the first, so
+/// that a file without any keeps its layout.
+constexpr char kWarningsSchema[] = R"(CREATE TABLE IF NOT EXISTS warnings (
+    id INTEGER PRIMARY KEY,
+    kind INTEGER NOT NULL,
+    count INTEGER NOT NULL))";
+constexpr int kWarningColumns = 3;
+
+/// SQLite's primary result codes that say that the file's content makes no sense.
+bool isDamage(const QSqlError& error) {
+    constexpr int kCorrupt = 11;
+    constexpr int kNotADatabase = 26;
+    const int code = error.nativeErrorCode().toInt();
+    return code == kCorrupt || code == kNotADatabase;
+}
+
+std::optional<QueueWarning> readWarning(const QVariant& kind, const QVariant& count) {
+    using enum QueueWarning::Kind;
+    bool isNumber = false;
+    const int value = kind.toInt(&isNumber);
+    for (const auto known : {lostWhenFull, unrecovered}) {
+        if (isNumber && value == int(known))
+            return QueueWarning{.kind = known, .count = count.toInt()};
+    }
+    return std::nullopt;
+}
+
+/// SQLite gives its journal files the permissions of the database. Where the file cannot be
+/// made, opening it says why.
 void createForOwner(const QString& path) {
     QDir().mkpath(QFileInfo(path).path());
     QFile(path).open(QFile::WriteOnly | QFile::NewOnly, QFile::ReadOwner | QFile::WriteOwner);
@@ -83,26 +111,41 @@ QueueStore::QueueStore(const QString& file, qsizetype capacity)
     : m_connection(QUuid::createUuid().toString()), m_capacity(capacity) {
     QSqlDatabase::addDatabase("QSQLITE", m_connection);
     std::vector<QueuedWrite> salvaged;
-    if (file.isEmpty() || !open(file)) {
-        if (file.isEmpty() || !setAside(file, salvaged) || !open(file))
-            open(kInMemory);
+    std::vector<QueueWarning> warnings;
+    Opening opening = file.isEmpty() ? Opening::unusable : open(file);
+    if (opening == Opening::damaged)
+        opening = setAside(file, salvaged, warnings) ? open(file) : Opening::unusable;
+    if (opening != Opening::ready) {
+        if (!file.isEmpty()) {
+            // Nothing was damaged, so nothing is set aside: the file may well be whole.
+            logError(QString("Offline queue: cannot use %1 (%2), so memory holds what is queued "
+                             "until it can")
+                         .arg(QFileInfo(file).fileName(), m_lastError));
+            m_detached = true;
+            m_file = file;
+        }
+        open(kInMemory);
     }
-    QSqlQuery last = run("SELECT max(coalesce((SELECT seq FROM sqlite_sequence WHERE name = "
-                         "'writes'), 0), coalesce((SELECT max(id) FROM writes), 0))");
-    if (last.next())
-        m_nextId = last.value(0).toLongLong() + 1;
+    m_nextId = newestId() + 1;
     for (const QueuedWrite& write : salvaged) {
         store(write);
         m_nextId = std::max(m_nextId, write.id + 1);
     }
+    for (const QueueWarning& warning : warnings)
+        keepWarning(warning);
 }
 
 QueueStore::~QueueStore() {
     QSqlDatabase::removeDatabase(m_connection);
 }
 
-bool QueueStore::setAside(const QString& file, std::vector<QueuedWrite>& salvaged) {
+bool QueueStore::setAside(const QString& file, std::vector<QueuedWrite>& salvaged,
+                          std::vector<QueueWarning>& warnings) {
     const SalvagedTable table = salvageTable(file, "writes", kColumns);
+    for (const SalvagedTable::Row& row : salvageTable(file, "warnings", kWarningColumns).rows) {
+        if (const auto warning = readWarning(row.columns.value(1), row.columns.value(2)))
+            warnings.push_back(*warning);
+    }
     for (const SalvagedTable::Row& row : table.rows) {
         if (const auto write = readSalvaged(row))
             salvaged.push_back(*write);
@@ -133,24 +176,66 @@ bool QueueStore::setAside(const QString& file, std::vector<QueuedWrite>& salvage
     return true;
 }
 
-bool QueueStore::open(const QString& file) {
+QueueStore::Opening QueueStore::open(const QString& file) {
     if (file != kInMemory)
         createForOwner(file);
     QSqlDatabase database = QSqlDatabase::database(m_connection, false);
     database.setDatabaseName(file);
-    const auto isIntact = [this] {
-        QSqlQuery check = run("PRAGMA quick_check");
-        return check.next() && check.value(0) == "ok";
-    };
+    if (!database.open()) {
+        m_lastError = database.lastError().text();
+        return Opening::unusable;
+    }
+    m_lastWasDamage = false;
+    QSqlQuery check = run("PRAGMA quick_check");
+    const bool isRead = check.isActive();
+    const bool isIntact = check.next() && check.value(0) == "ok";
+    check.finish();
+    if (!isIntact) {
+        // A file that could not even be read, as one that could not be made, is not damaged.
+        const bool isDamaged = isRead || m_lastWasDamage;
+        if (isDamaged)
+            m_lastError = "damaged";
+        database.close();
+        return isDamaged ? Opening::damaged : Opening::unusable;
+    }
     // With a write-ahead log a commit survives a killed process without waiting for the disk.
-    const bool isReady =
-        database.open() && isIntact() && run("PRAGMA journal_mode = WAL").isActive() &&
-        run("PRAGMA synchronous = NORMAL").isActive() && run(kSchema).isActive() && limitSize();
-    // Only once the statements above are done, since a commit waits for every one.
-    if (isReady && startCounting())
-        return true;
-    database.close();
+    const bool isReady = run("PRAGMA journal_mode = WAL").isActive() &&
+                         run("PRAGMA synchronous = NORMAL").isActive() && run(kSchema).isActive() &&
+                         limitSize();
+    if (!isReady) {
+        database.close();
+        return m_lastWasDamage ? Opening::damaged : Opening::unusable;
+    }
+    // Only once the statements above are done, since a commit waits for every one. A file that
+    // takes no mark yet, as on a full disk, is still read; the mark follows with a later change.
+    m_counting = startCounting();
+    return Opening::ready;
+}
+
+bool QueueStore::attach() {
+    QSqlDatabase::database(m_connection, false).close();
+    if (open(m_file) == Opening::ready) {
+        // Memory has handed out ids of its own, which must not meet those of the file.
+        const qint64 newestInFile = newestId();
+        const qint64 oldestHeld = m_held.empty() ? m_nextId : m_held.begin()->first;
+        if (newestInFile < oldestHeld) {
+            logWarning("Offline queue: " + QFileInfo(m_file).fileName() + " can be used now");
+            m_detached = false;
+            return true;
+        }
+        logError("Offline queue: " + QFileInfo(m_file).fileName() +
+                 " holds entries of its own, so memory keeps the others for this run");
+        m_file.clear();
+        QSqlDatabase::database(m_connection, false).close();
+    }
+    open(kInMemory);
     return false;
+}
+
+qint64 QueueStore::newestId() const {
+    QSqlQuery last = run("SELECT max(coalesce((SELECT seq FROM sqlite_sequence WHERE name = "
+                         "'writes'), 0), coalesce((SELECT max(id) FROM writes), 0))");
+    return last.next() ? last.value(0).toLongLong() : 0;
 }
 
 bool QueueStore::limitSize() {
@@ -230,6 +315,8 @@ std::vector<QueuedWrite> QueueStore::unsavedEntries(const QString& account) cons
 }
 
 bool QueueStore::insert(const QueuedWrite& write) {
+    if (m_detached && (m_file.isEmpty() || !attach()))
+        return false;
     const HttpRequest& request = write.request;
     return counted([&]() -> std::optional<qint64> {
         // A replaced entry leaves the count as it is, though SQLite counts it as one change.
@@ -311,6 +398,47 @@ void QueueStore::storeHeld() {
     }
     while (!m_held.empty() && insert(m_held.begin()->second))
         release(m_held.begin());
+    storeHeldWarnings();
+}
+
+void QueueStore::storeHeldWarnings() {
+    if (!m_held.empty() || m_detached)
+        return;
+    if (!m_counting)
+        m_counting = startCounting();
+    for (const QueueWarning& warning : std::exchange(m_heldWarnings, {}))
+        keepWarning(warning);
+}
+
+std::vector<QueueWarning> QueueStore::unconfirmedWarnings() const {
+    std::vector<QueueWarning> warnings;
+    QSqlQuery query = run("SELECT 1 FROM sqlite_master WHERE name = 'warnings'").next()
+                          ? run("SELECT kind, count FROM warnings ORDER BY id")
+                          : QSqlQuery();
+    while (query.next()) {
+        if (const auto warning = readWarning(query.value(0), query.value(1)))
+            warnings.push_back(*warning);
+    }
+    for (const QueueWarning& held : m_heldWarnings)
+        warnings.push_back(held);
+    return warnings;
+}
+
+bool QueueStore::keepWarning(const QueueWarning& warning) {
+    if (!m_detached && change(kWarningsSchema, {}) &&
+        change("INSERT INTO warnings (kind, count) VALUES (?, ?)",
+               {int(warning.kind), warning.count}))
+        return true;
+    m_heldWarnings.push_back(warning);
+    return false;
+}
+
+void QueueStore::confirmWarnings() {
+    m_heldWarnings.clear();
+    if (!run("SELECT 1 FROM sqlite_master WHERE name = 'warnings'").next())
+        return;
+    if (!change("DELETE FROM warnings", {}))
+        logError("Offline queue: could not forget the confirmed warnings, so they come again");
 }
 
 bool QueueStore::isFull() const {
@@ -348,8 +476,11 @@ QSqlQuery QueueStore::run(const QString& statement, const QVariantList& values) 
     const bool prepared = query.prepare(statement);
     for (const QVariant& value : values)
         query.addBindValue(value);
-    if (!prepared || !query.exec())
-        logError("Offline queue: " + query.lastError().text());
+    if (!prepared || !query.exec()) {
+        m_lastError = query.lastError().text();
+        m_lastWasDamage = isDamage(query.lastError());
+        logError("Offline queue: " + m_lastError);
+    }
     return query;
 }
 

@@ -27,10 +27,35 @@ struct QueuedWrite {
     int deferrals = 0;
 };
 
+/// Something that the person at the computer has to learn, since writes are or may be lost.
+struct QueueWarning {
+    enum class Kind {
+        /// The file refuses new entries, as a full disk does, or could not be opened at all. They
+        /// wait in memory, and are lost with the program unless they arrive or the file takes
+        /// them first. Answer uploads are among them only with `unsavedAnswers`.
+        unsaved,
+        unsavedAnswers,
+        /// The queue holds all that it may, and a write that could not be sent is lost.
+        lostWhenFull,
+        /// The file was damaged and has been set aside. `count` of its entries could not be read,
+        /// or `QueueStore::kUncounted`; the others are still queued.
+        unrecovered,
+    };
+
+    Kind kind;
+    int count = 0;
+
+    /// Whether it tells of writes that are gone, and so is kept in the file until confirmed.
+    bool isLoss() const { return kind == Kind::lostWhenFull || kind == Kind::unrecovered; }
+
+    bool operator==(const QueueWarning&) const = default;
+};
+
 /// The offline queue's SQLite table. Every change outlives the process once its call returns,
 /// unless the database refuses it, as a full disk does: then the change is logged and kept in
 /// memory, and stored with the next change that the database takes. A failing database never
-/// fails a request.
+/// fails a request. Beside the entries, the file keeps the warnings of lost writes that the
+/// learner has not yet confirmed.
 class QueueStore {
 public:
     /// For `unrecovered`: a damaged file was set aside, and how much it held is unknown.
@@ -40,9 +65,11 @@ public:
     /// without a word from the backend.
     static constexpr qsizetype defaultCapacity = 64 << 20;
 
-    /// Keeps the table in memory when `file` is empty or cannot be used. A damaged file is set
-    /// aside, and the entries that can still be read from it are kept. `capacity` is in bytes, and
-    /// the file never grows beyond it.
+    /// Keeps the table in memory when `file` is empty. A damaged file is set aside, and the
+    /// entries that can still be read from it are kept. A file that cannot be opened or made, as
+    /// on a full disk, is left as it is: then memory holds every entry as one that the file
+    /// refused, until the file can be opened and holds none of their ids. `capacity` is in bytes,
+    /// and the file never grows beyond it.
     explicit QueueStore(const QString& file, qsizetype capacity = defaultCapacity);
     ~QueueStore();
     Q_DISABLE_COPY_MOVE(QueueStore)
@@ -68,17 +95,30 @@ public:
     /// 0, a count, or `kUncounted`.
     int unrecovered() const { return m_unrecovered; }
 
+    /// The warnings kept until the learner confirms them, oldest first.
+    std::vector<QueueWarning> unconfirmedWarnings() const;
+    /// Keeps a warning until `confirmWarnings`; whether the file took it.
+    bool keepWarning(const QueueWarning& warning);
+    void confirmWarnings();
+
     std::optional<QueuedWrite> oldestAfter(const QString& account, qint64 id) const;
     std::optional<QueuedWrite> newest(const QString& account, const ApiPath& path) const;
     /// Oldest first.
     std::vector<QueuedWrite> entries(const QString& account) const;
 
 private:
-    bool open(const QString& file);
+    enum class Opening { ready, damaged, unusable };
+
+    Opening open(const QString& file);
+    /// Moves from memory to the file that could not be used, if it can now; whether it did.
+    bool attach();
+    /// The greatest id that the database has handed out.
+    qint64 newestId() const;
     /// Keeps the file within the capacity.
     bool limitSize();
     /// Sets the damaged file aside with what it still holds; whether the place is free.
-    bool setAside(const QString& file, std::vector<QueuedWrite>& salvaged);
+    bool setAside(const QString& file, std::vector<QueuedWrite>& salvaged,
+                  std::vector<QueueWarning>& warnings);
     /// Marks the file as one that counts its entries in its header, and counts them.
     bool startCounting();
     /// Runs `apply`, which yields how many entries it added (or, below 0, removed), and changes
@@ -96,6 +136,8 @@ private:
     void release(std::map<qint64, QueuedWrite>::iterator held);
     /// Hands the database what it refused before, oldest first, until it refuses again.
     void storeHeld();
+    /// Then the warnings and the file's mark, once the file holds all entries.
+    void storeHeldWarnings();
     /// The entries that `condition` selects, and those in memory that `matches` accepts, in the
     /// order of their ids, at most `limit` of them.
     std::vector<QueuedWrite> select(const QString& condition, const QVariantList& values,
@@ -103,16 +145,27 @@ private:
                                     bool newestFirst = false, int limit = -1) const;
 
     QString m_connection;
+    /// Whether memory stands in for the file, which could not be used: it then holds every entry
+    /// as one that the file refused.
+    bool m_detached = false;
+    /// The file to try again while detached; empty where none is to be tried.
+    QString m_file;
+    /// Why a statement last failed, for the log.
+    mutable QString m_lastError;
+    mutable bool m_lastWasDamage = false;
     qsizetype m_capacity;
     qint64 m_nextId = 1;
     /// The entries that the database holds, as its header counts them.
     qint64 m_stored = 0;
+    bool m_counting = false;
     int m_unrecovered = 0;
     /// Entries, or their newer counters, that the database has not taken.
     std::map<qint64, QueuedWrite> m_held;
     qsizetype m_heldBytes = 0;
     /// Ids of removed entries that the database still holds.
     std::set<qint64> m_unremoved;
+    /// Warnings that the database has not taken.
+    std::vector<QueueWarning> m_heldWarnings;
 };
 
 } // namespace quarn

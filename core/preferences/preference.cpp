@@ -110,6 +110,18 @@ bool Preference::isRamOnly() {
     return shared().store && shared().store->isRamOnly();
 }
 
+const Notifier& Preference::noticed() {
+    return loadedStore().noticed();
+}
+
+std::vector<PreferenceNotice> Preference::takeNotices() {
+    return loadedStore().takeNotices();
+}
+
+Task<bool> Preference::confirmNotices() {
+    return change([](PreferenceStore& store) { return store.confirmNotices(); });
+}
+
 void Preference::useStore(std::unique_ptr<PreferenceStore> store) {
     shared() = {.store = std::move(store)};
 }

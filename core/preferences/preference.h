@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/notifier.h"
 #include "core/preferences/preference_file.h"
 #include "core/task.h"
 
@@ -33,6 +34,11 @@ public:
     /// From now on nothing reaches the disk or the protected store.
     static void switchToRamOnly();
     static bool isRamOnly();
+
+    /// The opened store's notices for the person at the computer (see `PreferenceStore`).
+    static const Notifier& noticed();
+    static std::vector<PreferenceNotice> takeNotices();
+    static Task<bool> confirmNotices();
 
     /// Forgets the opened store. The next `init` opens `store`, or the user's own if none is given.
     static void useStore(std::unique_ptr<PreferenceStore> store);

@@ -30,22 +30,39 @@ struct ToJson {
     QJsonObject operator()(const QString& value) const { return {{"string", value}}; }
 };
 
+PreferenceValues valuesOf(const QJsonObject& entries) {
+    PreferenceValues values;
+    for (auto entry = entries.begin(); entry != entries.end(); ++entry)
+        values.emplace(entry.key(), fromJson(entry.value().toObject()));
+    return values;
+}
+
+/// The entries before the damage: the file is an object of objects, so its longest beginning
+/// that ends with an entry's "}" and reads as an object once it is closed holds them. A file of
+/// some hundred settings has as many; the bound keeps a foreign file from taking long.
+QJsonObject entriesBefore(const QByteArray& bytes) {
+    constexpr int kMostTries = 2000;
+    int tries = 0;
+    for (qsizetype end = bytes.lastIndexOf('}'); end > 0 && tries++ < kMostTries;
+         end = bytes.lastIndexOf('}', end - 1)) {
+        const QJsonDocument document = QJsonDocument::fromJson(bytes.left(end + 1) + '}');
+        if (document.isObject())
+            return document.object();
+    }
+    return {};
+}
+
 } // namespace
 
-PreferenceValues readPreferenceFile(const QString& path) {
+PreferenceFile readPreferenceFile(const QString& path) {
     const auto bytes = readFile(path);
     if (!bytes && !QFileInfo(path).isFile())
         return {};
     const QJsonDocument document = QJsonDocument::fromJson(bytes.value_or(QByteArray()));
-    if (!document.isObject()) {
-        setAsideDamagedFile(path);
-        return {};
-    }
-    PreferenceValues values;
-    const QJsonObject entries = document.object();
-    for (auto entry = entries.begin(); entry != entries.end(); ++entry)
-        values.emplace(entry.key(), fromJson(entry.value().toObject()));
-    return values;
+    if (document.isObject())
+        return {.values = valuesOf(document.object())};
+    setAsideDamagedFile(path);
+    return {.values = valuesOf(entriesBefore(bytes.value_or(QByteArray()))), .wasDamaged = true};
 }
 
 bool writePreferenceFile(const QString& path, const PreferenceValues& values) {

@@ -12,8 +12,27 @@ namespace quarn {
 using PreferenceValue = std::variant<std::monostate, bool, qint64, double, QString>;
 using PreferenceValues = std::map<QString, PreferenceValue>;
 
-/// The entries of the file; none if it is missing, or if it is damaged and has been set aside.
-PreferenceValues readPreferenceFile(const QString& path);
+/// What the person at the computer has to learn of their settings.
+enum class PreferenceNotice {
+    /// The file could not be read and has been set aside, so the settings are back at their
+    /// defaults. Kept in the new file until it is confirmed.
+    reset,
+    /// As `reset`, but those that came before the damage could be read back.
+    partlyReset,
+    /// The file refuses the changes, as a full disk does. Memory keeps them, and they are written
+    /// as soon as the file takes them.
+    unwritten,
+};
+
+struct PreferenceFile {
+    PreferenceValues values;
+    /// Whether the file could not be read and has been set aside. `values` then holds the
+    /// entries that came before the damage, where there were any.
+    bool wasDamaged = false;
+};
+
+/// The entries of the file; none if it is missing.
+PreferenceFile readPreferenceFile(const QString& path);
 [[nodiscard]] bool writePreferenceFile(const QString& path, const PreferenceValues& values);
 
 } // namespace quarn

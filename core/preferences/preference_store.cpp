@@ -12,6 +12,14 @@ constexpr auto kSecretStoreTimeout = 3s;
 const QStringList kPersonalSecrets{"auth_token", "auth_account", "ticket_code",
                                    "cloud_refresh_token"};
 
+/// Holds the `PreferenceNotice` of a reset that the learner has not confirmed.
+const QString kUnconfirmedReset = "unconfirmed_preferences_reset";
+
+/// A file that refuses a write is tried again after this long, twice as long after each further
+/// refusal, but never after longer than `kLongestRetryWait`.
+constexpr std::chrono::seconds kFirstRetryWait = 5s;
+constexpr std::chrono::seconds kLongestRetryWait = 5min;
+
 bool isSecret(const QString& key) {
     return PreferenceStore::secretKeys().contains(key);
 }
@@ -27,7 +35,19 @@ const QStringList& PreferenceStore::secretKeys() {
 }
 
 Task<> PreferenceStore::open() {
-    m_values = readPreferenceFile(m_path);
+    PreferenceFile file = readPreferenceFile(m_path);
+    m_values = std::move(file.values);
+    if (file.wasDamaged) {
+        const auto reset =
+            m_values.empty() ? PreferenceNotice::reset : PreferenceNotice::partlyReset;
+        m_values[kUnconfirmedReset] = qint64(reset);
+        // A new, whole file in place of the one set aside, which also keeps the notice.
+        storeFile();
+    }
+    if (const auto* const reset = std::get_if<qint64>(find(kUnconfirmedReset));
+        reset && (*reset == qint64(PreferenceNotice::reset) ||
+                  *reset == qint64(PreferenceNotice::partlyReset)))
+        notice(PreferenceNotice(*reset));
     try {
         // One after another, so that a store that is away is asked only once.
         for (const QString& key : secretKeys())
@@ -70,6 +90,8 @@ Task<bool> PreferenceStore::clear() {
 
 void PreferenceStore::switchToRamOnly() {
     m_ramOnly = true;
+    m_unwritten = false;
+    m_retry.cancel();
     for (const QString& key : kPersonalSecrets)
         m_values.erase(key);
 }
@@ -103,13 +125,49 @@ Task<bool> PreferenceStore::storeSecret(QString key) {
     }
 }
 
-bool PreferenceStore::storeFile() const {
+Task<bool> PreferenceStore::confirmNotices() {
+    m_notices.clear();
+    if (!m_values.contains(kUnconfirmedReset))
+        return readyTask(true);
+    return remove(kUnconfirmedReset);
+}
+
+bool PreferenceStore::storeFile() {
+    if (writeFile()) {
+        if (std::exchange(m_unwritten, false))
+            logInfo("The preferences could be written again");
+        m_retries = 0;
+        m_retry.cancel();
+        return true;
+    }
+    logWarning("Could not write the preferences to " + m_path + ", so memory keeps them");
+    if (!std::exchange(m_unwritten, true))
+        notice(PreferenceNotice::unwritten);
+    retryLater();
+    return false;
+}
+
+bool PreferenceStore::writeFile() const {
     PreferenceValues ordinary = m_values;
     std::erase_if(ordinary, [](const auto& entry) { return isSecret(entry.first); });
-    const bool written = writePreferenceFile(m_path, ordinary);
-    if (!written)
-        logWarning("Could not write the preferences to " + m_path);
-    return written;
+    return writePreferenceFile(m_path, ordinary);
+}
+
+void PreferenceStore::retryLater() {
+    if (m_retry.isActive())
+        return;
+    const auto wait = std::min(kFirstRetryWait * (1 << std::min(m_retries, 6)), kLongestRetryWait);
+    ++m_retries;
+    m_retry = Clock::current().after(wait, [this] {
+        // Only what is still unwritten; a switch to memory alone means that nothing is.
+        if (m_unwritten && !m_ramOnly)
+            storeFile();
+    });
+}
+
+void PreferenceStore::notice(PreferenceNotice notice) {
+    m_notices.push_back(notice);
+    m_noticed.notifyListeners();
 }
 
 } // namespace quarn

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/clock.h"
+#include "core/notifier.h"
 #include "core/preferences/preference_file.h"
 #include "core/preferences/secret_store.h"
 
@@ -8,7 +10,9 @@
 namespace quarn {
 
 /// All preferences, held in memory and written through to a file or, for the secret keys, to a
-/// `SecretStore`. A change shows in memory at once; its task says whether it was also stored.
+/// `SecretStore`. A change shows in memory at once; its task says whether it was also stored. A
+/// file that refuses a change is written again, at the next change and after ever longer waits,
+/// until it takes it.
 class PreferenceStore : public QObject {
 public:
     PreferenceStore(QString path, std::unique_ptr<SecretStore> secrets);
@@ -28,17 +32,36 @@ public:
     void switchToRamOnly();
     bool isRamOnly() const { return m_ramOnly; }
 
+    /// Notifies when a notice comes. Each is given once, as the trouble starts.
+    const Notifier& noticed() const { return m_noticed; }
+    /// The notices that have come since the last call.
+    std::vector<PreferenceNotice> takeNotices() { return std::exchange(m_notices, {}); }
+    /// The learner has read the notices given: a reset is not told again.
+    Task<bool> confirmNotices();
+    /// Whether memory holds changes that the file has refused.
+    bool isUnwritten() const { return m_unwritten; }
+
 private:
     Task<> loadSecret(QString key);
     Task<bool> store(QString key);
     Task<bool> storeSecret(QString key);
-    bool storeFile() const;
+    /// Writes the file, and on a failure plans to write it again.
+    bool storeFile();
+    bool writeFile() const;
+    void retryLater();
+    void notice(PreferenceNotice notice);
 
     QString m_path;
     std::unique_ptr<SecretStore> m_secrets;
     PreferenceValues m_values;
     bool m_secretsAnswer = true;
     bool m_ramOnly = false;
+    bool m_unwritten = false;
+    /// The writes tried again since the file last took one.
+    int m_retries = 0;
+    Timer m_retry;
+    std::vector<PreferenceNotice> m_notices;
+    Notifier m_noticed;
 };
 
 } // namespace quarn

@@ -7,6 +7,7 @@
 #include "tests/support/profile.h"
 #include "tests/support/waiting.h"
 
+#include <QDir>
 #include <QFile>
 
 namespace quarn {
@@ -14,8 +15,10 @@ namespace {
 
 using test::await;
 using test::Profile;
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsEmpty;
 using testing::Not;
 
 constexpr IntPreference kMode("theme_mode");
@@ -30,6 +33,12 @@ QString filePath() {
 std::string fileText() {
     return readFile(filePath()).value_or("").toStdString();
 }
+
+struct NoSecrets : SecretStore {
+    Task<std::optional<QString>> read(QString) override { co_return std::nullopt; }
+    Task<> write(QString, QString) override { co_return; }
+    Task<> remove(QString) override { co_return; }
+};
 
 void restart(PreferenceMigrations migrations = {}) {
     Profile::current().restart();
@@ -75,6 +84,62 @@ TEST(Preferences, KeepTheCopyOfEveryDamagedFile) {
         << "only the last copy makes way for a newer one";
     EXPECT_FALSE(QFile::exists(aside + "-" + QString::number(kDamagedCopies + 1)));
     EXPECT_EQ(kMode.value(), kDamagedCopies + 2);
+}
+
+TEST(Preferences, KeepWhatCameBeforeTheDamageAndTellOfTheResetUntilConfirmed) {
+    for (const auto& [damaged, mode, told] :
+         {std::tuple{QByteArray("\x00\x7f garbage"), std::optional<qint64>(),
+                     PreferenceNotice::reset},
+          {R"({"theme_mode": {"int": 2}, "question_screen_tts_speed": {"double": 1.)",
+           std::optional<qint64>(2), PreferenceNotice::partlyReset}}) {
+        SCOPED_TRACE(damaged.toStdString());
+        ASSERT_TRUE(writeFileAtomically(filePath(), damaged));
+        restart();
+        EXPECT_EQ(kMode.value(), mode);
+        EXPECT_FALSE(kSpeed.value()) << "it is where the damage is";
+        EXPECT_THAT(Preference::takeNotices(), ElementsAre(told));
+        EXPECT_THAT(Preference::takeNotices(), IsEmpty()) << "once";
+
+        restart();
+        EXPECT_THAT(Preference::takeNotices(), ElementsAre(told)) << "not yet confirmed";
+        EXPECT_TRUE(await(Preference::confirmNotices()));
+        restart();
+        EXPECT_THAT(Preference::takeNotices(), IsEmpty());
+        EXPECT_EQ(kMode.value(), mode);
+    }
+}
+
+TEST(Preferences, KeepChangesThatTheFileRefusesAndWriteThemAfterEverLongerWaits) {
+    ManualClock clock;
+    // A file where the folder belongs, so that nothing can be written, as on a full disk.
+    const QString blocked = applicationSupportPath("blocked");
+    const QString path = blocked + "/preferences.json";
+    ASSERT_TRUE(writeFileAtomically(blocked, {}));
+    Preference::useStore(std::make_unique<PreferenceStore>(path, std::make_unique<NoSecrets>()));
+    await(Preference::init());
+
+    EXPECT_FALSE(await(kMode.set(2)));
+    EXPECT_FALSE(await(kSpeed.set(1.5)));
+    EXPECT_EQ(kMode.value(), 2) << "memory keeps it";
+    EXPECT_THAT(Preference::takeNotices(), ElementsAre(PreferenceNotice::unwritten)) << "once";
+
+    // Tried again after 5 s, then 10 s later.
+    clock.advance(5s);
+    ASSERT_TRUE(QFile::remove(blocked));
+    clock.advance(9s);
+    EXPECT_FALSE(QFile::exists(path));
+    clock.advance(1s);
+    EXPECT_THAT(readFile(path).value_or("").toStdString(),
+                AllOf(HasSubstr("theme_mode"), HasSubstr("question_screen_tts_speed")));
+    EXPECT_THAT(Preference::takeNotices(), IsEmpty()) << "nothing more to say";
+
+    // A new refusal is news again, and the next change is a try of its own.
+    ASSERT_TRUE(QFile::remove(path) && QDir().rmdir(blocked) && writeFileAtomically(blocked, {}));
+    EXPECT_FALSE(await(kMode.set(3)));
+    EXPECT_THAT(Preference::takeNotices(), ElementsAre(PreferenceNotice::unwritten));
+    ASSERT_TRUE(QFile::remove(blocked));
+    EXPECT_TRUE(await(kMode.set(4)));
+    EXPECT_THAT(readFile(path).value_or("").toStdString(), HasSubstr(R"("int": 4)"));
 }
 
 TEST(Preferences, RenameTheKeysOfOlderReleases) {

@@ -71,6 +71,10 @@ public:
     }
 
     void show(SnackBar bar) {
+        if (bar.owner) {
+            connect(bar.owner, &QObject::destroyed, this,
+                    [this, owner = bar.owner] { dropBarsOf(owner); });
+        }
         if (lasts(bar))
             m_kept.reset();
         else if (m_shown && !m_shown->leaving && lasts(m_shown->bar))
@@ -91,6 +95,19 @@ private:
     SnackBarHost(QObject& window, Overlay& overlay) : QObject(&window), m_overlay(overlay) {}
 
     static bool lasts(const SnackBar& bar) { return bar.duration == SnackBar::untilClosed; }
+
+    /// Without sliding away: what it would act for is gone.
+    void dropBarsOf(const QObject* owner) {
+        const auto isOwned = [owner](const std::optional<SnackBar>& bar) {
+            return bar && bar->owner == owner;
+        };
+        if (isOwned(m_next))
+            m_next.reset();
+        if (isOwned(m_kept))
+            m_kept.reset();
+        if (m_shown && m_shown->bar.owner == owner)
+            showNext();
+    }
 
     /// By its action.
     void close() {

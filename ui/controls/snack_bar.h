@@ -24,6 +24,8 @@ struct SnackBar {
     /// It tells of a failure, and so its action takes no Enter for a moment after a key
     /// (`ReportsFailure`).
     bool reportsFailure = false;
+    /// Where the bar speaks for an object, as its action does: it goes at once when that does.
+    const QObject* owner = nullptr;
 };
 
 /// Shows the bar as soon as the present one, if any, has slid away. It outlives `context`. A bar

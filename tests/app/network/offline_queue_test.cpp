@@ -518,6 +518,8 @@ TEST_F(OfflineQueueTest, ReplaysWhatADamagedFileStillHoldsAndSaysHowMuchIsLost) 
         const int lost = counted ? writes - int(recovered.size()) : QueueStore::kUncounted;
         EXPECT_THAT(warnings(), ElementsAre(QueueWarning{QueueWarning::Kind::unrecovered, lost}))
             << writes;
+        // Otherwise it would come again with the next round's.
+        backend->offlineQueue().confirmWarnings();
         EXPECT_TRUE(isInOrderWithin(recovered, given)) << writes;
         EXPECT_GE(recovered.size(), writes == 3 ? 1 : 20) << writes;
         EXPECT_TRUE(QFile::exists(file + aside)) << "every damaged file is kept";

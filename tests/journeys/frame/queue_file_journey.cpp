@@ -72,6 +72,22 @@ TEST_F(QueueFileJourney, TheWarningOfLostChangesOutlastsTheSignInUntilItIsConfir
     EXPECT_FALSE(app.sees("nicht wiederhergestellt"));
 }
 
+TEST_F(QueueFileJourney, TheWarningOfLostChangesComesAtEveryStartUntilItIsConfirmed) {
+    answerOffline();
+    app.waitForAnswers();
+    damageTheQueueFile();
+    app.signIn().waitFor("nicht wiederhergestellt");
+    app.tap("Schließen");
+    ASSERT_TRUE(platform.windowFrame.closed);
+
+    for (int start = 0; start < 2; ++start) {
+        app.restart().signIn().waitFor("nicht wiederhergestellt");
+    }
+    app.tap("Verstanden").advance(1s);
+    app.restart().signIn().advance(10s);
+    EXPECT_FALSE(app.sees("nicht wiederhergestellt"));
+}
+
 TEST_F(QueueFileJourney, ClosesAtOnceOnAnswersThatTheFileKeeps) {
     app.signIn().tap("Frage suchen").tap("Üben");
     app.waitForAnswers();

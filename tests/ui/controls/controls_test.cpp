@@ -311,6 +311,23 @@ TEST(SnackBar, OneShownUntilClosedLeavesOnlyByItsActionAndComesBackAfterOthers) 
     EXPECT_FALSE(stage.advance(1min).sees("Lost")) << "the bar in its place said it anew";
 }
 
+TEST(SnackBar, GoesAtOnceWithTheObjectItSpeaksFor) {
+    Stage stage(Text{"Page"});
+    for (const bool isShown : {true, false}) {
+        auto owner = std::make_unique<QObject>();
+        showSnackBar(stage.context(), {.content = "Owned",
+                                       .actionLabel = "Verstanden",
+                                       .duration = SnackBar::untilClosed,
+                                       .owner = owner.get()});
+        stage.waitFor("Owned");
+        if (!isShown)
+            showSnackBar(stage.context(), {"Copied"});
+        owner.reset();
+        EXPECT_FALSE(stage.sees("Owned")) << isShown;
+        EXPECT_FALSE(stage.advance(10s).sees("Owned")) << "nor does it come back";
+    }
+}
+
 TEST(Refreshable, RunsOneRefreshAtATime) {
     std::vector<Completer<>> runs;
     Stage stage(Refreshable{[&] { return runs.emplace_back().task(); }, Text{"List"}});
