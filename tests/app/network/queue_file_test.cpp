@@ -18,23 +18,8 @@ using Kind = QueueWarning::Kind;
 class QueueFileTest : public BackendTest {
 protected:
     QueueFileTest() {
-        server.server().route("* note/{name}", Access::signedIn, Response());
+        acceptNotes();
         signIn();
-    }
-
-    /// Leaves a write in the queue that the backend has never seen.
-    void queue(const QString& name, const QByteArray& body, Offline offline = Offline::supported) {
-        server.goOffline();
-        failureOf(backend->http().send(
-            {.method = "POST", .path = ApiPath("note") / name, .body = body, .offline = offline}));
-        server.heal();
-    }
-
-    QByteArrayList bodiesOf(const std::vector<QueuedWrite>& writes) const {
-        QByteArrayList bodies;
-        for (const QueuedWrite& entry : writes)
-            bodies.append(entry.request.body);
-        return bodies;
     }
 
     QByteArrayList pending() const { return bodiesOf(backend->offlineQueue().pending()); }
@@ -66,8 +51,8 @@ QStringList setAside() {
 TEST_F(QueueFileTest, KeepsInMemoryWhatAFileThatCannotBeMadeWouldHoldAndSetsNothingAside) {
     const LogCapture log;
     blockTheFolder();
-    queue("a", "1");
-    queue("b", "2");
+    queueNote("a", "1");
+    queueNote("b", "2");
 
     EXPECT_THAT(setAside(), IsEmpty()) << "nothing was damaged";
     EXPECT_THAT(log.text(), HasSubstr("cannot use offline_queue.sqlite (unable to open database"));
@@ -77,7 +62,7 @@ TEST_F(QueueFileTest, KeepsInMemoryWhatAFileThatCannotBeMadeWouldHoldAndSetsNoth
 
     // Once the file can be made, the next change hands it all that memory holds.
     ASSERT_TRUE(QFile::remove(blocked));
-    queue("c", "3");
+    queueNote("c", "3");
     EXPECT_THAT(unsaved(), IsEmpty());
     restart();
     EXPECT_THAT(pending(), ElementsAre("1", "2", "3"));
@@ -86,14 +71,14 @@ TEST_F(QueueFileTest, KeepsInMemoryWhatAFileThatCannotBeMadeWouldHoldAndSetsNoth
 
 TEST_F(QueueFileTest, NamesAnswersOnceTheyAreAmongWhatMemoryHolds) {
     blockTheFolder();
-    queue("language", "de");
+    queueNote("language", "de");
     EXPECT_THAT(warnings(), ElementsAre(QueueWarning{Kind::unsaved}));
-    queue("language", "en");
+    queueNote("language", "en");
     EXPECT_THAT(warnings(), IsEmpty()) << "once";
-    queue("answers", "[1]", Offline::persistent);
+    queueNote("answers", "[1]", Offline::persistent);
     EXPECT_THAT(warnings(), ElementsAre(QueueWarning{Kind::unsavedAnswers}));
-    queue("answers", "[2]", Offline::persistent);
-    queue("language", "hr");
+    queueNote("answers", "[2]", Offline::persistent);
+    queueNote("language", "hr");
     EXPECT_THAT(warnings(), IsEmpty()) << "once";
 }
 
@@ -101,7 +86,7 @@ TEST_F(QueueFileTest, KeepsAWarningOfLostWritesAtEveryStartUntilItIsConfirmed) {
     const QString file = applicationSupportPath("offline_queue.sqlite");
     const auto damage = [&] {
         for (int number = 0; number < 60; ++number)
-            queue("a", QByteArray::number(number).leftJustified(1000, '.'));
+            queueNote("a", QByteArray::number(number).leftJustified(1000, '.'));
         api.reset();
         backend.reset();
         QFile damaged(file);
@@ -113,7 +98,7 @@ TEST_F(QueueFileTest, KeepsAWarningOfLostWritesAtEveryStartUntilItIsConfirmed) {
         restart();
         signIn();
         for (int number = 0; number < 100; ++number)
-            queue("a", QByteArray::number(number).leftJustified(1000, '.'));
+            queueNote("a", QByteArray::number(number).leftJustified(1000, '.'));
         // The full file takes the warning once a replay has made room.
         server.inject("POST note/a", {.times = 5});
         server.fail("POST note/a", 503, stand_in::Fault::always);

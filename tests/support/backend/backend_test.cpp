@@ -45,4 +45,22 @@ QByteArray storedBytes() {
     return bytes;
 }
 
+void BackendTest::acceptNotes() {
+    server.server().route("* note/{name}", stand_in::Access::signedIn, stand_in::Response());
+}
+
+void BackendTest::queueNote(const QString& name, const QByteArray& body, Offline offline) {
+    server.goOffline();
+    failureOf(backend->http().send(
+        {.method = "POST", .path = ApiPath("note") / name, .body = body, .offline = offline}));
+    server.heal();
+}
+
+QByteArrayList BackendTest::bodiesOf(const std::vector<QueuedWrite>& writes) {
+    QByteArrayList bodies;
+    for (const QueuedWrite& entry : writes)
+        bodies.append(entry.request.body);
+    return bodies;
+}
+
 } // namespace quarn::test

@@ -35,6 +35,14 @@ protected:
         throw std::logic_error("The request did not fail");
     }
 
+    /// Lets the stand-in take writes to note/NAME, which the two helpers below send.
+    void acceptNotes();
+    /// Leaves a write to note/`name` in the queue, which the backend has never seen.
+    void queueNote(const QString& name, const QByteArray& body,
+                   Offline offline = Offline::supported);
+    /// The bodies of `writes`, in their order.
+    static QByteArrayList bodiesOf(const std::vector<QueuedWrite>& writes);
+
     ManualClock clock;
     StandIn server;
     BackendSettings settings;

@@ -44,7 +44,7 @@ private:
 class FullDiskTest : public BackendTest {
 protected:
     FullDiskTest() {
-        server.server().route("* note/{name}", Access::signedIn, Response());
+        acceptNotes();
         server.server().route("GET latest", Access::signedIn, [this](auto&, const auto&) {
             return Response::bytes(latest, "text/plain");
         });
@@ -52,20 +52,6 @@ protected:
     }
 
     QByteArray read() { return await(api->parser().getBinary("latest", {})); }
-
-    void queue(const QByteArray& body) {
-        server.goOffline();
-        failureOf(
-            backend->http().send({.method = "POST", .path = ApiPath("note") / "a", .body = body}));
-        server.heal();
-    }
-
-    QByteArrayList bodiesOf(const std::vector<QueuedWrite>& writes) const {
-        QByteArrayList bodies;
-        for (const QueuedWrite& entry : writes)
-            bodies.append(entry.request.body);
-        return bodies;
-    }
 
     QByteArray latest = "old";
 };
@@ -83,7 +69,7 @@ TEST_F(FullDiskTest, NoWriterTakesARefusedWriteForDoneAndEachKeepsItUntilThereIs
         EXPECT_THAT(Preference::takeNotices(), ElementsAre(PreferenceNotice::unwritten));
 
         // The offline queue.
-        queue("1");
+        queueNote("a", "1");
         EXPECT_THAT(bodiesOf(backend->offlineQueue().unsaved()), ElementsAre("1"));
         EXPECT_THAT(backend->offlineQueue().takeWarnings(),
                     ElementsAre(QueueWarning{QueueWarning::Kind::unsaved}));
@@ -97,7 +83,7 @@ TEST_F(FullDiskTest, NoWriterTakesARefusedWriteForDoneAndEachKeepsItUntilThereIs
 
     // With room again, each writes at its next change, or the preferences a little later.
     clock.advance(5s);
-    queue("2");
+    queueNote("a", "2");
     latest = "newest";
     EXPECT_EQ(read(), "newest");
     EXPECT_THAT(backend->offlineQueue().unsaved(), IsEmpty());
@@ -118,11 +104,11 @@ TEST_F(FullDiskTest, AStartSetsNoFileAsideThatCouldNotBeMade) {
         const FullDisk full;
         restart();
         signIn();
-        queue("1");
+        queueNote("a", "1");
         EXPECT_THAT(bodiesOf(backend->offlineQueue().unsaved()), ElementsAre("1"));
     }
     EXPECT_THAT(QDir(applicationSupportDirectory()).entryList({"*.damaged*"}), IsEmpty());
-    queue("2");
+    queueNote("a", "2");
     restart();
     EXPECT_THAT(bodiesOf(backend->offlineQueue().pending()), ElementsAre("1", "2"));
 }
