@@ -52,7 +52,7 @@ Toolkit::Toolkit(int& argc, char** argv) : QApplication(argc, argv) {
     if (heardOffMainThread()) {
         throw std::runtime_error(
             "another thread used Qt before the program's main thread did, so Qt would run the "
-            "application on a thread that may end at any moment. Nothing of the profile has been "
+            "application on a thread that may end at any moment. None of your data has been "
             "read or written; start the program again.");
     }
 }
