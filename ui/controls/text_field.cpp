@@ -258,7 +258,9 @@ class TextFieldState : public State<TextField> {
         const auto onSubmitted = props().onSubmitted;
         if (!onSubmitted || !isKey(key, Qt::Key_Return))
             return false;
-        onSubmitted(text());
+        // Enter pressed twice must not send the field again over a failure it has not read.
+        if (!holdsKeys(node()))
+            onSubmitted(text());
         return true;
     }
 

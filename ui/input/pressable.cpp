@@ -183,10 +183,7 @@ class PressableNode : public NodeOf<Pressable> {
         const bool taps = isKey(event, Qt::Key_Space) || isKey(event, Qt::Key_Return);
         const bool holds = isKey(event, Qt::Key_Menu) || isKey(event, Qt::SHIFT | Qt::Key_F10);
         const Callback action = taps ? props().onTap : holds ? props().onLongPress : Callback();
-        const Arrival arrival = latestArrival();
-        const bool waits =
-            props().commits || (arrival.answersKey && ancestor<ReportsFailureNode>() != nullptr);
-        if (action && taps && waits && Clock::current().elapsed() - arrival.time < kCommitDelay)
+        if (action && taps && holdsKeys(*this, props().commits))
             return true;
         if (action && !event.isAutoRepeat()) {
             startRipple(rect().center());
@@ -293,6 +290,13 @@ class TooltipNode : public NodeOf<Tooltip> {
 
 NodePtr Pressable::createNode() const {
     return std::make_unique<PressableNode>();
+}
+
+bool holdsKeys(const Node& node, bool commits) {
+    const Arrival arrival = node.latestArrival();
+    const bool waits =
+        commits || (arrival.answersKey && node.ancestor<ReportsFailureNode>() != nullptr);
+    return waits && Clock::current().elapsed() - arrival.time < kCommitDelay;
 }
 
 NodePtr ReportsFailure::createNode() const {

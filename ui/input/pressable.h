@@ -62,6 +62,11 @@ struct ReportsFailure {
     NodePtr createNode() const;
 };
 
+/// Whether Enter and Space at `node` act on nothing yet: because what it does `commits`, or because
+/// it lies in a failure that `ReportsFailure` marks and a key brought, and what holds it came to
+/// the front a moment ago.
+bool holdsKeys(const Node& node, bool commits = false);
+
 /// Shows a message when the mouse rests on the child.
 struct Tooltip {
     QString message;

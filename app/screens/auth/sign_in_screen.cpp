@@ -125,8 +125,9 @@ class SignInState : public State<SignInScreen> {
                                       TicketForm{&m_code}, Gap{14}, otherWays(*this)};
         const Element word =
             Text{intl("ODER"), TextStyle::labelMedium.withColor(theme().legible(colors().outline))};
+        const Element card = AuthCard{isWide ? sideBySide(ticket, word) : stacked(ticket, word)};
         return AuthBackground{
-            .children = {AuthCard{isWide ? sideBySide(ticket, word) : stacked(ticket, word)},
+            .children = {props().expiredAt ? Element(ReportsFailure{card}) : card,
                          when(PublicLearning::isActive(), publicPcNotice)},
             .contentWidth = isWide ? kWideCard : kNarrowCard,
             .firstBuild = true,

@@ -127,6 +127,19 @@ TEST_F(SignInJourney, ASecondEnterDoesNotConfirmTheTicketBeforeItsHolderIsNamed)
     EXPECT_EQ(backend.await(kSignIn).json("ticket"), "DEMO-DEMO-DEMO-DEMO");
 }
 
+TEST_F(SignInJourney, AnEnterPressedTwiceLeavesTheExpiryOfATicketToBeRead) {
+    app.start().waitFor("Willkommen!").type("endeendeendeende").press(Qt::Key_Return);
+    app.waitFor("Mit diesem Ticket fortfahren").advance(500ms).press(Qt::Key_Return);
+    ASSERT_TRUE(test::waitUntil([&] { return app.sees("Ticket ausgelaufen"); }));
+    // The page empties the field and focuses it, where a second Enter would send nothing.
+    app.keyDown(Qt::Key_Return).keyUp(Qt::Key_Return).advance(100ms);
+    EXPECT_FALSE(app.sees("Code ist zu kurz"));
+    EXPECT_TRUE(app.sees("Ticket ausgelaufen"));
+
+    app.advance(500ms).press(Qt::Key_Return);
+    EXPECT_TRUE(test::waitUntil([&] { return app.sees("Code ist zu kurz"); }));
+}
+
 TEST_F(SignInJourney, TakesClicksAndKeysWhileItsPagesComeIn) {
     app.start().tapAtOnce("Ticketcode").type("demodemodemodemo");
     EXPECT_EQ(app.control("Ticketcode").value, "DEMO-DEMO-DEMO-DEMO");

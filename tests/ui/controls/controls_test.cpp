@@ -12,6 +12,7 @@
 #include "ui/controls/slider.h"
 #include "ui/controls/snack_bar.h"
 #include "ui/controls/tabs.h"
+#include "ui/controls/text_field.h"
 #include "ui/controls/toggles.h"
 #include "ui/kit.h"
 
@@ -103,6 +104,19 @@ TEST(Controls, AFailureThatAKeyBroughtTakesNoEnterForAMomentButOneAClickBroughtA
                                                                done();
                                                            }}},
                                 .reportsFailure = true};
+                        }});
+         }},
+        {"field",
+         [](Context& context, Callback done) {
+             showDialog(context, Builder{[done](Context& dialog) {
+                            return Dialog{
+                                .reportsFailure = true,
+                                .child = TextField{.label = "Weiter",
+                                                   .autofocus = true,
+                                                   .onSubmitted = [&dialog, done](const QString&) {
+                                                       dialog.route().close();
+                                                       done();
+                                                   }}};
                         }});
          }},
         {"snack bar",
