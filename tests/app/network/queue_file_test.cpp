@@ -10,8 +10,6 @@ namespace quarn::test {
 namespace {
 
 using namespace testing;
-using stand_in::Access;
-using stand_in::Response;
 using Kind = QueueWarning::Kind;
 
 /// The offline queue's file where it cannot be used, and what it keeps of the warnings.
