@@ -10,6 +10,7 @@ namespace {
 class FocusNode : public NodeOf<Focus> {
     bool isFocusable() const override { return props().focusable || props().autofocus; }
     bool isTabStop() const override { return props().focusable; }
+    bool isSurface() const override { return props().surface || Node::isSurface(); }
 
     void update() override {
         if (std::exchange(m_autofocused, props().autofocus) != props().autofocus && m_autofocused)

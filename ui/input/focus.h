@@ -25,6 +25,9 @@ private:
 /// Observes the focus and the keys of its subtree, and can hold the focus itself.
 struct Focus {
     bool focusable = false;
+    /// Every point of it acts the same, as on a map or a drawing pad: a floating button may
+    /// lie over a part of it.
+    bool surface = false;
     /// Takes the focus when first shown.
     bool autofocus = false;
     FocusHandle* focus = nullptr;

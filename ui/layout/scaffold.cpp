@@ -3,6 +3,7 @@
 #include "ui/basic/box.h"
 #include "ui/layout/flex.h"
 #include "ui/layout/stack.h"
+#include "ui/scroll/parked_float.h"
 #include "ui/theme/theme.h"
 #include "ui/tree/component.h"
 
@@ -13,14 +14,21 @@ class ScaffoldState : public State<Scaffold> {
     Element build() override {
         const Scaffold& page = props();
         const bool barFloats = page.extendBodyBehindAppBar;
-        const Element middle = Stack{
-            {.expand = true},
-            page.body,
-            when(barFloats,
-                 Positioned{.left = 0, .top = 0, .right = 0, .child = page.appBar, .covers = true}),
-            when(page.floatingButton,
-                 Positioned{
-                     .right = 16, .bottom = 16, .child = page.floatingButton, .covers = true})};
+        // The floating button keeps out of the way of the page as it opens, as every floating
+        // button does: it waits while a control lies beneath it.
+        const Element middle =
+            ParkedFloat{.page = Stack{{.expand = true},
+                                      page.body,
+                                      when(barFloats, Positioned{.left = 0,
+                                                                 .top = 0,
+                                                                 .right = 0,
+                                                                 .child = page.appBar,
+                                                                 .covers = true})},
+                        .child = page.floatingButton,
+                        .left = {},
+                        .right = 16,
+                        .bottom = 16,
+                        .height = {}};
         return Provide<ScrolledUnder>{
             &m_scrolledUnder,
             Box{.width = kInfinite,

@@ -2,8 +2,10 @@
 
 #include "ui/animation/animation.h"
 #include "ui/basic/effects.h"
+#include "ui/input/focus_manager.h"
 #include "ui/layout/stack.h"
 #include "ui/scroll/scroll_node.h"
+#include "ui/tree/root_widget.h"
 
 #include <cmath>
 #include <numbers>
@@ -25,25 +27,35 @@ double elasticOut(double progress) {
            1;
 }
 
-/// The part of `node` that the scroll views around it leave in the window, covered or not.
-QRectF inViewports(const Node& node) {
-    QRectF part = node.rectInWindow();
-    for (const auto* view = node.ancestor<ScrollNode>(); view; view = view->ancestor<ScrollNode>())
-        part &= view->rectInWindow();
-    return part;
+/// Whether `a` and `b` share more than the seam that rounding leaves between neighbours.
+bool overlap(const QRectF& a, const QRectF& b) {
+    const QRectF shared = a & b;
+    return shared.width() >= 1 && shared.height() >= 1;
 }
 
 /// Whether a control of `page` shows within `area` of the window. What covers the page, such
-/// as a pinned header or the float itself, is not part of it.
+/// as a pinned header or the float itself, is not part of it, nor is a surface such as a map.
 bool holdsControlWithin(Node& page, const QRectF& area) {
     bool found = false;
     page.visitReachable([&](Node& node) {
         if (found || node.covers())
             return false;
-        found = node.isTabStop() && inViewports(node).intersects(area);
+        found = node.isTabStop() && !node.isSurface() && overlap(node.clippedRectInWindow(), area);
         return !found;
     });
     return found;
+}
+
+/// Whether `control` lies within `area` and no scrolling can bring it clear: no list scrolls it,
+/// or it is longer than the band of its list above the area, so that its reveal shows only its
+/// start. A shorter one is on its way out from beneath.
+bool staysBeneath(const Node& control, const QRectF& area) {
+    if (!overlap(control.clippedRectInWindow(), area))
+        return false;
+    const auto* view = control.ancestor<ScrollNode>();
+    while (view && !view->isVertical())
+        view = view->ancestor<ScrollNode>();
+    return !view || control.size().height() > view->clearLength(control.rectInWindow());
 }
 
 /// Moves its child down by `shift`, with a spring where that changes.
@@ -51,6 +63,8 @@ struct Slide {
     double shift = 0;
     /// If set, the first build slides too, from here.
     std::optional<double> from;
+    /// Goes to `shift` at once, without sliding.
+    bool jumps = false;
     Callback onEnd;
     Element child;
 
@@ -67,7 +81,7 @@ class SlideState : public State<Slide> {
     void changed(const Slide& previous) override {
         if (previous.shift == props().shift)
             return;
-        m_from = shift();
+        m_from = props().jumps ? props().shift : shift();
         m_to = props().shift;
         start();
     }
@@ -97,89 +111,175 @@ class ParkedFloatState : public State<ParkedFloat> {
     void init() override {
         if (props().scroll)
             props().scroll->listen(&node(), [this] { decide(); });
+        // The focus, and a list without a controller, tell nothing when they move: the frame
+        // that shows the move does.
+        root().frames().frameDone().listen(&node(), [this] {
+            m_framed = true;
+            decide();
+        });
         afterLayout([this] { decide(); });
     }
 
     void dispose() override {
         if (props().scroll)
             props().scroll->unlisten(&node());
+        root().frames().frameDone().unlisten(&node());
     }
 
     Element build() override {
         const ParkedFloat& at = props();
+        // The page keeps its place among the children whether a float is there or not, so that
+        // a float that comes with a change, as a form's button does, keeps what was typed.
         if (!at.child)
-            return at.page;
+            return Stack{{.expand = true}, at.page};
         // A waiting float leaves in its place only the line along its top: the list still
         // leaves room for it, and a reveal keeps clear of it, but nothing beneath is hidden.
-        const Element place =
-            m_away
-                ? Element(Positioned{.left = at.left,
-                                     .right = at.right,
-                                     .bottom = at.bottom + at.height,
-                                     .height = 0,
-                                     .covers = true})
-                : Element(Positioned{
-                      .left = at.left,
-                      .right = at.right,
-                      .bottom = at.bottom,
-                      .height = at.height,
-                      .child = Slide{.shift = m_parked ? parkedShift() : 0,
-                                     .from = m_atOnce ? std::nullopt : std::optional(parkedShift()),
-                                     .onEnd = [this] { settle(); },
-                                     .child = at.child},
-                      .covers = true});
-        return Stack{{.expand = true}, at.page, place};
+        // The float itself stays, hidden, so that its size is known.
+        const Element line = when(m_away && !m_size.isEmpty(), [&] {
+            return Positioned{.right = at.right,
+                              .bottom = at.bottom + m_size.height(),
+                              .width = m_size.width(),
+                              .height = 0,
+                              .covers = true};
+        });
+        const Element place = Positioned{
+            .left = at.left,
+            .right = at.right,
+            .bottom = at.bottom,
+            .height = at.height,
+            .child = Visibility{.visible = !m_away,
+                                .keepsSpace = true,
+                                .child = Slide{.shift = m_parked ? parkedShift() : 0,
+                                               .from = m_atOnce ? std::nullopt
+                                                                : std::optional(parkedShift()),
+                                               .jumps = std::exchange(m_jumps, false),
+                                               .onEnd = [this] { settle(); },
+                                               .child = at.child}},
+            .covers = !m_away};
+        return Stack{{.expand = true}, at.page, place, line};
     }
 
-    double parkedShift() const { return props().bottom + props().height + kParkedBelow; }
+    double parkedShift() const { return props().bottom + m_size.height() + kParkedBelow; }
+
+    /// The node that places the float.
+    Node* placeNode() const {
+        const Node* stack = node().firstChild();
+        return stack && stack->childNodes().size() >= 2 ? stack->childNodes()[1].get() : nullptr;
+    }
 
     /// Where the float shows, in the window.
     QRectF floatArea() const {
-        const QRectF page = rectInWindow();
-        const ParkedFloat& at = props();
-        return {page.left() + at.left, page.bottom() - at.bottom - at.height,
-                page.width() - at.left - at.right, at.height};
+        const Node* place = placeNode();
+        return place ? place->rectInWindow() : QRectF();
     }
 
-    bool waits() {
+    /// The list whose offset the float follows.
+    std::optional<ScrollMetrics> list() {
+        if (props().scroll)
+            return props().scroll->metrics();
+        const QRectF area = floatArea();
+        ScrollNode* found = nullptr;
+        node().visitReachable([&](Node& each) {
+            auto* view = found || each.covers() ? nullptr : dynamic_cast<ScrollNode*>(&each);
+            if (view && view->isVertical() && view->rectInWindow().intersects(area))
+                found = view;
+            return !found && !each.covers();
+        });
+        return found ? std::optional(found->metrics()) : std::nullopt;
+    }
+
+    /// The control that the keyboard has reached, if it is not the float: a surface such as a
+    /// map hides nothing beneath the float.
+    const Node* keyedFocus() const {
+        const FocusManager& focus = root().focus();
+        const Node* focused = focus.focused();
+        if (!focus.showsFocus() || !focused || !focused->isTabStop() || focused->isSurface() ||
+            !node().contains(*focused))
+            return nullptr;
+        return focused;
+    }
+
+    bool waits(const std::optional<ScrollMetrics>& list) {
         const ParkedFloat& at = props();
-        const ScrollMetrics& list = at.scroll ? at.scroll->metrics() : ScrollMetrics{};
-        if (list.offset > at.showAfter)
+        // The keyboard comes first: a float that has the focus stays, and one over the control
+        // that Tab has reached gives way, as that may be longer than the band above the float.
+        if (const Node* focused = keyedFocus()) {
+            const Node* place = placeNode();
+            if (place && place->contains(*focused))
+                return false;
+            if (staysBeneath(*focused, floatArea()))
+                return true;
+        }
+        // Where no list lies beneath, nothing could bring the float's place clear.
+        if (!list || std::abs(list->offset - m_openedAt.value_or(list->offset)) > at.showAfter)
             return false;
         // A list too short to be scrolled that far has room enough to bring its end out from
         // under the float: there, nothing lies beneath it.
-        return (at.waitsAtStart && list.maxOffset > at.showAfter) ||
+        return (at.waitsAtStart && list->maxOffset - m_openedAt.value_or(0) > at.showAfter) ||
                holdsControlWithin(node(), floatArea());
     }
 
     void decide() {
-        // Until the list has told its extent, there is nothing to decide by.
-        const bool listKnown = !props().scroll || props().scroll->metrics().viewport > 0;
-        if (!props().child || node().size().isEmpty() || !listKnown)
+        if (!props().child || node().size().isEmpty())
             return;
-        const bool parked = waits();
+        if (const Node* place = placeNode(); place && place->size() != m_size) {
+            m_size = place->size();
+            changeCover();
+        }
+        // Until the list has told its extent, there is nothing to decide by.
+        const std::optional<ScrollMetrics> beneath = list();
+        if (props().scroll && beneath->viewport <= 0)
+            return;
+        // Where the list stands once its first frame is done, after the jumps that a page makes
+        // as it opens, is where the person starts reading.
+        if (beneath && !m_openedAt && m_framed)
+            m_openedAt = beneath->offset;
+        const bool parked = waits(beneath);
         // Where it need not wait when the page opens, it is there at once; later, it slides.
-        if (!std::exchange(m_decided, true))
+        if (!std::exchange(m_decided, true)) {
             m_atOnce = !parked;
+            // The float has waited hidden until now: where it shows at once, it is there.
+            m_jumps = m_atOnce;
+        }
         if (parked == m_parked)
             return;
         m_parked = parked;
         m_away = m_away && parked;
-        rebuild();
+        changeCover();
     }
 
     void settle() {
         if (m_parked && !m_away) {
             m_atOnce = false;
-            setState(m_away, true);
+            m_away = true;
+            changeCover();
         }
     }
 
+    /// Builds the float's place anew, and has the lists beneath it lay out again, so that they
+    /// leave room at their end for what covers them now.
+    void changeCover() {
+        rebuild();
+        node().visitReachable([](Node& each) {
+            if (each.covers())
+                return false;
+            if (auto* view = dynamic_cast<ScrollNode*>(&each))
+                view->relayout();
+            return true;
+        });
+    }
+
+    /// The float's, from its latest layout.
+    QSizeF m_size;
+    /// The list's offset when the page opened.
+    std::optional<double> m_openedAt;
+    bool m_framed = false;
     bool m_parked = true;
     /// Parked and at rest.
     bool m_away = true;
     bool m_decided = false;
     bool m_atOnce = false;
+    bool m_jumps = false;
 };
 
 } // namespace

@@ -16,13 +16,17 @@ struct ParkedFloat {
     Element page;
     /// Nothing floats while it is empty.
     Element child;
-    /// The page's list.
+    /// The page's list. Without one, the float follows the vertical scroll view beneath it;
+    /// where none lies there, nothing can bring its place clear, and it shows.
     ScrollController* scroll = nullptr;
     /// As on a small screen, where the float would hide much of the page.
     bool waitsAtStart = false;
     double showAfter = 300;
-    /// Between the float and the edges of the page; the float is given `height`.
-    double left = 20, right = 20, bottom = 16, height = 48;
+    /// Between the float and the edges of the page; the float is given `height`. Without `left`
+    /// or `height`, it takes its own width or height.
+    std::optional<double> left = 20;
+    double right = 20, bottom = 16;
+    std::optional<double> height = 48;
 
     StatePtr createState() const;
 };

@@ -207,6 +207,11 @@ std::pair<double, double> ScrollNode::clearStretch(const QRectF& area) const {
     return {clearFrom, clearTo};
 }
 
+double ScrollNode::clearLength(const QRectF& area) const {
+    const auto [clearFrom, clearTo] = clearStretch(transformTo(nullptr).inverted().mapRect(area));
+    return clearTo - clearFrom;
+}
+
 QPointF ScrollNode::reveal(const QRectF& area, std::optional<double> alignment, bool animated) {
     const double start = along(m_axis, area.topLeft());
     const double length = along(m_axis, area.size());

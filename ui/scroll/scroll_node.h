@@ -17,6 +17,10 @@ public:
     ~ScrollNode() override;
 
     const ScrollMetrics& metrics() const { return m_metrics; }
+    bool isVertical() const { return m_axis == Axis::vertical; }
+    /// How long the band of the viewport is in which `area`, in the window, can be shown clear
+    /// of what covers it; what is longer shows only its start.
+    double clearLength(const QRectF& area) const;
     void scrollTo(double offset, Milliseconds duration = 0ms, Curve curve = Curves::easeOutCubic);
     virtual void scrollToIndex(int /*index*/, double /*alignment*/, Milliseconds) {}
 

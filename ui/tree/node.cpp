@@ -188,6 +188,10 @@ void Node::setInert(bool inert) {
         m_root->frames().schedule();
 }
 
+bool Node::isSurface() const {
+    return std::ranges::any_of(m_children, [](const NodePtr& child) { return child->isSurface(); });
+}
+
 bool Node::isReachable() const {
     for (const Node* node = this; node; node = node->m_parent)
         if (node->m_hidden || node->m_inert)

@@ -60,6 +60,8 @@ public:
     QTransform transformTo(const Node* above) const;
     /// The part of `rectInWindow` that no viewport cuts off and nothing covers.
     QRectF visibleRectInWindow() const;
+    /// The part of `rectInWindow` that no viewport or clip cuts off, covered or not.
+    QRectF clippedRectInWindow() const;
     /// Paints over its siblings where it lies, as a pinned header or a floating button does.
     /// What lies beneath is then cut off for screen readers, as by a clip.
     void setCovers(bool covers);
@@ -110,6 +112,10 @@ public:
 
     virtual bool isFocusable() const { return false; }
     virtual bool isTabStop() const { return isFocusable(); }
+    /// Whether every point of it acts the same, as on a map: a button over a part of it hides
+    /// nothing that cannot be had beside the button, so it may lie there. A control that holds
+    /// such a surface is one too, as a map that opens when tapped.
+    virtual bool isSurface() const;
     /// The focus has entered or left this node and those below it.
     virtual void focusWithinChanged(bool /*within*/) {}
     /// Asked from the focused node outwards, until one returns true.
@@ -203,6 +209,7 @@ private:
     struct Slot;
 
     static void flatten(std::span<const Element> elements, size_t place, std::vector<Slot>& out);
+    QRectF shownRectInWindow(bool withoutCovers) const;
     static NodePtr create(const Element& element);
     void mount(Node& child);
     void adopt(const Element& element);

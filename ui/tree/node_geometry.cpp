@@ -97,11 +97,19 @@ QRectF uncovered(QRectF area, const QRectF& cover) {
 } // namespace
 
 QRectF Node::visibleRectInWindow() const {
+    return shownRectInWindow(true);
+}
+
+QRectF Node::clippedRectInWindow() const {
+    return shownRectInWindow(false);
+}
+
+QRectF Node::shownRectInWindow(bool withoutCovers) const {
     QRectF area = rect();
     for (const Node* node = this; node && !area.isEmpty(); node = node->m_parent) {
         area =
             node->transformToParent().mapRect(node->m_clipsChildren ? area & node->rect() : area);
-        if (node->m_parent)
+        if (node->m_parent && withoutCovers)
             node->m_parent->forEachCover(*node, [&](const Node& cover) {
                 area = uncovered(area, cover.transformToParent().mapRect(cover.rect()));
             });

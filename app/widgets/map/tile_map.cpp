@@ -89,6 +89,7 @@ class TileMapState : public State<TileMap> {
     Element controlled(Element map) {
         return Focus{
             .focusable = props().gestures != MapGestures::none,
+            .surface = true,
             .onKey = [this](const QKeyEvent& event) { return handleKey(event.key()); },
             .child = Gestures{
                 .onTap =

@@ -39,7 +39,11 @@ TEST_F(FrameWalk, Developer) {
 }
 
 TEST_F(FrameWalk, PublicPcClosedDuringAnOutage) {
-    app.placeMarker("public").signIn().tap(intl("Frage suchen")).tap(intl("Üben"));
+    app.placeMarker("public")
+        .signIn()
+        .tap(intl("Frage suchen"))
+        .scrollTo(intl("Üben"))
+        .tap(intl("Üben"));
     app.waitForAnswers();
     backend.goOffline();
     app.press(Qt::Key_A).press(Qt::Key_Return).press(Qt::Key_Return);

@@ -17,7 +17,7 @@ constexpr char kAnswers[] = "POST v2/student/question/answers";
 class PublicPcJourney : public test::Journey {
 protected:
     void practise() {
-        app.placeMarker("public").signIn().tap("Frage suchen").tap("Üben");
+        app.placeMarker("public").signIn().tap("Frage suchen").scrollTo("Üben").tap("Üben");
         app.waitForAnswers();
     }
 

@@ -15,7 +15,7 @@ class QueueFileJourney : public test::Journey {
 protected:
     /// Answers three questions while the backend cannot be reached.
     void answerOffline() {
-        app.signIn().tap("Frage suchen").tap("Üben");
+        app.signIn().tap("Frage suchen").scrollTo("Üben").tap("Üben");
         app.waitForAnswers();
         backend.goOffline();
         for (int answer = 0; answer < 3; ++answer)
@@ -89,7 +89,7 @@ TEST_F(QueueFileJourney, TheWarningOfLostChangesComesAtEveryStartUntilItIsConfir
 }
 
 TEST_F(QueueFileJourney, ClosesAtOnceOnAnswersThatTheFileKeeps) {
-    app.signIn().tap("Frage suchen").tap("Üben");
+    app.signIn().tap("Frage suchen").scrollTo("Üben").tap("Üben");
     app.waitForAnswers();
     backend.goOffline();
     app.press(Qt::Key_A).press(Qt::Key_Return).press(Qt::Key_Return);

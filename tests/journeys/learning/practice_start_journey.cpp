@@ -46,16 +46,20 @@ TEST_F(PracticeStartJourney, RunsTheListedQuestionsInTheChosenOrder) {
 }
 
 TEST_F(PracticeStartJourney, MixesQuestionsOrWholeTopics) {
-    app.signIn().tap("Frage suchen").longPress("Üben").tap("Dargestellte Reihenfolge");
+    app.signIn()
+        .tap("Frage suchen")
+        .scrollTo("Üben")
+        .longPress("Üben")
+        .tap("Dargestellte Reihenfolge");
     const QList<qint64> inOrder = run();
     EXPECT_TRUE(std::ranges::is_sorted(inOrder));
 
-    app.tap("Frage suchen").longPress("Üben").tap("Fragen zufällig mischen");
+    app.tap("Frage suchen").scrollTo("Üben").longPress("Üben").tap("Fragen zufällig mischen");
     const QList<qint64> mixed = run();
     EXPECT_NE(mixed, inOrder);
     EXPECT_THAT(mixed, UnorderedElementsAreArray(inOrder));
 
-    app.tap("Frage suchen").longPress("Üben").tap("Themen zufällig mischen");
+    app.tap("Frage suchen").scrollTo("Üben").longPress("Üben").tap("Themen zufällig mischen");
     EXPECT_EQ(stretchesOf(run(&V2Question::topicID)), 9);
 
     app.tap("Frage suchen").enter("durchsuchen...", "1001").longPress("Üben");

@@ -169,6 +169,7 @@ TEST_F(DriveJourney, BothSignaturesFitAWideWindowInTheirShapeWithWhatSurroundsTh
 TEST_F(DriveJourney, TabBringsEachFieldsErrorClearOfTheButtonInASmallWindow) {
     app.resize(400, 350);
     openNewDrive()
+        .scrollTo("Erstellen")
         .tap("Erstellen")
         .tap("Weiter")
         .waitUntilGone("Eingaben fehlen oder sind unausreichend");

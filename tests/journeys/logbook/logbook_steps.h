@@ -22,7 +22,9 @@ protected:
         return this->app.signIn(account).tap(intl("Fahrtenbuch"));
     }
 
-    Driver& openNewDrive() { return openLogbook().tap(intl("Neue Fahrt")); }
+    Driver& openNewDrive() {
+        return openLogbook().scrollTo(intl("Neue Fahrt")).tap(intl("Neue Fahrt"));
+    }
 
     void driveThrough(const QStringList& places, double stepMeters = 500) {
         for (const QPointF point : stand_in::wayThrough(places, stepMeters))

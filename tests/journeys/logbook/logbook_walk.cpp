@@ -42,7 +42,7 @@ TEST_F(LogbookWalk, Recording) {
     app.press(Qt::Key_Escape).tap(intl("Stoppen")).enter(intl("Strecke"), "Froh");
     mapShot("logbook_route_field");
     app.press(Qt::Key_Return).tap("Sonnig");
-    sign("Lena").tap(intl("Erstellen"));
+    sign("Lena").scrollTo(intl("Erstellen")).tap(intl("Erstellen"));
     shot("logbook_refusal");
     app.tap(intl("Weiter"));
     shot("logbook_errors");

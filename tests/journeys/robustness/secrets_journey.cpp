@@ -40,7 +40,7 @@ TEST_F(Secrets, OfATicketSignInStayOutOfCacheQueueAndLog) {
     app.waitFor("Sprache wählen").tap("Weiter");
     waitForLearner();
 
-    app.tap("Frage suchen").tap("Üben");
+    app.tap("Frage suchen").scrollTo("Üben").tap("Üben");
     app.waitForAnswers();
     backend.goOffline();
     app.press(Qt::Key_A).press(Qt::Key_Return).press(Qt::Key_Return);

@@ -36,17 +36,26 @@ protected:
 TEST_F(SchoolWalk, Appointments) {
     openSchool();
     shot("school_appointments");
-    app.tap(intl("Kalender exportieren"));
-    shot("school_calendar_export");
-    app.press(Qt::Key_Escape).scrollTo("Fahrtüchtigkeit").tap("Fahrtüchtigkeit");
+    app.scrollTo("Fahrtüchtigkeit").tap("Fahrtüchtigkeit");
     shot("school_course_lesson");
     app.tap(intl("Zurück")).scrollTo("Einparken");
     shot("school_appointments_past");
     app.tap("Einparken");
     app.waitForAnswers();
     shotWithTiles("school_driving_lesson");
-    app.tap(intl("Zurück")).tap(intl("Zum Ende"));
+    app.tap(intl("Zurück"));
+    // The button waits while an appointment lies beneath it, until the list is scrolled on.
+    const QPointF list(app.root().width() / 2.0, app.root().height() * 0.75);
+    for (int step = 0; step < 40 && !app.sees(intl("Zum Ende")); ++step)
+        app.wheel(list, 1);
+    app.tap(intl("Zum Ende"));
     shot("school_appointments_end");
+}
+
+TEST_F(SchoolWalk, CalendarExport) {
+    openSchool();
+    app.tap(intl("Kalender exportieren"));
+    shot("school_calendar_export");
 }
 
 TEST_F(SchoolWalk, Tabs) {

@@ -282,7 +282,7 @@ TEST_F(StaffWalk, Calendars) {
     // Lessons that began above the hours in view keep their titles.
     app.wheel({app.root().width() / 2.0, app.root().height() * 0.75}, 1);
     shot("staff_week_scrolled");
-    app.tap(intl("Suchen")).waitFor("Lena Moser");
+    app.scrollTo(intl("Suchen")).tap(intl("Suchen")).waitFor("Lena Moser");
     shot("staff_search");
     app.tap("Sabine Koller").waitFor("Autobahnfahrt");
     shot("staff_schedule");
@@ -326,7 +326,7 @@ TEST_P(StaffTexts, ReadOnTheCardsOfTheCalendars) {
         app.scrollTo(entry);
         expectReadable({entry});
     }
-    app.tap(intl("Suchen")).waitFor("Lena Moser");
+    app.scrollTo(intl("Suchen")).tap(intl("Suchen")).waitFor("Lena Moser");
     expectReadable({"LM"}, kLargeTextContrast);
     app.tap("Sabine Koller");
     expectReadable({"Autobahnfahrt"});

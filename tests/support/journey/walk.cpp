@@ -2,8 +2,86 @@
 
 #include "app/provider/theme.h"
 #include "intl_extractor/intl_localizations.h"
+#include "ui/scroll/scroll_node.h"
+#include "ui/tree/accessible_tree.h"
+#include "ui/tree/root_widget.h"
+
+#include <gtest/gtest.h>
 
 namespace quarn::test {
+namespace {
+
+/// Whether `a` and `b` share more than the seam that rounding leaves between neighbours.
+bool overlap(const QRectF& a, const QRectF& b) {
+    const QRectF shared = a & b;
+    return shared.width() >= 1 && shared.height() >= 1;
+}
+
+/// Whether `above` is painted after `below`, where neither holds the other.
+bool paintsAbove(const Node& above, const Node& below) {
+    std::vector<const Node*> up;
+    for (const Node* node = &above; node; node = node->parentNode())
+        up.push_back(node);
+    const Node* child = &below;
+    for (const Node* node = below.parentNode(); node; child = node, node = node->parentNode()) {
+        const auto at = std::ranges::find(up, node);
+        if (at == up.end())
+            continue;
+        if (at == up.begin())
+            return false;
+        const Node* ours = *std::prev(at);
+        const auto& children = node->childNodes();
+        const auto index = [&](const Node* wanted) {
+            return std::ranges::find(children, wanted, &NodePtr::get) - children.begin();
+        };
+        return index(ours) > index(child);
+    }
+    return false;
+}
+
+/// What floats over the page in front: what covers (floating buttons, pinned headers, bars) and
+/// any control painted over another. A surface such as a map is no control that they could hide.
+struct Floats {
+    std::vector<Node*> covers;
+    std::vector<Node*> stops;
+
+    explicit Floats(RootWidget& root) {
+        root.topNode().visitReachable([this](Node& node) {
+            if (node.blocksInput())
+                return false;
+            if (node.covers() && !node.clippedRectInWindow().isEmpty())
+                covers.push_back(&node);
+            if (node.isTabStop() && node.isFocusable() && !node.isSurface())
+                stops.push_back(&node);
+            return true;
+        });
+    }
+
+    /// The first of `kinds` that lies over `area` of `below`, if any.
+    const Node* over(const Node& below, const QRectF& area,
+                     std::initializer_list<const std::vector<Node*>*> kinds) const {
+        for (const std::vector<Node*>* kind : kinds)
+            for (const Node* each : *kind)
+                if (!each->contains(below) && !below.contains(*each) && paintsAbove(*each, below) &&
+                    overlap(each->clippedRectInWindow(), area))
+                    return each;
+        return nullptr;
+    }
+};
+
+std::string describe(const Node& node) {
+    const QRectF rect = node.rectInWindow();
+    return (accessibleName(const_cast<Node&>(node)) +
+            QString(" at %1,%2").arg(rect.left()).arg(rect.top()))
+        .toStdString();
+}
+
+/// The height of a control's start: its first line.
+constexpr double kStart = 16;
+/// Enough for the controls of any page.
+constexpr int kMostStops = 60;
+
+} // namespace
 
 Walk::Walk() {
     const QString variant = qEnvironmentVariable("QUARN_VARIANT");
@@ -26,6 +104,92 @@ Walk::Walk() {
         app.onStarted = [] { IntlLocalizations::setLocale("hr"); };
         app.onStarted(); // For the texts that a walk names before the application runs.
     }
+    // Each scroll view is noted in the first frame that shows it, as its page opens.
+    app.onStarted = [this, started = app.onStarted] {
+        if (started)
+            started();
+        app.root().frames().frameDone().listen(&app.root(), [this] { noteScrollViews(); });
+    };
+}
+
+void Walk::shot(const QString& name) {
+    Journey::shot(name);
+    checkCovers(name);
+}
+
+void Walk::noteScrollViews() {
+    app.root().topNode().visitReachable([this](Node& node) {
+        auto* view = dynamic_cast<ScrollNode*>(&node);
+        if (view && std::ranges::find(m_firstOffsets, view, [](const auto& each) {
+                        return each.first.data();
+                    }) == m_firstOffsets.end())
+            m_firstOffsets.emplace_back(view, view->metrics().offset);
+        return true;
+    });
+}
+
+bool Walk::isAsOpened(const Node& node) const {
+    for (auto* view = node.ancestor<ScrollNode>(); view; view = view->ancestor<ScrollNode>()) {
+        const auto seen = std::ranges::find(m_firstOffsets, view,
+                                            [](const auto& each) { return each.first.data(); });
+        if (seen != m_firstOffsets.end() && std::abs(seen->second - view->metrics().offset) >= 1)
+            return false;
+    }
+    return true;
+}
+
+void Walk::checkCovers(const QString& name) {
+    SCOPED_TRACE(("on " + name).toStdString());
+    RootWidget& root = app.root();
+    std::erase_if(m_firstOffsets, [](const auto& each) { return !each.first; });
+    noteScrollViews();
+    const Floats floats(root);
+    // As the page has opened, nothing usable lies under what floats over it.
+    for (Node* stop : floats.stops) {
+        const QRectF shown = stop->clippedRectInWindow();
+        if (isAsOpened(*stop) && !shown.isEmpty())
+            if (const Node* above = floats.over(*stop, shown, {&floats.covers, &floats.stops}))
+                ADD_FAILURE() << describe(*stop) << " lies under " << describe(*above);
+    }
+
+    // Tab through the page, and then put back the focus and the scroll positions.
+    FocusManager& focus = root.focus();
+    const QPointer<Node> focused = focus.focused();
+    const bool shown = focus.showsFocus();
+    std::vector<std::pair<QPointer<ScrollNode>, double>> offsets;
+    root.topNode().visitReachable([&](Node& node) {
+        if (auto* view = dynamic_cast<ScrollNode*>(&node))
+            offsets.emplace_back(view, view->metrics().offset);
+        return true;
+    });
+    const int steps = std::min<int>(std::ssize(floats.stops), kMostStops);
+    for (int step = 0; step < steps; ++step) {
+        app.press(Qt::Key_Tab);
+        Node* now = focus.focused();
+        if (!now)
+            continue;
+        const QRectF rect = now->rectInWindow();
+        const QRectF start(rect.topLeft(), QSizeF(rect.width(), std::min(rect.height(), kStart)));
+        const QRectF inView = now->clippedRectInWindow();
+        EXPECT_TRUE(inView.contains(start.adjusted(0.5, 0.5, -0.5, -0.5)))
+            << "Tab shows the start of " << describe(*now) << " only in " << inView.top() << " to "
+            << inView.bottom();
+        // Its start clear of any other control, and all that shows of it clear of what covers,
+        // however long it is.
+        const Floats after(root);
+        if (const Node* above = after.over(*now, start, {&after.stops}))
+            ADD_FAILURE() << "Tab leaves the start of " << describe(*now) << " under "
+                          << describe(*above);
+        if (const Node* above = after.over(*now, inView, {&after.covers}))
+            ADD_FAILURE() << "Tab leaves " << describe(*now) << " in " << inView.top() << " to "
+                          << inView.bottom() << " under " << describe(*above);
+    }
+    for (const auto& [view, offset] : offsets)
+        if (view)
+            view->scrollTo(offset);
+    focus.setFocus(focused);
+    focus.setShowsFocus(shown);
+    app.settle();
 }
 
 } // namespace quarn::test

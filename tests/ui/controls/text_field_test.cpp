@@ -257,7 +257,9 @@ TEST(TextField, TabBringsItsErrorIntoViewClearOfAFloatingButton) {
         Stage stage(Scaffold{.body = ScrollView{.child = Column{times(8, field)}},
                              .floatingButton = button},
                     {400, 350});
-        const QRectF cover = stage.rectOf("Erstellen");
+        // The button waits while fields lie beneath it; at the end of the page it comes.
+        const QRectF cover = stage.press(Qt::Key_End).rectOf("Erstellen");
+        stage.press(Qt::Key_Home);
         for (int index = 0; index < 8; ++index) {
             stage.press(Qt::Key_Tab);
             ASSERT_EQ(stage.focusedName(), QString("Feld %1").arg(index));

@@ -49,14 +49,19 @@ class EducationCalendarState : public State<EducationCalendar> {
             return Column{each(m_lines.all, [](const Line& line) { return line.element; })};
         if (!std::exchange(m_jumped, true))
             m_scroll.jumpToIndex(m_lines.firstToday, kTodayAlignment);
-        return Stack{
-            {.expand = true},
-            LazyList{.count = int(m_lines.all.size()),
-                     .builder = [this](int index) { return m_lines.all[index].element; },
-                     .isHeader = [this](int index) { return m_lines.all[index].isHeader; },
-                     .controller = &m_scroll,
-                     .maxWidth = optimalMaxScreenWidth},
-            Positioned{.right = 16, .bottom = 16, .child = scrollDownButton()},
+        // A floating button like any other: it waits while it would lie over an appointment.
+        return ParkedFloat{
+            .page = LazyList{.count = int(m_lines.all.size()),
+                             .builder = [this](int index) { return m_lines.all[index].element; },
+                             .isHeader = [this](int index) { return m_lines.all[index].isHeader; },
+                             .controller = &m_scroll,
+                             .maxWidth = optimalMaxScreenWidth},
+            .child = scrollDownButton(),
+            .scroll = &m_scroll,
+            .left = {},
+            .right = 16,
+            .bottom = 16,
+            .height = {},
         };
     }
 
