@@ -28,10 +28,15 @@ class ScrollViewNode : public ScrollNode {
         const bool overflows = std::isfinite(room) && along(axis(), content) - room >= 1;
         const double bar = props().barBeside && props().showsBar && overflows ? barZone() : 0;
         const QSizeF size = constraints.constrain(content + sizeOn(axis(), 0, bar));
-        // A parent that only measures, without a bound, must not cost us the position.
-        if (std::isfinite(room))
+        // A parent that only measures, without a bound, must not cost us the position. So must
+        // `IntrinsicWidth`, which first measures a vertical view without a width: its content is
+        // shorter then, and would cut the offset that Tab has just scrolled to. A horizontal view,
+        // such as a row of tabs, is laid out without a bound on its height.
+        const bool laysOut = std::isfinite(room) &&
+                             (axis() == Axis::horizontal || std::isfinite(constraints.maxWidth));
+        if (laysOut)
             setExtents(along(axis(), size), along(axis(), content));
-        firstChild()->place(pointOn(axis(), std::isfinite(room) ? -scrollOffset() : 0));
+        firstChild()->place(pointOn(axis(), laysOut ? -scrollOffset() : 0));
         return size;
     }
 };

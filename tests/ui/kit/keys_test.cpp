@@ -1,4 +1,6 @@
 #include "tests/ui/kit/parts.h"
+#include "ui/controls/buttons.h"
+#include "ui/controls/dialog.h"
 
 #include <QKeyEvent>
 
@@ -191,6 +193,39 @@ TEST_F(Keys, ADialogShowsWhatItOpensWith) {
         ASSERT_NE(focused, nullptr);
         EXPECT_EQ(focused->visibleRectInWindow(), focused->rectInWindow());
     }
+}
+
+TEST_F(Keys, TabShowsTheLastRowOfAnAlertDialogThatScrollsInASmallWindow) {
+    const auto link = [](const QString& text) {
+        return Pressable{.onTap = [] {},
+                         .child = Padding{{0, 6}, Text{.text = text, .maxLines = 1}}};
+    };
+    Stage stage(Text{"home"}, {400, 350});
+    showDialog(stage.context(),
+               AlertDialog{.title = "Kalender exportieren",
+                           .content = Column{{.cross = Cross::start},
+                                             Text{"Du kannst diesen Link in deinem Kalender "
+                                                  "hinzufügen, dann werden deine Termine immer "
+                                                  "aktualisiert."},
+                                             Gap{8},
+                                             link("Eins"),
+                                             link("Zwei"),
+                                             link("Drei"),
+                                             Gap{8},
+                                             Row{{.spacing = 4},
+                                                 Flexible{link("http://127.0.0.1:8787/calendar/"
+                                                               "DEMO-DEMO-DEMO-DEMO")},
+                                                 IconButton{.icon = Icons::contentCopy,
+                                                            .tooltip = "Kopieren",
+                                                            .onTap = [] {},
+                                                            .iconSize = 15}}},
+                           .actions = {button("Schließen")}});
+    stage.settle();
+    for (int step = 0; step < 8 && stage.focusedName() != "Kopieren"; ++step)
+        stage.press(Qt::Key_Tab).settle();
+    ASSERT_EQ(stage.focusedName(), "Kopieren");
+    const Node* focused = stage.root().focus().focused();
+    EXPECT_EQ(focused->visibleRectInWindow(), focused->rectInWindow());
 }
 
 TEST_F(Keys, TheFocusSurvivesAResizeAndStaysInView) {
