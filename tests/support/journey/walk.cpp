@@ -108,7 +108,7 @@ Walk::Walk() {
     app.onStarted = [this, started = app.onStarted] {
         if (started)
             started();
-        app.root().frames().frameDone().listen(&app.root(), [this] { noteScrollViews(); });
+        app.root().frames().frameDone().listen(&m_listening, [this] { noteScrollViews(); });
     };
 }
 

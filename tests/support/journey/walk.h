@@ -34,6 +34,9 @@ private:
     void noteScrollViews();
 
     std::vector<std::pair<QPointer<ScrollNode>, double>> m_firstOffsets;
+    /// Owns the walk's listening to frames, which must end with the walk and not with the
+    /// window, since the window outlives it as the journey ends.
+    QObject m_listening;
 };
 
 } // namespace quarn::test
