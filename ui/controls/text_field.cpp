@@ -50,17 +50,21 @@ class TextFieldState : public State<TextField> {
 
     Element build() override {
         watch(controller());
-        return FormField{.validator =
-                             [this] {
-                                 return props().validator && props().enabled
-                                            ? props().validator(text())
-                                            : QString();
-                             },
-                         .autovalidate = props().autovalidate && m_edited,
-                         .builder =
-                             [this](const QString& error) {
-                                 return frame(props().error.isEmpty() ? error : props().error);
-                             }};
+        return FormField{
+            .validator =
+                [this] {
+                    return props().validator && props().enabled ? props().validator(text())
+                                                                : QString();
+                },
+            .autovalidate = props().autovalidate && m_edited,
+            .builder = [this](const QString& error) { return frame(shownError(error)); }};
+    }
+
+    /// A refused edit is said until the next one, over what the validator says of the text.
+    QString shownError(const QString& validated) const {
+        if (!props().error.isEmpty())
+            return props().error;
+        return m_refusal.isEmpty() ? validated : m_refusal;
     }
 
     TextController& controller() {
@@ -219,6 +223,7 @@ class TextFieldState : public State<TextField> {
         accepted = limited(std::move(accepted), props().maxLength);
         if (accepted != entered)
             show(accepted);
+        setState(m_refusal, accepted.refusal);
         if (accepted.text == text())
             return;
         if (keepsOwnHistory())
@@ -327,6 +332,7 @@ class TextFieldState : public State<TextField> {
     bool m_revealed = false;
     bool m_edited = false;
     bool m_menuOpen = false;
+    QString m_refusal;
 };
 
 } // namespace
