@@ -282,6 +282,34 @@ TEST(Milestones, AreReachedOnce) {
         EXPECT_EQ(milestoneBetween(before, after), expected) << before << " to " << after;
 }
 
+TEST_F(Drives, ReachMilestonesByTheTotalThatTheOpenListShowsWhetherTheStoreHoldsThemYetOrNot) {
+    using enum Milestone;
+    const auto drive = [](const QString& id, double kilometers, bool invalid = false) {
+        return makeRef(V2LogbookEntry{.id = id,
+                                      .startKilometers = 10'000,
+                                      .endKilometers = 10'000 + kilometers,
+                                      .date = march(1),
+                                      .invalid = invalid});
+    };
+    // The list before, and the new drive's kilometres.
+    const std::tuple<double, double, Milestone> cases[] = {
+        {880, 30, almostThere},     {950, 70, finished},         {1020, 70, none},
+        {1090, 40, furtherHundred}, {1130, 200, furtherHundred}, {685, 400, finished},
+        {1085, 50, furtherHundred}, {1135, 70, furtherHundred},  {1205, 85, none},
+        {1290, 50, furtherHundred}, {899.5, 0.5, almostThere},   {999.9, 0.1, finished},
+    };
+    for (const auto& [before, kilometers, expected] : cases) {
+        // A drive entered twice counts for nothing in the list's total, nor here.
+        logbook.entries = {drive("earlier", before), drive("twice", 38, true)};
+        const Ref<V2LogbookEntry> saved = drive("new", kilometers);
+        EXPECT_EQ(milestoneOfNewDrive(logbook, saved, march(2)), expected)
+            << before << " + " << kilometers;
+        logbook.entries.append(saved);
+        EXPECT_EQ(milestoneOfNewDrive(logbook, saved, march(2)), expected)
+            << before << " + " << kilometers << ", held";
+    }
+}
+
 TEST(Recording, IsToldInKilometresAndPlaces) {
     EXPECT_EQ(recordedKilometersText(12.34), "12,3");
     EXPECT_EQ(recordedKilometersText(10.04), "10");
