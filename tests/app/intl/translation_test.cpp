@@ -144,6 +144,16 @@ TEST(Translation, PutsANounBesideItsCountInTheCountsForm) {
         EXPECT_EQ(i18nPlural("{amount} Fragen", {{"amount", count}}, count), questions);
         EXPECT_EQ(i18nPlural("{amount} Punkte", {{"amount", count}}, count), points);
     }
+    const std::tuple<const char*, const char*, int, const char*> others[] = {
+        {"sl", "{amount} Jahre", 17, "17 let"},      {"sl", "{amount} Jahre", 2, "2 leti"},
+        {"hr", "{amount} Jahre", 17, "17 godina"},   {"hr", "{amount} Jahre", 3, "3 godine"},
+        {"sl", "{amount} Monate", 4, "4 meseci"},    {"hr", "{amount} Monate", 11, "11 mjeseci"},
+        {"en", "{amount} Schüler", 3, "3 students"}, {"sl", "{amount} Schüler", 5, "5 kandidatov"},
+    };
+    for (const auto& [language, source, count, expected] : others) {
+        setLocale(language);
+        EXPECT_EQ(i18nPlural(source, {{"amount", count}}, count), expected) << language;
+    }
     setLocale("de");
 }
 

@@ -130,8 +130,13 @@ TEST_F(DriveJourney, ReckonsOnlyWithWhatWasTypedAndChangesNothingOfIt) {
     // A start that reads as no number leaves no end beside it, until it reads again.
     app.enter("Distanz", "10").enter("Startkilometer", "1,000.5");
     EXPECT_EQ(app.control("Endkilometer").value, "");
+    EXPECT_TRUE(app.sees("Keine gültige Zahl"));
     app.enter("Startkilometer", "1.0000");
     EXPECT_EQ(app.control("Endkilometer").value, "");
+    EXPECT_TRUE(app.sees("Keine gültige Zahl"));
+    app.enter("Startkilometer", "1.000");
+    EXPECT_EQ(app.control("Endkilometer").value, "1010");
+    EXPECT_FALSE(app.sees("Keine gültige Zahl"));
     // What does not fit is refused whole, never left out into another number.
     for (const QString pasted : {"12e3", "-5"}) {
         app.enter("Startkilometer", "");

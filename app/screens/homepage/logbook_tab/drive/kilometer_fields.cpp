@@ -74,7 +74,7 @@ std::optional<double> KilometerFields::reading(KilometerField field) const {
 
 QString KilometerFields::error(KilometerField field) const {
     const bool empty = text(field).isEmpty();
-    if (!empty && !reading(field))
+    if (readsAsNoNumber(field))
         return intl("Keine gültige Zahl");
     switch (field) {
     case start:

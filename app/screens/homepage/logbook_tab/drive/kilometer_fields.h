@@ -25,6 +25,10 @@ public:
     /// Read as the chosen language writes a number (see `readTypedNumber`); nothing if the text
     /// reads as none.
     std::optional<double> reading(KilometerField field) const;
+    /// Whether the field holds a text that is no number, such as "1,000.5" in German.
+    bool readsAsNoNumber(KilometerField field) const {
+        return !text(field).isEmpty() && !reading(field);
+    }
     /// The reading, or 0.
     double value(KilometerField field) const { return reading(field).value_or(0); }
     /// Empty if the field is valid.
