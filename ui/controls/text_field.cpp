@@ -258,8 +258,9 @@ class TextFieldState : public State<TextField> {
         const auto onSubmitted = props().onSubmitted;
         if (!onSubmitted || !isKey(key, Qt::Key_Return))
             return false;
-        // Enter pressed twice must not send the field again over a failure it has not read.
-        if (!holdsKeys(node()))
+        // Enter pressed twice must not send the field again over a failure it has not read, nor
+        // answer a question unread.
+        if (!holdsKeys(node(), false))
             onSubmitted(text());
         return true;
     }

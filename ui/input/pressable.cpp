@@ -5,6 +5,7 @@
 #include "ui/basic/effects.h"
 #include "ui/basic/painting.h"
 #include "ui/basic/text.h"
+#include "ui/input/message.h"
 #include "ui/theme/state_layers.h"
 #include "ui/tree/accessible_tree.h"
 #include "ui/tree/root_widget.h"
@@ -68,17 +69,6 @@ void collectTexts(const Node& node, double opacity, const Node* face, std::vecto
     for (const NodePtr& child : node.childNodes())
         collectTexts(*child, opacity, face, texts);
 }
-
-class ReportsFailureNode : public NodeOf<ReportsFailure> {
-    void mounted() override {
-        m_arrival = Arrival{Clock::current().elapsed(), root().focus().keyPresses(),
-                            root().lastPressWasKey()};
-    }
-    void update() override { setChild(props().child); }
-    std::optional<Arrival> arrival() const override { return m_arrival; }
-
-    Arrival m_arrival;
-};
 
 class PressableNode : public NodeOf<Pressable> {
     bool isEnabled() const { return props().onTap || props().onLongPress; }
@@ -294,13 +284,16 @@ NodePtr Pressable::createNode() const {
 
 bool holdsKeys(const Node& node, bool commits) {
     const Arrival arrival = node.latestArrival();
-    const bool waits =
-        commits || (arrival.answersKey && node.ancestor<ReportsFailureNode>() != nullptr);
+    bool waits = commits;
+    if (const MessageNode* message = messageOf(node)) {
+        switch (message->kind().value()) {
+        case MessageKind::failure: waits = waits || arrival.answersKey; break;
+        // Its safe choice takes a stray Enter at once; an answer that acts `commits`.
+        case MessageKind::question:
+        case MessageKind::notice: break;
+        }
+    }
     return waits && Clock::current().elapsed() - arrival.time < kCommitDelay;
-}
-
-NodePtr ReportsFailure::createNode() const {
-    return std::make_unique<ReportsFailureNode>();
 }
 
 NodePtr Tooltip::createNode() const {
