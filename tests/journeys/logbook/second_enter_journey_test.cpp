@@ -19,13 +19,13 @@ struct FailureByEnter {
 class SecondEnterJourney : public test::LogbookSteps<test::Journey>,
                            public testing::WithParamInterface<FailureByEnter> {
 public:
+    using Journey::app;
+    using Journey::backend;
     using LogbookSteps::completeConditionsAndSign;
     using LogbookSteps::kInspectedDrive;
     using LogbookSteps::kLatestDrive;
     using LogbookSteps::openLogbook;
     using LogbookSteps::openNewDrive;
-    using Journey::app;
-    using Journey::backend;
 };
 
 // Each failure that Enter brings on the logbook's forms stays through a second Enter a moment
@@ -62,13 +62,12 @@ INSTANTIATE_TEST_SUITE_P(
                            journey.app.waitForAnswers().tap("Nebel");
                        },
                        "Speichern"},
-        FailureByEnter{"UsedCar", "Du kannst nicht mehr löschen",
-                       [](SecondEnterJourney& journey) {
-                           journey.openLogbook()
-                               .tap("Fahrtenbuch Einstellungen")
-                               .tap("VW Golf (G-417LM)");
-                       },
-                       "Löschen"},
+        FailureByEnter{
+            "UsedCar", "Du kannst nicht mehr löschen",
+            [](SecondEnterJourney& journey) {
+                journey.openLogbook().tap("Fahrtenbuch Einstellungen").tap("VW Golf (G-417LM)");
+            },
+            "Löschen"},
         FailureByEnter{"InspectedDrive", "Eintrag gesperrt",
                        [](SecondEnterJourney& journey) { journey.openLogbook(); },
                        SecondEnterJourney::kInspectedDrive}),

@@ -44,25 +44,25 @@ const std::pair<const char*, Show> kCarriers[] = {
      }},
     {"alert dialog",
      [](Context& context, MessageKind kind, Callback done) {
-         showDialog(context, Builder{[kind, done](Context& dialog) {
-                        return AlertDialog{.kind = kind,
-                                           .title = "Bescheid",
-                                           .actions = {TextButton{
-                                               .label = "Weiter",
-                                               .onTap = closeThen(dialog, done)}}};
-                    }});
+         showDialog(
+             context, Builder{[kind, done](Context& dialog) {
+                 return AlertDialog{
+                     .kind = kind,
+                     .title = "Bescheid",
+                     .actions = {TextButton{.label = "Weiter", .onTap = closeThen(dialog, done)}}};
+             }});
      }},
     {"field in a dialog",
      [](Context& context, MessageKind kind, Callback done) {
          showDialog(context, Builder{[kind, done](Context& dialog) {
                         return Dialog{.kind = kind,
-                                      .child = TextField{.label = "Weiter",
-                                                         .autofocus = true,
-                                                         .onSubmitted = [&dialog, done](
-                                                                            const QString&) {
-                                                             dialog.route().close();
-                                                             done();
-                                                         }}};
+                                      .child =
+                                          TextField{.label = "Weiter",
+                                                    .autofocus = true,
+                                                    .onSubmitted = [&dialog, done](const QString&) {
+                                                        dialog.route().close();
+                                                        done();
+                                                    }}};
                     }});
      }},
     {"sheet",
@@ -92,9 +92,8 @@ struct Form {
 
     Element build(Context& context) const {
         return Column{TextField{.label = "Name"},
-                      FilledButton{.label = "Senden", .onTap = [&context, *this] {
-                                       show(context, kind, done);
-                                   }}};
+                      FilledButton{.label = "Senden",
+                                   .onTap = [&context, *this] { show(context, kind, done); }}};
     }
 };
 
@@ -102,9 +101,8 @@ TEST(Message, TakesEnterAsItsKindSaysWhereverItIsShown) {
     const struct {
         MessageKind kind;
         bool heldAfterAKey;
-    } kinds[]{{MessageKind::failure, true},
-              {MessageKind::question, false},
-              {MessageKind::notice, false}};
+    } kinds[]{
+        {MessageKind::failure, true}, {MessageKind::question, false}, {MessageKind::notice, false}};
     for (const auto& [kind, heldAfterAKey] : kinds) {
         for (const auto& [carrier, show] : kCarriers) {
             for (const bool byKey : {true, false}) {
@@ -141,17 +139,18 @@ TEST(Message, ABannerOnThePageHoldsByItsKind) {
         SCOPED_TRACE(kind.value());
         int done = 0;
         Observable<bool> shown(false);
-        Stage stage(Watch{shown,
-                          [&] {
-                              return Column{
-                                  TextField{.label = "Name"},
-                                  FilledButton{.label = "Senden", .onTap = [&] { shown.set(true); }},
-                                  when(shown.value(), [&] {
-                                      return Message{kind, TextButton{.label = "Weiter",
-                                                                      .onTap = [&] { ++done; }}};
-                                  })};
-                          }},
-                    {400, 350});
+        Stage stage(
+            Watch{shown,
+                  [&] {
+                      return Column{
+                          TextField{.label = "Name"},
+                          FilledButton{.label = "Senden", .onTap = [&] { shown.set(true); }},
+                          when(shown.value(), [&] {
+                              return Message{
+                                  kind, TextButton{.label = "Weiter", .onTap = [&] { ++done; }}};
+                          })};
+                  }},
+            {400, 350});
         stage.tap("Name").press(Qt::Key_Tab).press(Qt::Key_Return);
         stage.waitFor("Weiter").press(Qt::Key_Tab);
         ASSERT_EQ(stage.focusedName(), "Weiter");
@@ -171,13 +170,13 @@ TEST(Message, AQuestionHoldsOnlyTheAnswerThatCommits) {
                            return AlertDialog{
                                .kind = kind,
                                .title = "Löschen?",
-                               .actions = {DefaultFocus{TextButton{
-                                               .label = "Abbrechen",
-                                               .onTap = closeThen(dialog, [&ran] { ran << "kept"; })}},
-                                           TextButton{.label = "Löschen",
-                                                      .onTap = closeThen(dialog,
-                                                                         [&ran] { ran << "gone"; }),
-                                                      .commits = true}}};
+                               .actions = {
+                                   DefaultFocus{TextButton{
+                                       .label = "Abbrechen",
+                                       .onTap = closeThen(dialog, [&ran] { ran << "kept"; })}},
+                                   TextButton{.label = "Löschen",
+                                              .onTap = closeThen(dialog, [&ran] { ran << "gone"; }),
+                                              .commits = true}}};
                        }});
         };
         Stage stage(Form{ask, MessageKind::question, {}}, {400, 350});
