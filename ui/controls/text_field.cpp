@@ -9,6 +9,7 @@
 #include "ui/controls/menu.h"
 #include "ui/controls/text_editor.h"
 #include "ui/input/gestures.h"
+#include "ui/input/message.h"
 #include "ui/input/pressable.h"
 #include "ui/layout/sizing.h"
 #include "ui/theme/icons.h"

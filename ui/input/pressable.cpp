@@ -5,7 +5,6 @@
 #include "ui/basic/effects.h"
 #include "ui/basic/painting.h"
 #include "ui/basic/text.h"
-#include "ui/input/message.h"
 #include "ui/theme/state_layers.h"
 #include "ui/tree/accessible_tree.h"
 #include "ui/tree/root_widget.h"
@@ -20,8 +19,6 @@ namespace quarn {
 namespace {
 
 constexpr Milliseconds kLongPressDelay = 500ms;
-/// How long a control that commits takes no keys after its page or dialog came to the front.
-constexpr Milliseconds kCommitDelay = 500ms;
 constexpr double kFocusRingWidth = 2;
 
 /// The description of `node` itself, if it is a `T`, not of what it builds.
@@ -280,20 +277,6 @@ class TooltipNode : public NodeOf<Tooltip> {
 
 NodePtr Pressable::createNode() const {
     return std::make_unique<PressableNode>();
-}
-
-bool holdsKeys(const Node& node, bool commits) {
-    const Arrival arrival = node.latestArrival();
-    bool waits = commits;
-    if (const MessageNode* message = messageOf(node)) {
-        switch (message->kind().value()) {
-        case MessageKind::failure: waits = waits || arrival.answersKey; break;
-        // Its safe choice takes a stray Enter at once; an answer that acts `commits`.
-        case MessageKind::question:
-        case MessageKind::notice: break;
-        }
-    }
-    return waits && Clock::current().elapsed() - arrival.time < kCommitDelay;
 }
 
 NodePtr Tooltip::createNode() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/input/focus.h"
+#include "ui/input/message.h"
 
 #include <QColor>
 
@@ -51,11 +52,6 @@ struct Pressable {
 
     NodePtr createNode() const;
 };
-
-/// Whether Enter and Space at `node` act on nothing yet: because what it does `commits`, or
-/// because the message that it lies in holds them by its kind (`MessageKind`), and what holds it
-/// came to the front a moment ago.
-bool holdsKeys(const Node& node, bool commits);
 
 /// Shows a message when the mouse rests on the child.
 struct Tooltip {

@@ -51,7 +51,8 @@ void checkMessagesSayWhatTheyAre(const QString& shot) {
     AppNavigator::context().root().topNode().visitReachable([&shot](Node& node) {
         if (const auto info = node.accessibility();
             info && info->role == Role::dialog && !messageOf(node))
-            ADD_FAILURE() << "On " << shot.toStdString() << ", " << accessibleName(node).toStdString()
+            ADD_FAILURE() << "On " << shot.toStdString() << ", "
+                          << accessibleName(node).toStdString()
                           << " is a dialog that does not say what it is";
         return true;
     });

@@ -65,6 +65,14 @@ const std::pair<const char*, Show> kCarriers[] = {
                                                     }}};
                     }});
      }},
+    {"link in a dialog",
+     [](Context& context, MessageKind kind, Callback done) {
+         showDialog(context, Builder{[kind, done](Context& dialog) {
+                        return Dialog{.kind = kind,
+                                      .child = Text{.spans = {{.text = "Weiter",
+                                                               .onTap = closeThen(dialog, done)}}}};
+                    }});
+     }},
     {"sheet",
      [](Context& context, MessageKind kind, Callback done) {
          showBottomSheet(context, Builder{[kind, done](Context& sheet) {
