@@ -21,6 +21,7 @@ class SecondEnterJourney : public test::LogbookSteps<test::Journey>,
 public:
     using Journey::app;
     using Journey::backend;
+    using Journey::platform;
     using LogbookSteps::completeConditionsAndSign;
     using LogbookSteps::kInspectedDrive;
     using LogbookSteps::kLatestDrive;
@@ -68,6 +69,14 @@ INSTANTIATE_TEST_SUITE_P(
                 journey.openLogbook().tap("Fahrtenbuch Einstellungen").tap("VW Golf (G-417LM)");
             },
             "Löschen"},
+        FailureByEnter{"RefusedPermission", "Standortberechtigung blockiert",
+                       [](SecondEnterJourney& journey) {
+                           journey.platform.positions.status = LocationPermission::notGranted;
+                           journey.platform.positions.answer =
+                               LocationPermission::permanentlyDenied;
+                           journey.openNewDrive().tap("Aufzeichnung starten").waitFor("Verstanden");
+                       },
+                       "Verstanden"},
         FailureByEnter{"InspectedDrive", "Eintrag gesperrt",
                        [](SecondEnterJourney& journey) { journey.openLogbook(); },
                        SecondEnterJourney::kInspectedDrive}),
