@@ -9,6 +9,7 @@
 #include "ui/controls/menu.h"
 #include "ui/controls/text_editor.h"
 #include "ui/input/gestures.h"
+#include "ui/input/message.h"
 #include "ui/input/pressable.h"
 #include "ui/layout/sizing.h"
 #include "ui/theme/icons.h"
@@ -263,8 +264,9 @@ class TextFieldState : public State<TextField> {
         const auto onSubmitted = props().onSubmitted;
         if (!onSubmitted || !isKey(key, Qt::Key_Return))
             return false;
-        // Enter pressed twice must not send the field again over a failure it has not read.
-        if (!holdsKeys(node()))
+        // Enter pressed twice must not send the field again over a failure it has not read, nor
+        // answer a question unread.
+        if (!holdsKeys(node(), false))
             onSubmitted(text());
         return true;
     }

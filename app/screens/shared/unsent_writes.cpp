@@ -63,7 +63,8 @@ Task<> UnsentWrites::sendThenLeave(Departure departure) {
         co_return;
     }
     co_await showNativeDialog(AppNavigator::context(),
-                              {.icon = Icons::cloudOff,
+                              {.kind = MessageKind::question,
+                               .icon = Icons::cloudOff,
                                .title = departure.question,
                                .message = lossOf(lost),
                                .options = {{departure.action, departure.despiteLoss, true}}});

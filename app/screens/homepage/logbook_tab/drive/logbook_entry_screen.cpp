@@ -155,7 +155,8 @@ class DriveFormState : public State<DriveForm> {
         };
         showNativeDialog(
             *this,
-            {.title = intl("Diesen Eintrag löschen?"),
+            {.kind = MessageKind::question,
+             .title = intl("Diesen Eintrag löschen?"),
              .message = intl("Wenn du den Eintrag löscht, ist er nicht mehr wiederherstellbar"),
              .options = {{"Eintrag löschen", remove, true}}});
     }
