@@ -120,6 +120,22 @@ TEST_F(DriveJourney, TakesAReadingWithADecimalComma) {
     EXPECT_EQ(backend.await(kCreate).json("end_kilometers"), start + 12.5);
 }
 
+TEST_F(DriveJourney, OneUndoBringsBackAReadingTypedOverAsInAPlainField) {
+    openNewDrive();
+    const QString start = app.control("Startkilometer").value;
+    ASSERT_FALSE(start.isEmpty());
+    app.tap("Startkilometer").press(Qt::CTRL | Qt::Key_A).type("98");
+    EXPECT_EQ(app.control("Startkilometer").value, "98");
+    app.press(Qt::CTRL | Qt::Key_Z);
+    EXPECT_EQ(app.control("Startkilometer").value, start);
+    app.press(Qt::CTRL | Qt::SHIFT | Qt::Key_Z);
+    EXPECT_EQ(app.control("Startkilometer").value, "98");
+    // The plain route field beside it groups the same way.
+    app.enter("Strecke", "Linz").press(Qt::CTRL | Qt::Key_A).type("Wels");
+    app.press(Qt::CTRL | Qt::Key_Z);
+    EXPECT_EQ(app.control("Strecke").value, "Linz");
+}
+
 class UnansweredDriveJourney : public DriveJourney {
 protected:
     void saveTenKilometersAndLoseTheAnswer() {
