@@ -52,7 +52,8 @@ class DriveFormState : public State<DriveForm> {
     }
 
     Element build() override {
-        const bool changed = watch(*m_draft).isChanged();
+        const Changes changes = watch(*m_draft).changes();
+        const bool changed = changes.any();
         const Element content = Column{
             {.spacing = 16},
             entry() ? storedTrack() : RecordingBox{&*m_draft},
@@ -63,7 +64,7 @@ class DriveFormState : public State<DriveForm> {
                                    .actions = {when(entry() && !changed, deleteButton())}},
             .body = ScrollView{.padding = {16, 8, 16, 88}, .child = MaxWidth{content}},
             .floatingButton = when(!entry() || changed, saveButton())};
-        return LeaveGuard{.changed = changed,
+        return LeaveGuard{.changes = changes,
                           .newQuestion =
                               entry() ? QString() : intl("Möchtest du diese Fahrt speichern?"),
                           // The form is not queued: a drive that may have arrived cannot be

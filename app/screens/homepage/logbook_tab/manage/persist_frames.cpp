@@ -55,7 +55,7 @@ class PersistPageState : public PersistState<PersistPage> {
         const Scaffold page{.appBar =
                                 SimpleAppBar{.title = Text{props().title}, .actions = {action()}},
                             .body = ScrollView{.padding = 16, .child = MaxWidth{form()}}};
-        return LeaveGuard{.changed = props().changed,
+        return LeaveGuard{.changes = props().changes,
                           .newQuestion = props().newQuestion,
                           .message = props().discardMessage ? props().discardMessage() : QString(),
                           .onSave = saveAction(),
@@ -69,7 +69,7 @@ class PersistPageState : public PersistState<PersistPage> {
     }
 
     Element action() {
-        if (props().changed || !props().newQuestion.isEmpty())
+        if (props().changes.any() || !props().newQuestion.isEmpty())
             return Padding{{8, 0}, FilledButton{.label = intl("Speichern"), .onTap = saveAction()}};
         return IconButton{
             .icon = Icons::delete_, .tooltip = intl("Löschen"), .onTap = [this] { askToDelete(); }};
