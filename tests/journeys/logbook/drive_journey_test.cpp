@@ -334,6 +334,25 @@ TEST_F(DriveJourney, DroppedChangesLetTheLearnerGoWhereTheyWereGoing) {
     EXPECT_THAT(backend.received(kUpdate), IsEmpty());
 }
 
+TEST_F(DriveJourney, SavedChangesLetTheLearnerGoOnlyOnceTheyHaveArrived) {
+    // A new drive that cannot be saved yet keeps the window open, and says why.
+    openNewDrive().enter("Strecke", "Linz").press(Qt::Key_Return);
+    platform.windowFrame.requestClose();
+    app.waitFor("Möchtest du diese Fahrt speichern?").tap("Speichern").tap("Weiter");
+    EXPECT_FALSE(platform.windowFrame.closed);
+    // A stored one closes the window once its update has been answered.
+    app.tap("Zurück").tap("Verwerfen").waitFor(kLatestDrive).tap(kLatestDrive);
+    app.waitForAnswers().tap("Nebel");
+    backend.hold(kUpdate);
+    platform.windowFrame.requestClose();
+    app.waitFor("Möchtest du deine Änderungen speichern?").tap("Speichern");
+    backend.await(kUpdate);
+    EXPECT_FALSE(platform.windowFrame.closed);
+    backend.heal();
+    app.waitUntil([&] { return platform.windowFrame.closed; }, "the window to close");
+    EXPECT_THAT(backend.received(kUpdate), SizeIs(1));
+}
+
 TEST_F(DriveJourney, LookingChangesNothingThatTheLeaveQuestionAsksAbout) {
     // Each is done on a fresh form, which must then close at once by its back arrow.
     const std::pair<const char*, std::function<void(test::Driver&)>> looks[] = {

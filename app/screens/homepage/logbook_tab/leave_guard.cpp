@@ -9,6 +9,12 @@
 namespace quarn {
 namespace {
 
+/// Belongs to nobody: the form that saves closes on success, and the leave goes on after it.
+Task<> saveThenLeave(std::function<Task<bool>()> save, Callback leave) {
+    if (co_await save() && leave)
+        leave();
+}
+
 class LeaveGuardState : public State<LeaveGuard> {
     void init() override {
         storeOf<DesktopNavigatorProvider>(*this).refusesToLeave =
@@ -29,12 +35,12 @@ class LeaveGuardState : public State<LeaveGuard> {
 
     void ask(Callback leave) {
         const LeaveGuard& guard = props();
-        const auto save = [self = QPointer(this)] {
+        const auto save = [self = QPointer(this), leave] {
             if (self && self->props().onSave)
-                self->props().onSave();
+                launch(saveThenLeave(self->props().onSave, leave));
         };
         // The leave goes on after the form has gone, so it is not held back by it again.
-        const auto discard = [self = QPointer(this), leave = std::move(leave)] {
+        const auto discard = [self = QPointer(this), leave] {
             if (self && self->props().onDiscard)
                 self->props().onDiscard();
             if (leave)
