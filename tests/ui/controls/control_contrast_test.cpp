@@ -34,15 +34,17 @@ Element controlsOn(const ColorScheme& colors) {
                   group("C", colors.surfaceContainerLow)};
 }
 
+/// The product's three designs, and two a school's colours make.
+const std::pair<const char*, Theme> kThemesAndSeeds[] = {
+    {"light", Theme{}},
+    {"dark", Theme::dark()},
+    {"OLED", {.colors = Theme::dark().colors.toOled()}},
+    {"green light", {.colors = ColorScheme::fromSeed(argb(0xFF34C759), Brightness::light)}},
+    {"yellow dark", {.colors = ColorScheme::fromSeed(Colors::yellow, Brightness::dark)}},
+};
+
 TEST(ControlContrast, TextsReadHoveredAndPressedInEveryTheme) {
-    const std::pair<const char*, Theme> themes[] = {
-        {"light", Theme{}},
-        {"dark", Theme::dark()},
-        {"OLED", {.colors = Theme::dark().colors.toOled()}},
-        {"green light", {.colors = ColorScheme::fromSeed(argb(0xFF34C759), Brightness::light)}},
-        {"yellow dark", {.colors = ColorScheme::fromSeed(Colors::yellow, Brightness::dark)}},
-    };
-    for (const auto& [name, theme] : themes) {
+    for (const auto& [name, theme] : kThemesAndSeeds) {
         SCOPED_TRACE(name);
         Stage stage(controlsOn(theme.colors), {900, 400});
         stage.window.setTheme(theme);
@@ -173,14 +175,7 @@ bool showsIcon(const Node& node, const IconData& icon) {
 }
 
 TEST(ControlContrast, EdgesAndSelectedStatesStandOutInEveryTheme) {
-    const std::pair<const char*, Theme> themes[] = {
-        {"light", Theme{}},
-        {"dark", Theme::dark()},
-        {"OLED", {.colors = Theme::dark().colors.toOled()}},
-        {"green light", {.colors = ColorScheme::fromSeed(argb(0xFF34C759), Brightness::light)}},
-        {"yellow dark", {.colors = ColorScheme::fromSeed(Colors::yellow, Brightness::dark)}},
-    };
-    for (const auto& [name, theme] : themes) {
+    for (const auto& [name, theme] : kThemesAndSeeds) {
         const std::pair<QString, QColor> grounds[] = {
             {"A", theme.scaffoldColor()},
             {"B", theme.cardColor()},
