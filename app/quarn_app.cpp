@@ -112,10 +112,11 @@ bool QuarnApp::refusesToClose() {
     // says nothing, as a candidate in the middle of an exam is not to be interrupted.
     if (Exam::activated)
         return true;
-    // A form with unsaved work, such as a running recording, asks its question first.
-    if (m_stores.get<DesktopNavigatorProvider>().refusesToLeave())
-        return true;
     WindowFrame& frame = m_stores.platform().windowFrame;
+    // A form with unsaved work, such as a running recording, asks its question first; dropped,
+    // the window closes as the user asked, after anything else that holds it back.
+    if (m_stores.get<DesktopNavigatorProvider>().refusesToLeave([&frame] { frame.requestClose(); }))
+        return true;
     const Callback close = [&frame] { frame.close(); };
     return m_stores.get<UnsentWrites>().holdsBack(
         {.question = intl("Möchtest du die App wirklich schließen?"),

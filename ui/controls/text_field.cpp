@@ -162,6 +162,8 @@ class TextFieldState : public State<TextField> {
     }
 
     QWidget* createEditor() {
+        m_history =
+            EditHistory(isMultiline() ? EditHistory::Editor::paragraph : EditHistory::Editor::line);
         m_editor = TextEditor::create(
             isMultiline(), {.edited = [this] { edited(); },
                             .key = [this](const QKeyEvent& key) { return handleKey(key); }});
@@ -217,7 +219,8 @@ class TextFieldState : public State<TextField> {
             return;
         const TextEditing entered{typed, m_editor->selection().cursor};
         const TextEditor::Selection selected = m_editor->selectionBeforeEdit();
-        const TextEditing before{text(), std::clamp<qsizetype>(selected.cursor, 0, text().size())};
+        const qsizetype length = text().size();
+        const TextEditing before{text(), std::clamp<qsizetype>(selected.cursor, 0, length)};
         TextEditing accepted = entered;
         if (props().formatter)
             accepted = props().formatter(entered, before);
@@ -228,7 +231,8 @@ class TextFieldState : public State<TextField> {
         if (accepted.text == text())
             return;
         if (keepsOwnHistory())
-            m_history.record(before, selected.anchor != selected.cursor, entered, accepted);
+            m_history.record(before, std::clamp<qsizetype>(selected.anchor, 0, length), entered,
+                             accepted);
         take(accepted.text);
     }
 

@@ -145,6 +145,30 @@ TEST_F(LogbookJourney, EditsACompanionAndAsksBeforeChangesAreLost) {
     app.waitFor("Fahrtenbuch verwalten");
 }
 
+TEST_F(LogbookJourney, ACarOrCompanionEditedBackToWhatItWasLeavesWithoutAQuestion) {
+    openLogbook().tap("Fahrtenbuch Einstellungen").tap("VW Golf");
+    app.tap("Anzeigename").press(Qt::Key_End).type("x").press(Qt::Key_Backspace);
+    app.press(Qt::Key_Escape).waitFor("Sabine Moser");
+    EXPECT_FALSE(app.sees("Möchtest du deine Änderungen speichern?"));
+
+    app.tap("Sabine Moser").tap("Geburtsdatum").waitFor("OK").press(Qt::Key_Escape);
+    app.waitUntilGone("OK").tap("Telefon").press(Qt::Key_End).type("9");
+    app.press(Qt::Key_Backspace).tap("Zurück").waitFor("VW Golf");
+    EXPECT_FALSE(app.sees("Möchtest du deine Änderungen speichern?"));
+
+    // A text emptied is a change where the record had one.
+    app.tap("Sabine Moser").enter("Telefon", "").tap("Zurück");
+    app.waitFor("Möchtest du deine Änderungen speichern?");
+}
+
+TEST_F(LogbookJourney, ASignatureDrawnAndClearedLeavesWithoutAQuestion) {
+    openNewDrive().tap("Unterschrift Lena").drag({330, 150}, {50, 40}).tap("Löschen");
+    app.tap("Zurück").waitFor("Unterschrift Sabine");
+    EXPECT_FALSE(app.sees("Möchtest du diese Unterschrift speichern?"));
+    app.tap("Unterschrift Lena").drag({330, 150}, {50, 40}).tap("Zurück");
+    app.waitFor("Möchtest du diese Unterschrift speichern?");
+}
+
 TEST_F(LogbookJourney, DeletesOnlyACarWithoutDrives) {
     backend.ask("POST v2/student/logbook/car",
                 QJsonObject{{"name", " "}, {"license_plate", "G-1X"}});

@@ -158,19 +158,36 @@ TEST(TextField, UndoesAndRedoesThroughAFormatterAsAPlainFieldDoes) {
         const QString before = grouped(edited.text.left(edited.cursor));
         return TextEditing{grouped(edited.text), before.size()};
     };
-    // Each step is typed at once; "demo", then "x", then Ctrl+Z is what a tester tried.
+    // Each step is typed at once; "demo", then "x", then Ctrl+Z is what a tester tried. A first
+    // step "=TEXT" is the text that the field opens with.
     const QStringList scripts[] = {
         {"demo", "x", "<undo>"},
         {"demo", "x", "<undo>", "<redo>"},
         {"demo", "x", "<backspace>", "<undo>", "<undo>", "<redo>", "<redo>"},
         {"ab", "<home>", "c", "<undo>", "<end>", "d", "<undo>", "<redo>"},
         {"demodemo", "<select-all>", "<paste:ab>", "<undo>", "<redo>"},
+        // Typing over a selection goes back in one step with what follows it, and brings back
+        // what the field opened with.
+        {"=DEMO", "<select-all>", "x", "<undo>", "<redo>"},
+        {"=DEMO", "<select-all>", "x", "yz", "<undo>", "<undo>", "<redo>"},
+        {"=DEMO", "<home>", "<shift-right>", "<shift-right>", "x", "y", "<undo>", "<redo>"},
+        {"=DEMO", "<select-all>", "x", "<left>", "y", "<undo>", "<undo>", "<redo>", "<redo>"},
+        {"=DEMO", "<select-all>", "<backspace>", "<undo>", "<redo>"},
+        {"=DEMO", "<select-all>", "<backspace>", "x", "<undo>", "<redo>"},
+        {"=DEMO-DEMO", "<select-all>", "<delete>", "x", "<undo>", "<undo>", "<redo>"},
+        {"=DEMO-DEMO", "<select-all>", "<backspace>", "<backspace>", "x", "<undo>", "<undo>"},
+        {"=DEMO", "<end>", "<backspace>", "<select-all>", "x", "<undo>", "<undo>"},
+        {"=DEMO", "<select-all>", "x", "<backspace>", "<undo>", "<undo>", "<redo>"},
+        {"=DEMO", "<select-all>", "<paste:ab>", "<undo>", "<redo>"},
     };
     // The text after each step.
-    const auto run = [](const QStringList& script, int lines, const InputFormatter& format) {
-        TextController text;
-        Stage stage(Column{TextField{
-            .controller = &text, .maxLines = lines, .autofocus = true, .formatter = format}});
+    const auto run = [](QStringList script, int lines, const InputFormatter& format, int limit) {
+        TextController text(script.front().startsWith('=') ? script.takeFirst().mid(1) : "");
+        Stage stage(Column{TextField{.controller = &text,
+                                     .maxLines = lines,
+                                     .maxLength = limit,
+                                     .autofocus = true,
+                                     .formatter = format}});
         QStringList texts;
         for (const QString& step : script) {
             test::editFocused(stage.settle(), step);
@@ -181,9 +198,11 @@ TEST(TextField, UndoesAndRedoesThroughAFormatterAsAPlainFieldDoes) {
     for (const int lines : {1, 3})
         for (const QStringList& script : scripts) {
             SCOPED_TRACE(script.join(' ').toStdString() + ' ' + std::to_string(lines));
-            QStringList expected = run(script, lines, {});
+            QStringList expected = run(script, lines, {}, 0);
+            // A limit that nothing reaches keeps a history of its own all the same.
+            EXPECT_EQ(run(script, lines, {}, 20), expected);
             std::ranges::transform(expected, expected.begin(), grouped);
-            EXPECT_EQ(run(script, lines, formatter), expected);
+            EXPECT_EQ(run(script, lines, formatter, 0), expected);
         }
 }
 

@@ -52,7 +52,8 @@ class DriveFormState : public State<DriveForm> {
     }
 
     Element build() override {
-        const bool changed = watch(*m_draft).isChanged();
+        const Changes changes = watch(*m_draft).changes();
+        const bool changed = changes.any();
         const Element content = Column{
             {.spacing = 16},
             entry() ? storedTrack() : RecordingBox{&*m_draft},
@@ -63,7 +64,7 @@ class DriveFormState : public State<DriveForm> {
                                    .actions = {when(entry() && !changed, deleteButton())}},
             .body = ScrollView{.padding = {16, 8, 16, 88}, .child = MaxWidth{content}},
             .floatingButton = when(!entry() || changed, saveButton())};
-        return LeaveGuard{.changed = changed,
+        return LeaveGuard{.changes = changes,
                           .newQuestion =
                               entry() ? QString() : intl("Möchtest du diese Fahrt speichern?"),
                           // The form is not queued: a drive that may have arrived cannot be
@@ -71,7 +72,7 @@ class DriveFormState : public State<DriveForm> {
                           .message = m_creation.mayHaveArrived()
                                          ? intl("Die Fahrt wurde vielleicht schon gespeichert")
                                          : QString(),
-                          .onSave = [this] { launch(save()); },
+                          .onSave = [this] { return save(); },
                           .onDiscard = [this] { popScreen(); },
                           .child = Loadable{m_saving, page}};
     }
@@ -104,19 +105,27 @@ class DriveFormState : public State<DriveForm> {
         setState(m_track, toWaypoints(*m_storedPoints));
     }
 
-    Task<> save() {
+    /// Yields whether the drive was saved, and so the form closed.
+    Task<bool> save() {
         m_form.validate();
-        if (const QStringList errors = m_draft->errors(); !errors.isEmpty() || m_saving)
-            co_return showInvalidInputBanner(*this, errors);
-        if (m_draft->exceedsKilometerLimit())
-            co_return showKilometerLimitBanner(*this);
+        if (const QStringList errors = m_draft->errors(); !errors.isEmpty() || m_saving) {
+            showInvalidInputBanner(*this, errors);
+            co_return false;
+        }
+        if (m_draft->exceedsKilometerLimit()) {
+            showKilometerLimitBanner(*this);
+            co_return false;
+        }
         setState(m_saving, true);
+        bool saved = false;
         try {
             co_await (entry() ? update() : create());
+            saved = true;
         } catch (const std::exception& failure) {
             showSaveFailure(failure);
         }
         setState(m_saving, false);
+        co_return saved;
     }
 
     Task<> create() {

@@ -32,18 +32,24 @@ protected:
     Element form() { return Form{&m_form, this->props().fields(saveAction())}; }
 
     Callback saveAction() {
-        return [this] {
-            if (!m_loading && m_form.validate())
-                launch(send(this->props().save()));
-        };
+        return [this] { launch(trySave()); };
     }
 
-    Task<> send(Task<> request) {
+    /// Yields whether the record was saved, and so the page or dialog closed.
+    Task<bool> trySave() {
+        if (m_loading || !m_form.validate())
+            co_return false;
+        co_return co_await send(this->props().save());
+    }
+
+    Task<bool> send(Task<> request) {
         this->setState(m_loading, true);
-        if (co_await runReportingFailure(request))
+        if (co_await runReportingFailure(request)) {
             this->route().close();
-        else
-            this->setState(m_loading, false);
+            co_return true;
+        }
+        this->setState(m_loading, false);
+        co_return false;
     }
 
     FormController m_form;
@@ -55,10 +61,10 @@ class PersistPageState : public PersistState<PersistPage> {
         const Scaffold page{.appBar =
                                 SimpleAppBar{.title = Text{props().title}, .actions = {action()}},
                             .body = ScrollView{.padding = 16, .child = MaxWidth{form()}}};
-        return LeaveGuard{.changed = props().changed,
+        return LeaveGuard{.changes = props().changes,
                           .newQuestion = props().newQuestion,
                           .message = props().discardMessage ? props().discardMessage() : QString(),
-                          .onSave = saveAction(),
+                          .onSave = [this] { return trySave(); },
                           .onDiscard =
                               [this] {
                                   if (props().onDiscard)
@@ -69,7 +75,7 @@ class PersistPageState : public PersistState<PersistPage> {
     }
 
     Element action() {
-        if (props().changed || !props().newQuestion.isEmpty())
+        if (props().changes.any() || !props().newQuestion.isEmpty())
             return Padding{{8, 0}, FilledButton{.label = intl("Speichern"), .onTap = saveAction()}};
         return IconButton{
             .icon = Icons::delete_, .tooltip = intl("Löschen"), .onTap = [this] { askToDelete(); }};

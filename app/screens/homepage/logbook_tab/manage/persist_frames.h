@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/changes.h"
 #include "core/task.h"
 #include "ui/tree/component.h"
 
@@ -19,7 +20,8 @@ struct PersistPage {
     std::function<QString()> discardMessage;
     /// Runs when the learner drops the changes, before the page closes.
     Callback onDiscard;
-    bool changed = false;
+    /// Of the fields against what they showed when the page opened.
+    Changes changes;
     /// A record that drives refer to is never deleted.
     bool usedByDrives = false;
     std::function<Task<>()> save;
