@@ -1,6 +1,7 @@
 #include "ui/input/focus_manager.h"
 
 #include "ui/input/focus.h"
+#include "ui/scroll/scroll_node.h"
 #include "ui/tree/accessible_tree.h"
 #include "ui/tree/root_widget.h"
 
@@ -27,6 +28,61 @@ Node* firstIn(Node& scope, const std::function<bool(Node&)>& wanted) {
         return !found;
     });
     return found;
+}
+
+/// Of a control, so much must show to be seen: a line of its text, or all of a smaller one.
+constexpr double kSeen = 16;
+
+/// Whether enough of `node` shows, clear of what covers it, for a person to see what a key does.
+bool isInView(const Node& node) {
+    const QRectF shown = node.visibleRectInWindow();
+    const QSizeF whole = node.rectInWindow().size();
+    return !shown.isEmpty() && shown.height() >= std::min(whole.height(), kSeen) - 0.5 &&
+           shown.width() >= std::min(whole.width(), kSeen) - 0.5;
+}
+
+/// Keys that act on no control: they only qualify another key, move the focus on, leave the page
+/// or do what the page does, as F5 does. Shift+F10 is the control's menu.
+bool isForNoControl(const QKeyEvent& event) {
+    switch (event.key()) {
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr:
+    case Qt::Key_Meta:
+    case Qt::Key_Super_L:
+    case Qt::Key_Super_R:
+    case Qt::Key_Hyper_L:
+    case Qt::Key_Hyper_R:
+    case Qt::Key_CapsLock:
+    case Qt::Key_NumLock:
+    case Qt::Key_ScrollLock:
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+    case Qt::Key_Escape:
+    case Qt::Key_Back: return true;
+    default: break;
+    }
+    const bool isFunction = event.key() >= Qt::Key_F1 && event.key() <= Qt::Key_F35;
+    return isKey(event, Qt::ALT | Qt::Key_Left) ||
+           (isFunction && !isKey(event, Qt::SHIFT | Qt::Key_F10));
+}
+
+/// The keys with which a scroll view moves when nothing else wants them.
+bool isScrollKey(const QKeyEvent& event) {
+    return std::ranges::any_of(std::initializer_list<Qt::Key>{Qt::Key_Up, Qt::Key_Down,
+                                                              Qt::Key_PageUp, Qt::Key_PageDown,
+                                                              Qt::Key_Home, Qt::Key_End},
+                               [&event](Qt::Key key) { return isKey(event, key); });
+}
+
+/// A key that writes a character, as into a field; AltGr comes as Ctrl and Alt on Windows.
+bool isTypedText(const QKeyEvent& event) {
+    const QString text = event.text();
+    const Qt::KeyboardModifiers held =
+        event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    return !text.isEmpty() && text.front().isPrint() &&
+           (held == Qt::NoModifier || held == (Qt::ControlModifier | Qt::AltModifier));
 }
 
 } // namespace
@@ -210,7 +266,7 @@ bool FocusManager::handleKey(const QKeyEvent& event) {
     m_root.frames().flush();
     // Held since before the page or dialog of the focus came, or pressed while it was coming:
     // not meant for it.
-    if (isHeldForFocus(event))
+    if (isHeldForFocus(event) || revealsUnseenFocus(event))
         return true;
     const auto claims = [&event](const QPointer<Node>& node) {
         return node && !node->isInputBlocked() && node->keyPressed(event);
@@ -222,6 +278,26 @@ bool FocusManager::handleKey(const QKeyEvent& event) {
     if (used)
         setShowsFocus(true);
     return used;
+}
+
+bool FocusManager::revealsUnseenFocus(const QKeyEvent& event) {
+    Node* const focused = m_focused;
+    if (event.type() != QEvent::KeyPress || !focused || !focused->isTabStop() ||
+        isForNoControl(event))
+        return false;
+    m_root.frames().flush();
+    if (isInView(*focused))
+        return false;
+    // Reading on with the keyboard past the focus, as with the wheel.
+    if (isScrollKey(event))
+        for (Node* around = focused->parentNode(); around && !around->arrival();
+             around = around->parentNode())
+            if (dynamic_cast<ScrollNode*>(around) && around->keyUnclaimed(event))
+                return true;
+    setShowsFocus(true);
+    // At once, so that the next key, however soon it comes, acts on what is in view.
+    focused->ensureVisible({}, false);
+    return !(focused->hostedWidget() && isTypedText(event));
 }
 
 bool FocusManager::offerUnclaimed(Node& node, const QKeyEvent& event) {

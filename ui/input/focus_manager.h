@@ -40,6 +40,12 @@ public:
     void setShowsFocus(bool shows);
 
     bool handleKey(const QKeyEvent& event);
+    /// For a key at the focus, before anything acts on it: where the focused control lies out of
+    /// view, as when the wheel has scrolled it away, brings it into view, and returns whether
+    /// the key is to go no further. So a key for it does nothing else; only typed text goes on
+    /// into a field as it comes into view, so that no character is lost. Keys for no control
+    /// (Tab, Escape, F5) go on as ever, and those that scroll a view around it scroll that.
+    bool revealsUnseenFocus(const QKeyEvent& event);
     /// After a layout: where the focused node has gone, the same control built anew in its
     /// place takes the focus, as when a narrower window sets fields below each other; else the
     /// nearest node around it that can hold it.
