@@ -30,8 +30,7 @@ Element settingsPage(QStringList& log) {
             spaced(FilledButton{.label = "Speichern", .onTap = [&log] { log << "saved"; }}),
             spaced(CheckboxListTile{.title = "Erinnerungen",
                                     .onChanged = [&log](bool on) { log << (on ? "on" : "off"); }}),
-            spaced(Slider{.name = "Lautstärke",
-                          .onChanged = [&log](double) { log << "louder"; }}),
+            spaced(Slider{.name = "Lautstärke", .onChanged = [&log](double) { log << "louder"; }}),
             spaced(TextField{.label = "Notiz",
                              .onSubmitted = [&log](const QString&) { log << "submitted"; }}),
             spaced(ExpansionTile{
