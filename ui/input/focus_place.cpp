@@ -87,8 +87,7 @@ Node* FocusPlace::heir() const {
         const Node* inner = step > left ? m_steps[step - 1].data() : nullptr;
         if (Node* next = firstIn(around, [&](Node& each) {
                 return isFocusStop(each) && !(inner && inner->contains(each)) &&
-                       !liesBefore(each.transformTo(&around).mapRect(each.rect()),
-                                   m_areas[step]);
+                       !liesBefore(each.transformTo(&around).mapRect(each.rect()), m_areas[step]);
             }))
             return next;
     }

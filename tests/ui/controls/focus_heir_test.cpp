@@ -28,18 +28,18 @@ class LogbookState : public State<Logbook> {
                                  TextButton{.label = "Erste Fahrt aufzeichnen",
                                             .onTap = [this] { add("Fahrt 1"); }}})
                 : Element(Column{each(drives, [this](const QString& drive, int) {
-                      return keyed(drive, SizedBox{{}, 120, TextButton{.label = drive,
-                                                                       .onTap = [this, drive] {
-                                                                           open(drive);
-                                                                       }}});
+                      return keyed(
+                          drive,
+                          SizedBox{{}, 120, TextButton{.label = drive, .onTap = [this, drive] {
+                                                           open(drive);
+                                                       }}});
                   })});
-        return ScrollView{.child = Column{
-                              Row{TextButton{.label = "Senden",
-                                             .onTap = [this] { send(); },
-                                             .enabled = !m_busy},
-                                  TextButton{.label = "Hilfe", .onTap = [] {}, .enabled = !m_busy}},
-                              list,
-                          }};
+        return ScrollView{
+            .child = Column{
+                Row{TextButton{.label = "Senden", .onTap = [this] { send(); }, .enabled = !m_busy},
+                    TextButton{.label = "Hilfe", .onTap = [] {}, .enabled = !m_busy}},
+                list,
+            }};
     }
 
     void add(const QString& drive) {
@@ -48,23 +48,23 @@ class LogbookState : public State<Logbook> {
     }
 
     void open(const QString& drive) {
-        navigator().push(Column{Text{drive}, TextButton{.label = "Eintrag löschen",
-                                                        .onTap = [this, drive] {
-                                                            props().drives->removeOne(drive);
-                                                            rebuild();
-                                                            navigator().pop();
-                                                        }}});
+        navigator().push(
+            Column{Text{drive}, TextButton{.label = "Eintrag löschen", .onTap = [this, drive] {
+                                               props().drives->removeOne(drive);
+                                               rebuild();
+                                               navigator().pop();
+                                           }}});
     }
 
     void send() {
         setState(m_busy, true);
         *props().answer = [this] {
             setState(m_busy, false);
-            showDialog(*this, AlertDialog{.title = "Ticket bereits aktiviert",
-                                          .actions = {TextButton{.label = "Weiter",
-                                                                 .onTap = [this] {
-                                                                     rootNavigator().pop();
-                                                                 }}}});
+            showDialog(*this,
+                       AlertDialog{.title = "Ticket bereits aktiviert",
+                                   .actions = {TextButton{.label = "Weiter", .onTap = [this] {
+                                                              rootNavigator().pop();
+                                                          }}}});
         };
     }
 
