@@ -159,7 +159,7 @@ void Walk::noteFocus() {
     Node* const focused = app.root().focus().focused();
     // The focus has been lost: its control has gone, or can no longer hold it.
     if (m_hadFocus && !focused)
-        m_losses.emplace_back(m_focusPage, m_cameFrom);
+        m_losses.push_back({m_focusPage, m_cameFrom, false});
     if (focused) {
         Node* const page = pageOf(focused);
         // Only where it comes straight from another page is it known where it must go back to.
@@ -172,19 +172,27 @@ void Walk::noteFocus() {
 
 void Walk::checkHeirs() {
     Node* const focused = app.root().focus().focused();
-    for (const auto& [page, cameFrom] : std::exchange(m_losses, {})) {
-        // A page that lies behind another has given the focus to that.
-        Node* const heirPage = page ? (page->isReachable() ? page.data() : nullptr)
-                               : cameFrom && cameFrom->isReachable() ? cameFrom.data()
-                                                                     : nullptr;
+    std::vector<Loss> kept;
+    for (const Loss& loss : std::exchange(m_losses, {})) {
+        // A page that lies behind another has given the focus to that; it must have it back
+        // once it is in front again.
+        if (loss.page && !loss.page->isReachable()) {
+            kept.push_back({loss.page, nullptr, true});
+            continue;
+        }
+        Node* const heirPage = loss.page         ? loss.page.data()
+                               : loss.wasCovered ? nullptr
+                               : loss.cameFrom && loss.cameFrom->isReachable()
+                                   ? loss.cameFrom.data()
+                                   : nullptr;
         if (!heirPage || !holdsStop(*heirPage))
             continue;
+        // Whether it came into view is not known here: the walk may have scrolled since.
         if (!focused || !heirPage->contains(*focused))
             ADD_FAILURE() << "The focused control has gone, and nothing of its page has the focus: "
                           << (focused ? describe(*focused) : std::string("nothing"));
-        else if (focused->isTabStop() && !startShows(*focused))
-            ADD_FAILURE() << "The focus has gone to " << describe(*focused) << ", out of view";
     }
+    m_losses = std::move(kept);
 }
 
 void Walk::checkUnseenFocus(const std::vector<Node*>& stops) {

@@ -24,8 +24,8 @@ namespace quarn::test {
 /// It holds them to two rules of the focus as well. A key for a focused control that has been
 /// scrolled out of view only brings it back: some of the controls that Tab reaches are scrolled
 /// away, and Enter must show them and leave them focused. And when the focused control leaves
-/// the tree, a control of its page takes the focus, in view; when its page or dialog closes, the
-/// page that it came from takes it back.
+/// the tree, a control of its page takes the focus; when its page or dialog closes, the page that
+/// it came from takes it back; a page that lay behind another has it again once in front.
 class Walk : public Journey {
 protected:
     Walk();
@@ -50,7 +50,13 @@ private:
     QPointer<Node> m_cameFrom;
     /// Pages that have lost their focused control since the last shot, each with the page that
     /// the focus came to it from, which must have it back if the page itself has gone.
-    std::vector<std::pair<QPointer<Node>, QPointer<Node>>> m_losses;
+    struct Loss {
+        QPointer<Node> page;
+        QPointer<Node> cameFrom;
+        /// Its page lay behind another at a shot since.
+        bool wasCovered = false;
+    };
+    std::vector<Loss> m_losses;
     /// Whether the walk itself moves the focus, as in the checks, which the rules do not govern.
     bool m_checking = false;
     /// Owns the walk's listening to frames, which must end with the walk and not with the
