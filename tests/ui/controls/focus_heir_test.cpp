@@ -61,7 +61,8 @@ class LogbookState : public State<Logbook> {
         *props().answer = [this] {
             setState(m_busy, false);
             showDialog(*this,
-                       AlertDialog{.title = "Ticket bereits aktiviert",
+                       AlertDialog{.kind = MessageKind::failure,
+                                   .title = "Ticket bereits aktiviert",
                                    .actions = {TextButton{.label = "Weiter", .onTap = [this] {
                                                               rootNavigator().pop();
                                                           }}}});
