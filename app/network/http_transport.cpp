@@ -44,6 +44,7 @@ public:
           m_reply(reply),
           m_path(request.path),
           m_silence(timeouts.silence),
+          m_bound(request.answerBound()),
           m_deadline(Clock::current().after(request.carriesFile() ? timeouts.fileDeadline
                                                                   : timeouts.deadline,
                                             [this] { giveUp("no whole answer in time"); })) {
@@ -60,7 +61,10 @@ public:
             if (sent > 0)
                 watch(sent < total ? Kind::sendTimeout : Kind::receiveTimeout);
         });
-        const auto receiving = [this] { watch(Kind::receiveTimeout); };
+        const auto receiving = [this] {
+            watch(Kind::receiveTimeout);
+            refuseIfOversized();
+        };
         connect(&reply, &QNetworkReply::metaDataChanged, this, receiving);
         connect(&reply, &QNetworkReply::readyRead, this, receiving);
         connect(&reply, &QNetworkReply::finished, this, &Exchange::finish);
@@ -83,10 +87,24 @@ private:
         m_reply.deleteLater();
     }
 
-    void giveUp(const QString& why) {
+    void giveUp(const QString& why) { giveUp(HttpFailure(m_phase, m_path, {why})); }
+
+    void giveUp(HttpFailure failure) {
         release();
         m_reply.abort();
-        m_result.fail(HttpFailure(m_phase, m_path, {why}));
+        m_result.fail(std::move(failure));
+    }
+
+    /// Stops an answer as soon as it announces, or has brought, more than its kind may hold. What
+    /// has come stays in the reply until its end, so this bounds the memory that it takes.
+    void refuseIfOversized() {
+        const QVariant announced = m_reply.header(QNetworkRequest::ContentLengthHeader);
+        const bool compressed = !m_reply.rawHeader("Content-Encoding").isEmpty();
+        if (m_reply.bytesAvailable() > m_bound ||
+            (!compressed && announced.isValid() && announced.toLongLong() > m_bound)) {
+            const int status = m_reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+            giveUp(HttpFailure::oversized(m_path, status, m_bound));
+        }
     }
 
     void finish() {
@@ -110,6 +128,7 @@ private:
     QNetworkReply& m_reply;
     ApiPath m_path;
     std::chrono::milliseconds m_silence;
+    qint64 m_bound;
     Kind m_phase = Kind::connectionTimeout;
     QTimer m_watchdog;
     Timer m_deadline;

@@ -268,6 +268,11 @@ Task<bool> OfflineQueue::replayOne(QueuedWrite write) {
         }
         if (!failure.response() || isUnauthorized(failure) || isDeferral(failure))
             co_return false;
+        if (failure.response()->isSuccess()) {
+            // It arrived; only its answer was more than anybody would read.
+            markDelivered(write);
+            co_return true;
+        }
         logWarning(QString("A queued write was refused for good. ") + failure.what());
         m_store.remove(write.id);
     }

@@ -32,6 +32,7 @@ TEST(ErrorReport, WordsAndIllustratesEachKindOfNetworkFailure) {
         {cancelled, {}, "Anfrage abgebrochen", "19"},
         {badCertificate, {}, "Zertifikatsfehler", "20"},
         {unclassified, {"odd"}, "Unbekannter Fehler", "14"},
+        {oversizedAnswer, {"status 200, more than 67108864 bytes"}, "Antwort zu groß", "14"},
     };
     for (const auto& row : rows) {
         const ErrorReport report = ErrorReport::of(HttpFailure(row.kind, "v2/student", row.cause));
