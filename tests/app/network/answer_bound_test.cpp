@@ -18,7 +18,8 @@ constexpr qint64 kChunk = 1 << 20;
 /// `announced` bytes and sends none. Counts what it managed to send.
 class EndlessServer {
 public:
-    explicit EndlessServer(std::optional<qint64> announced = std::nullopt) : m_announced(announced) {
+    explicit EndlessServer(std::optional<qint64> announced = std::nullopt)
+        : m_announced(announced) {
         EXPECT_TRUE(m_server.listen(QHostAddress::LocalHost));
         QObject::connect(&m_server, &QTcpServer::newConnection, [this, announced] {
             QTcpSocket* client = m_server.nextPendingConnection();
@@ -77,8 +78,8 @@ TEST_F(AnswerBoundTest, EndsABodyThatNeverEndsAtTheBoundOfItsKind) {
         const HttpFailure failure = failureOf(backend->http().send(request));
         EXPECT_EQ(failure.kind(), Kind::oversizedAnswer);
         EXPECT_EQ(failure.status(), 200);
-        EXPECT_THAT(failure.what(), HasSubstr("more than " +
-                                              std::to_string(request.answerBound()) + " bytes"));
+        EXPECT_THAT(failure.what(),
+                    HasSubstr("more than " + std::to_string(request.answerBound()) + " bytes"));
         // Whatever the sockets buffer on the way, it stops close to the bound, and so does the
         // memory that the answer takes.
         EXPECT_GT(endless.sent(), request.answerBound());
@@ -107,9 +108,9 @@ TEST_F(AnswerBoundTest, FailsAnOversizedAnswerAndKeepsTheCachedOne) {
     const qsizetype answers = api->questionCalculator().questionAnswersAmount();
     ASSERT_GT(answers, 0);
 
-    server.reply("GET v2/student/question/progress",
-                 Response::bytes(QByteArray(HttpRequest::kRecordAnswerBound + 1, ' '),
-                                 "application/json"));
+    server.reply(
+        "GET v2/student/question/progress",
+        Response::bytes(QByteArray(HttpRequest::kRecordAnswerBound + 1, ' '), "application/json"));
     const HttpFailure failure = failureOf(api->getV2StudentQuestionProgress());
     EXPECT_EQ(failure.kind(), Kind::oversizedAnswer) << "the cache does not cover it up";
     server.goOffline();
