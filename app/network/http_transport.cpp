@@ -92,10 +92,10 @@ private:
 
     void giveUp(const QString& why) { giveUp(HttpFailure(m_phase, m_path, {why})); }
 
-    void giveUp(HttpFailure failure) {
+    void giveUp(const HttpFailure& failure) {
         release();
         m_reply.abort();
-        m_result.fail(std::move(failure));
+        m_result.fail(failure);
     }
 
     /// Moves what has come into the body, and stops an answer as soon as it announces, or has
