@@ -13,6 +13,8 @@ namespace {
 /// The pad needs a moment between two commands.
 constexpr auto kCommandGap = 100ms;
 constexpr auto kImageTimeout = 5s;
+/// The signature's picture in Base64, the largest message of the pad, takes some hundred kilobytes.
+constexpr qint64 kLargestMessage = 16 << 20;
 
 /// The service writes some numbers as texts.
 std::optional<double> numberIn(const JsonValue& value) {
@@ -49,7 +51,7 @@ void Signopad::connect() {
         return;
     m_image.reset();
     m_points.clear();
-    m_socket = dial(*this, m_settings.url,
+    m_socket = dial(*this, m_settings.url, kLargestMessage,
                     {.opened = [this] { sendHeldFrames(); },
                      .received = [this](const QString& frame) { read(frame); },
                      .ended = [this](const QString& error) { end(error); }},

@@ -58,6 +58,10 @@ ErrorReport wordingOf(const HttpFailure& failure) {
                 "Eine sichere Verbindung konnte nicht hergestellt werden. Prüfe Datum/Uhrzeit deines Geräts und führe ein System Update durch und versuche es später erneut."),
             "banner_20_invalid_certificate");
     case unclassified: return isNativeNetworkError(failure.cause()) ? offline : unknownFailure();
+    case oversizedAnswer:
+        return {intl("Antwort zu groß"),
+                intl("Der Server hat mehr Daten geschickt, als die App annehmen kann. Bitte "
+                     "versuche es später erneut.")};
     case badResponse: break;
     }
     return unknownFailure();

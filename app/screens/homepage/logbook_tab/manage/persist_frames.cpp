@@ -12,18 +12,10 @@
 #include "ui/controls/loadable.h"
 #include "ui/kit.h"
 
+#include <QPointer>
+
 namespace quarn {
 namespace {
-
-Task<bool> succeeds(Task<> request) {
-    try {
-        co_await request;
-        co_return true;
-    } catch (const std::exception& failure) {
-        DialogExtension::handle(failure);
-        co_return false;
-    }
-}
 
 /// One request at a time, after which the page or dialog closes.
 template <class Props>
@@ -44,7 +36,14 @@ protected:
 
     Task<bool> send(Task<> request) {
         this->setState(m_loading, true);
-        if (co_await runReportingFailure(request)) {
+        // While the backend has not told whether it has the record, the form stays usable; it
+        // closes as saved as soon as it does.
+        const QPointer<QObject> alive(this);
+        const auto inDoubt = [this, alive] {
+            if (alive)
+                this->setState(m_loading, false);
+        };
+        if (co_await runReportingFailure(request, inDoubt)) {
             this->route().close();
             co_return true;
         }
@@ -113,8 +112,8 @@ class PersistDialogState : public PersistState<PersistDialog> {
 
 } // namespace
 
-Task<bool> runReportingFailure(Task<> request) {
-    Task<bool> outcome = succeeds(std::move(request));
+Task<bool> runReportingFailure(Task<> request, Callback inDoubt) {
+    Task<bool> outcome = DialogExtension::saving(std::move(request), std::move(inDoubt));
     launch(outcome);
     return outcome;
 }

@@ -41,8 +41,9 @@ struct PersistDialog {
 };
 
 /// Lets `request` run to its end, whoever waits, and shows its failure in the error dialog.
-/// Yields whether it has succeeded.
-Task<bool> runReportingFailure(Task<> request);
+/// Yields whether it has succeeded; for a write in doubt, once its outcome is known, after
+/// calling `inDoubt`.
+Task<bool> runReportingFailure(Task<> request, Callback inDoubt = {});
 
 /// Awaits a store's request, and hands the record on if anybody wants it.
 template <class Record>
