@@ -117,7 +117,7 @@ bool QuarnApp::refusesToClose() {
         return true;
     WindowFrame& frame = m_stores.platform().windowFrame;
     const Callback close = [&frame] { frame.close(); };
-    return m_stores.get<UnsentWrites>().holdsBack(
+    return m_stores.get<UnsentWrites>().holdsBackClose(
         {.question = intl("Möchtest du die App wirklich schließen?"),
          .action = intl("App schließen"),
          .whenSent = close,
