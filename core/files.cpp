@@ -41,6 +41,16 @@ std::optional<WriteFailure> replaceFile(const QString& path, const QByteArray& b
     }
 }
 
+WriteRefusal::WriteRefusal(QString path, WriteFailure failure)
+    : Failure("Could not write " + QFileInfo(path).fileName() + ": " + failure.reason),
+      m_path(std::move(path)),
+      m_failure(std::move(failure)) {}
+
+void writeRequestedFile(const QString& path, const QByteArray& bytes) {
+    if (std::optional<WriteFailure> failure = replaceFile(path, bytes))
+        throw WriteRefusal(path, std::move(*failure));
+}
+
 std::optional<QString> setAsideDamagedFile(const QString& path) {
     // The first copy is the one most likely to hold what was lost, so it is never replaced.
     QString aside = path + ".damaged";

@@ -87,9 +87,11 @@ QStringList UnsentWrites::loss(Ending ending) const {
     if (ending == Ending::session)
         return sentences;
     for (const HeldForFile* const refused : writeAllHeld()) {
+        // The queue's writes of this account are named above, with their count.
+        const bool isCounted =
+            refused->content() == HeldForFile::Content::unsentWrites && !writes.empty();
         if (const QString sentence = lossOf(refused->content());
-            !sentences.contains(sentence) &&
-            !(refused->content() == HeldForFile::Content::unsentWrites && !writes.empty()))
+            !isCounted && !sentences.contains(sentence))
             sentences.append(sentence);
     }
     return sentences;
