@@ -154,6 +154,31 @@ TEST_F(StaffJourney, OnePersonAtATimeSignsOnThePad) {
     EXPECT_THAT(backend.received("POST user/image"), SizeIs(1));
 }
 
+TEST_F(StaffJourney, ThePadsCardSaysThatItWasUnpluggedAndOffersOnlyToClose) {
+    const QString lost =
+        "Das Unterschriften-Pad wurde getrennt. Die Unterschrift wurde nicht übernommen.";
+    const struct {
+        const char* after;
+        std::function<void()> act;
+    } cases[] = {
+        {"a while", [this] { app.advance(2s); }},
+        {"a confirm on the pad", [this] { backend.control("pad/press/confirm"); }},
+    };
+    openLessonWithPad();
+    for (const auto& unplugged : cases) {
+        SCOPED_TRACE(unplugged.after);
+        backend.control("pad/plug");
+        signOnPad("Unterschrift von Markus Huber");
+        backend.control("pad/plug", {{"attached", false}});
+        unplugged.act();
+        app.waitUntil([&] { return app.advance(100ms).sees(lost); });
+        EXPECT_FALSE(app.sees("Bestätigen") || app.sees("Wiederholen"));
+        app.tap("Abbrechen").waitUntilGone(lost);
+        EXPECT_FALSE(app.sees("Abbrechen"));
+    }
+    EXPECT_THAT(backend.received("POST user/image"), SizeIs(0));
+}
+
 TEST_F(StaffJourney, LeavingTheLessonFreesThePad) {
     openLessonWithPad();
     signOnPad("Unterschrift von Markus Huber");
