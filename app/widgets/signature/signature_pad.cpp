@@ -60,7 +60,7 @@ class SignaturePadState : public State<SignaturePad> {
         const double ratio = std::max(1.0, geometry.dialogWidth.value_or(320)) /
                              std::max(1.0, geometry.dialogHeight.value_or(120));
         if (m_lost)
-            return lostView(ratio, button(Icons::cancel, intl("Abbrechen"), [this] { cancel(); }));
+            return lostView(button(Icons::cancel, intl("Abbrechen"), [this] { cancel(); }));
         return Column{
             {.spacing = 8},
             AspectRatio{
@@ -79,22 +79,22 @@ class SignaturePadState : public State<SignaturePad> {
     }
 
     /// Neither a confirmation nor a new try can reach a pad that is gone, so only closing is left.
-    static Element lostView(double ratio, Element close) {
+    /// As tall as its words, which a narrow card wraps.
+    static Element lostView(Element close) {
         const TextStyle dark = TextStyle::bodySmall.withColor(Colors::black);
         return Column{
             {.spacing = 8},
-            AspectRatio{ratio,
-                        Box{.radii = 4,
-                            .border = {Colors::grey},
-                            .padding = 8,
-                            .alignment = Alignment::center,
-                            .child = Column{{.spacing = 4, .cross = Cross::center},
-                                            Icon{Icons::usbOff, Colors::black},
-                                            Text{.text = intl("Das Unterschriften-Pad wurde "
-                                                              "getrennt. Die Unterschrift wurde "
-                                                              "nicht übernommen."),
-                                                 .style = dark,
-                                                 .align = TextAlign::center}}}},
+            Box{.radii = 4,
+                .border = {Colors::grey},
+                .padding = 8,
+                .alignment = Alignment::center,
+                .child = Column{{.spacing = 4, .cross = Cross::center},
+                                Icon{Icons::usbOff, Colors::black},
+                                Text{.text = intl("Das Unterschriften-Pad wurde "
+                                                  "getrennt. Die Unterschrift wurde "
+                                                  "nicht übernommen."),
+                                     .style = dark,
+                                     .align = TextAlign::center}}},
             Row{{.main = Main::spaceEvenly}, std::move(close)},
         };
     }

@@ -332,6 +332,16 @@ TEST_F(StaffWalk, DrivingLesson) {
     shot("staff_learner_week");
 }
 
+TEST_F(StaffWalk, UnpluggedSignaturePad) {
+    openLessonWithPad();
+    signOnPad("Markus Huber");
+    backend.control("pad/plug", {{"attached", false}});
+    const QString lost =
+        intl("Das Unterschriften-Pad wurde getrennt. Die Unterschrift wurde nicht übernommen.");
+    app.waitUntil([&] { return app.advance(100ms).sees(lost); });
+    shot("staff_signature_pad_unplugged");
+}
+
 TEST_F(StaffWalk, CourseLesson) {
     openCalendar().tap(intl("Kursstunde")).tap("Anna Aigner");
     shot("staff_course_lesson");
