@@ -1,5 +1,6 @@
 #include "app/network/backend.h"
 #include "app/provider/api_provider.h"
+#include "core/files.h"
 #include "intl_extractor/intl.h"
 #include "tests/support/journey/readable.h"
 #include "tests/support/journey/walk.h"
@@ -261,6 +262,22 @@ TEST_F(StaffJourney, GivesALearnerAFirstPictureAndOpensLinks) {
     EXPECT_EQ(backend.await("PATCH employee/student/learner-lena/profile-picture").json("image/id"),
               "image-1");
     backend.await("GET uploads/image-1.png");
+}
+
+TEST_F(StaffJourney, APictureThatCannotBeKeptForTheUploadSaysSo) {
+    const QTemporaryDir folder;
+    QImage photo(200, 200, QImage::Format_RGB32);
+    photo.fill(Qt::darkCyan);
+    photo.save(*(platform.fileDialogs.choice = folder.filePath("photo.png")));
+    openDrivingLesson().tap("14.05.2008").tap("Bild auswählen").tap("Bild auswählen");
+    // The picture's temporary folder then lies below a file, where nothing can be made.
+    ASSERT_TRUE(writeFileAtomically(folder.filePath("file"), "x"));
+    qputenv("TMPDIR", folder.filePath("file").toUtf8());
+    app.tap("Bestätigen").waitFor("Speichern fehlgeschlagen");
+    EXPECT_TRUE(std::ranges::any_of(app.texts(), [](const QString& text) {
+        return text.startsWith("Das Bild konnte nicht gespeichert werden. Das System meldet: ");
+    }));
+    EXPECT_THAT(backend.received("POST user/image"), SizeIs(0));
 }
 
 TEST_F(StaffJourney, TheSearchPagesOnAfterAFailureAndDropsOvertakenAnswers) {
