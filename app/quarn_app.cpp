@@ -19,6 +19,7 @@
 #include "app/widgets/intl_change_builder.h"
 #include "app/widgets/page/window_resize_edges.h"
 #include "core/files.h"
+#include "core/log.h"
 #include "core/paths.h"
 #include "intl_extractor/intl.h"
 #include "intl_extractor/intl_localizations.h"
@@ -89,6 +90,7 @@ void QuarnApp::registerLinks(Platform& platform) {
     try {
         platform.urlSchemes.registerScheme("quarn");
     } catch (const WriteRefusal& refusal) {
+        logWarning("Links do not open the app", refusal);
         m_linkFailure = intl("Links zur App öffnen sie auf diesem Computer nicht, weil ihr Eintrag "
                              "im System nicht gespeichert werden konnte.") +
                         ' ' + reasonOf(refusal.failure());

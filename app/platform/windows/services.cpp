@@ -2,7 +2,6 @@
 #include "app/platform/windows/win32_services.h"
 #include "core/failure.h"
 #include "core/files.h"
-#include "core/log.h"
 #include "host/windows/theme_setting.h"
 
 #include <QCoreApplication>
@@ -17,7 +16,7 @@ public:
         const QString program = QDir::toNativeSeparators(QCoreApplication::applicationFilePath());
         if (!win32::registerUrlScheme(scheme.toStdWString(), program.toStdWString())) {
             throw WriteRefusal("HKEY_CURRENT_USER\\Software\\Classes\\" + scheme,
-                               {WriteFailure::Kind::other, "The registry refused the entry"});
+                               {WriteFailure::Kind::refused, "The registry refused the entry"});
         }
     }
 };

@@ -57,13 +57,17 @@ protected:
         return kPerUpload;
     }
 
-    /// Leaves as closing the window does; notes which way it went.
+    /// Leaves as closing the window does, or as signing out with "Abmelden"; notes which way it
+    /// went.
     bool leave(const QString& question, const QString& action) {
-        return stores->get<UnsentWrites>().holdsBackClose(
-            {.question = question,
-             .action = action,
-             .whenSent = [this] { departures.append("sent"); },
-             .despiteLoss = [this] { departures.append("despite loss"); }});
+        UnsentWrites::Departure departure{
+            .question = question,
+            .action = action,
+            .whenSent = [this] { departures.append("sent"); },
+            .despiteLoss = [this] { departures.append("despite loss"); }};
+        UnsentWrites& writes = stores->get<UnsentWrites>();
+        return action == "Abmelden" ? writes.holdsBackSignOut(std::move(departure))
+                                    : writes.holdsBackClose(std::move(departure));
     }
 
     FakePlatform system;
@@ -157,6 +161,8 @@ TEST_F(UnsentWritesTest, ClosingWritesWhatMemoryHoldsForAFileOnceMoreAndNamesWha
         SCOPED_TRACE(file.what);
         block(file.path, file.isFolder);
         file.change();
+        EXPECT_FALSE(leave("Möchtest du dich wirklich abmelden?", "Abmelden"))
+            << "the program goes on, and keeps trying";
         ASSERT_TRUE(leave(question, "App schließen")) << "the file still refuses it";
         driver.waitFor(question);
         EXPECT_TRUE(driver.sees(file.loss));
