@@ -98,10 +98,10 @@ void QuarnApp::registerLinks(Platform& platform) {
         const auto tell = [this] {
             if (!m_linkFailure || !AppNavigator::isAttached())
                 return;
-            showSnackBar(AppNavigator::context(), {.content = *std::exchange(m_linkFailure, {}),
+            showSnackBar(AppNavigator::context(), {.kind = MessageKind::failure,
+                                                   .content = *std::exchange(m_linkFailure, {}),
                                                    .actionLabel = intl("Verstanden"),
                                                    .duration = SnackBar::untilClosed,
-                                                   .reportsFailure = true,
                                                    .owner = this});
         };
         m_navigator.listen(this, tell);

@@ -90,11 +90,11 @@ void StorageWarnings::showWaiting() {
     }
     // Lost data is news that must not pass unseen, so the bar stays until "Verstanden". A bar
     // takes the place of the one before, so it also says what that one said.
-    showSnackBar(AppNavigator::context(), {.content = m_unread.join("\n\n"),
+    showSnackBar(AppNavigator::context(), {.kind = MessageKind::failure,
+                                           .content = m_unread.join("\n\n"),
                                            .actionLabel = intl("Verstanden"),
                                            .onAction = [this] { confirm(); },
                                            .duration = SnackBar::untilClosed,
-                                           .reportsFailure = true,
                                            .owner = this});
 }
 

@@ -108,7 +108,8 @@ Task<> UnsentWrites::sendThenLeave(Departure departure, Ending ending) {
         co_return;
     }
     co_await showNativeDialog(AppNavigator::context(),
-                              {.icon = Icons::cloudOff,
+                              {.kind = MessageKind::question,
+                               .icon = Icons::cloudOff,
                                .title = departure.question,
                                .message = lost.join("\n\n"),
                                .options = {{departure.action, departure.despiteLoss, true}}});

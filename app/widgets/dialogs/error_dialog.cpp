@@ -59,12 +59,12 @@ struct ErrorBannerDialog {
     Callback confirm;
 
     Element build(Context&) const {
-        return BannerDialog{.title = report.title,
+        return BannerDialog{.kind = MessageKind::failure,
+                            .title = report.title,
                             .text = report.text,
                             .image = report.image,
                             .body = DebugTile{report.heading, report.details},
-                            .button = BannerDialogButton{intl("Weiter"), confirm},
-                            .reportsFailure = true};
+                            .button = BannerDialogButton{intl("Weiter"), confirm}};
     }
 };
 
@@ -72,13 +72,14 @@ void showServerError(Context& context, const JsonValue& body) {
     const JsonValue error = body["error"];
     if (!body.isObject() || !(error.isString() || error.isNull()))
         throw Failure("The answer is not the backend's usual error");
-    showBannerDialog(context, kAccidentBanner, serverErrorText(body), intl("Server Fehler"), true);
+    showBannerDialog(context, MessageKind::failure, kAccidentBanner, serverErrorText(body),
+                     intl("Server Fehler"));
 }
 
 std::vector<ErrorHandler> defaultErrorHandlers() {
     const auto banner = [](const QString& title, const QString& text) {
         return [=](Context& context, const JsonValue&) {
-            showBannerDialog(context, kAccidentBanner, text, title, true);
+            showBannerDialog(context, MessageKind::failure, kAccidentBanner, text, title);
         };
     };
     return {{403,

@@ -63,6 +63,7 @@ QString saveTemporarily(const QImage& image) {
 Element stepDialog(Context& context, const QString& title, const Element& stage,
                    const Element& accept) {
     return AlertDialog{
+        .kind = MessageKind::question,
         .title = title,
         .content = Constrained{.maxHeight = 380, .child = stage},
         .actions = {TextButton{.label = intl("Abbrechen"), .onTap = closeThen(context)}, accept},
@@ -141,6 +142,7 @@ struct ImagePickerDialog {
 class ImagePickerState : public State<ImagePickerDialog> {
     Element build() override {
         return AlertDialog{
+            .kind = MessageKind::question,
             .title = intl("Bild auswählen"),
             .actions = {TextButton{.label = intl("Foto aufnehmen"),
                                    .onTap = [this] { launch(pick(takePhoto())); }},

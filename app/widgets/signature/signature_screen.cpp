@@ -140,7 +140,8 @@ Element SignatureScreen::build(Context&) const {
         .finishLabel = intl("Fertig"),
         .finishIcon = Icons::done,
         .undoTooltip = intl("Rückgänig machen"),
-        .leavePrompt = {.icon = Icons::edit,
+        .leavePrompt = {.kind = MessageKind::question,
+                        .icon = Icons::edit,
                         .title = intl("Möchtest du diese Unterschrift speichern?")},
     });
 }
@@ -156,7 +157,8 @@ Element SignatureScreenLegacy::build(Context&) const {
         .undoTooltip = intl("Rückgängig machen"),
         .toolColor = argb(0xFFFF8A65),
         .toolsBottom = 88,
-        .leavePrompt = {.title = intl("Speichern"),
+        .leavePrompt = {.kind = MessageKind::question,
+                        .title = intl("Speichern"),
                         .message =
                             intl("Möchtest du zurück ohne diese Unterschrift zu speichern?")},
     });

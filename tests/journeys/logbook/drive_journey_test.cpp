@@ -1,4 +1,5 @@
 #include "tests/journeys/logbook/logbook_steps.h"
+#include "tests/support/driver/field_editing.h"
 
 #include <QFile>
 
@@ -114,10 +115,45 @@ TEST_F(DriveJourney, TakesAReadingWithADecimalComma) {
     const int start = app.control("Startkilometer").value.toInt();
     app.enter("Endkilometer", QString::number(start + 12) + ",5");
     EXPECT_EQ(app.control("Endkilometer").value, QString::number(start + 12) + ",5");
-    EXPECT_EQ(app.control("Distanz").value, "13");
+    EXPECT_EQ(app.control("Distanz").value, "12,5");
     app.enter("Strecke", "Linz").press(Qt::Key_Return);
     completeConditionsAndSign().tap("Erstellen");
     EXPECT_EQ(backend.await(kCreate).json("end_kilometers"), start + 12.5);
+}
+
+TEST_F(DriveJourney, ReckonsOnlyWithWhatWasTypedAndChangesNothingOfIt) {
+    openNewDrive().enter("Startkilometer", "2").enter("Distanz", "125");
+    EXPECT_EQ(app.control("Endkilometer").value, "127");
+    // An emptied distance counts as none.
+    app.press(Qt::Key_Backspace).press(Qt::Key_Backspace).press(Qt::Key_Backspace);
+    EXPECT_EQ(app.control("Endkilometer").value, "2");
+    // A start that reads as no number leaves no end beside it, until it reads again.
+    app.enter("Distanz", "10").enter("Startkilometer", "1,000.5");
+    EXPECT_EQ(app.control("Endkilometer").value, "");
+    EXPECT_TRUE(app.sees("Keine gültige Zahl"));
+    app.enter("Startkilometer", "1.0000");
+    EXPECT_EQ(app.control("Endkilometer").value, "");
+    EXPECT_TRUE(app.sees("Keine gültige Zahl"));
+    app.enter("Startkilometer", "1.000");
+    EXPECT_EQ(app.control("Endkilometer").value, "1010");
+    EXPECT_FALSE(app.sees("Keine gültige Zahl"));
+    // What does not fit is refused whole, never left out into another number.
+    for (const QString pasted : {"12e3", "-5"}) {
+        app.enter("Startkilometer", "");
+        test::editFocused(app, "<paste:" + pasted + ">");
+        EXPECT_EQ(app.control("Startkilometer").value, "") << pasted.toStdString();
+        EXPECT_TRUE(app.sees("Keine gültige Zahl")) << pasted.toStdString();
+        EXPECT_EQ(app.control("Endkilometer").value, "10") << pasted.toStdString();
+    }
+    app.enter("Startkilometer", "1.000,5");
+    EXPECT_EQ(app.control("Endkilometer").value, "1010,5");
+    EXPECT_FALSE(app.sees("Keine gültige Zahl"));
+    app.enter("Strecke", "Linz").press(Qt::Key_Return);
+    completeConditionsAndSign().tap("Erstellen");
+    const auto sent = backend.await(kCreate);
+    EXPECT_EQ(sent.json("start_kilometers"), 1000.5);
+    EXPECT_EQ(sent.json("end_kilometers"), 1010.5);
+    app.waitFor("10 km");
 }
 
 class UnansweredDriveJourney : public DriveJourney {

@@ -2,6 +2,7 @@
 
 #include "app/provider/theme.h"
 #include "intl_extractor/intl_localizations.h"
+#include "tests/support/journey/message_kinds.h"
 #include "ui/scroll/scroll_node.h"
 #include "ui/tree/accessible_tree.h"
 #include "ui/tree/root_widget.h"
@@ -115,6 +116,7 @@ Walk::Walk() {
 void Walk::shot(const QString& name) {
     Journey::shot(name);
     checkCovers(name);
+    checkMessagesSayWhatTheyAre(name);
 }
 
 void Walk::noteScrollViews() {

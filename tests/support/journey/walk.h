@@ -19,7 +19,8 @@ namespace quarn::test {
 /// Each shot also checks what floats over the page, a floating button or a pinned header: while
 /// the page lies as it opened nothing usable lies beneath, and every control that Tab reaches
 /// shows its start clear of it, and all of itself that is in view. So every screen that a walk
-/// passes is held to that rule.
+/// passes is held to that rule. Each shot also checks that every dialog and sheet in it says what
+/// it is, a failure, a question or a notice, from which the keys that it takes follow.
 class Walk : public Journey {
 protected:
     Walk();

@@ -67,11 +67,13 @@ TEST(TextField, KeepsTheCursorAfterWhatWasTypedPastedOrDeletedThroughEachFormatt
     const Case cases[] = {
         {"digits", 0, "", "a1b2", "12|"},
         {"digits", 0, "19", "<home><right>2x3", "123|9"},
-        {"digits", 0, "123", "<home><paste:4a5>", "45|123"},
+        {"digits", 0, "123", "<home><paste:45>", "45|123"},
+        {"digits", 0, "123", "<home><paste:4a5>", "|123"},
         {"digits", 0, "1234", "<home><shift-right><shift-right>9", "9|34"},
         {"digits", 0, "1234", "<home><right><right><backspace>", "1|34"},
         {"digits", 4, "1234", "<home><right>9", "1|234"},
-        {"digits", 4, "12", "<home><paste:x345y>", "34|12"},
+        {"digits", 4, "12", "<home><paste:345>", "34|12"},
+        {"digits", 4, "12", "<home><paste:x345y>", "|12"},
         {"capitals", 0, "GRAZ", "<home><right>x", "GX|RAZ"},
         {"capitals", 0, "AB", "<home><right>ß", "ASS|B"},
         {"capitals", 0, "GRAZ", "<end><backspace><backspace>", "GR|"},
@@ -83,7 +85,8 @@ TEST(TextField, KeepsTheCursorAfterWhatWasTypedPastedOrDeletedThroughEachFormatt
         {"decimal", 0, "1", "<end>,000.5", "1,000.5|"},
         {"decimal", 0, "212,5", "<home>,1", ",1|212,5"},
         {"decimal", 0, "2125", "<home><right><right><right>.", "212.|5"},
-        {"decimal", 0, "12", "<end><paste:3,4 km>", "123,4|"},
+        {"decimal", 0, "12", "<end><paste:3,4>", "123,4|"},
+        {"decimal", 0, "12", "<end><paste:3,4 km>", "12|"},
     };
     const std::map<QString, InputFormatter> formatters = {
         {"digits", InputFormatters::digitsOnly()},
@@ -103,6 +106,42 @@ TEST(TextField, KeepsTheCursorAfterWhatWasTypedPastedOrDeletedThroughEachFormatt
             test::editFocused(stage.settle(), given.edits);
             EXPECT_EQ(test::focusedTextWithCursor(), given.expected);
             EXPECT_EQ(text.text(), QString(given.expected).remove('|'));
+        }
+}
+
+TEST(TextField, RefusesWhatItDoesNotTakeAndSaysSoUntilTheNextEdit) {
+    // Left out, the letter and the sign would make other numbers of these: 123, 5.
+    const std::tuple<QString, QString, QString, QString, QString> cases[] = {
+        {"decimal", "", "<paste:12e3>", "", "Keine gültige Zahl"},
+        {"decimal", "", "<paste:-5>", "", "Keine gültige Zahl"},
+        {"decimal", "1", "<end><paste:000,5>", "1000,5", ""},
+        {"decimal", "1", "<end>x", "1", "Keine gültige Zahl"},
+        {"decimal", "1", "<end>x2", "12", ""},
+        {"digits", "", "<paste:1e3>", "", "Nur Ziffern"},
+    };
+    const std::map<QString, InputFormatter> formatters = {
+        {"digits", InputFormatters::digitsOnly()},
+        {"decimal", InputFormatters::decimalNumber()},
+    };
+    for (const int lines : {1, 3})
+        for (const auto& [formatter, before, edits, after, message] : cases) {
+            SCOPED_TRACE(edits.toStdString() + ' ' + std::to_string(lines));
+            TextController text(before);
+            QStringList reported;
+            Stage stage(
+                Column{TextField{.controller = &text,
+                                 .label = "Distanz",
+                                 .maxLines = lines,
+                                 .autofocus = true,
+                                 .formatter = formatters.at(formatter),
+                                 .onChanged = [&](const QString& now) { reported << now; }}});
+            test::editFocused(stage.settle(), edits);
+            stage.settle();
+            EXPECT_EQ(text.text(), after);
+            EXPECT_EQ(test::focusedTextWithCursor().remove('|'), after);
+            EXPECT_EQ(reported.isEmpty(), after == before);
+            for (const QString refusal : {"Keine gültige Zahl", "Nur Ziffern"})
+                EXPECT_EQ(stage.sees(refusal), refusal == message) << refusal.toStdString();
         }
 }
 

@@ -34,7 +34,8 @@ class LeaveGuardState : public State<LeaveGuard> {
         };
         showNativeDialog(
             *this,
-            {.icon = Icons::edit,
+            {.kind = MessageKind::question,
+             .icon = Icons::edit,
              .title = guard.newQuestion.isEmpty() ? intl("Möchtest du deine Änderungen speichern?")
                                                   : guard.newQuestion,
              .message = guard.message,

@@ -63,7 +63,8 @@ void contactMaker(Context& context) {
         mailLink(address, "Kontakt zu Quarn", contactMailBody(context.of<ApiProvider>()));
     if (!context.of<Platform>().opener.openLink(link)) {
         QGuiApplication::clipboard()->setText(address);
-        showQuarnSnackbar(context, "Mail kopiert");
+        // It follows from a mail program that did not start.
+        showQuarnSnackbar(context, MessageKind::failure, "Mail kopiert");
     }
 }
 

@@ -188,6 +188,9 @@ class DriveFieldsState : public State<DriveFields> {
             .controller = &draft().kilometers.controller(field),
             .label = label,
             .hint = "0 km",
+            // At once, not only on saving: what was reckoned from it is gone meanwhile.
+            .error =
+                draft().kilometers.readsAsNoNumber(field) ? intl("Keine gültige Zahl") : QString(),
             .look = kFilledField,
             .maxLength = 9,
             .showsCounter = false,

@@ -124,7 +124,7 @@ class DriveFormState : public State<DriveForm> {
             toDataPoints(storeOf<LogbookTrackingProvider>(*this).result().waypoints));
         const ApiProvider::Signature companion = m_draft->companionSignature.drawn;
         const ApiProvider::Signature student = m_draft->studentSignature.drawn;
-        co_await m_creation.save(
+        const Ref<V2LogbookEntry> created = co_await m_creation.save(
             encodeJson(put) + companion.value_or("") + student.value_or(""),
             [&](QByteArray requestId) {
                 return api().postV2StudentLogbookEntryWithSignatures(put, companion, student,
@@ -134,10 +134,8 @@ class DriveFormState : public State<DriveForm> {
                 return api().patchV2StudentLogbookEntryWithSignatures(id, put, companion, student);
             });
         popScreen();
-        const double total =
-            api().logbook() ? LogbookCalcs::distanceInCurrentLogbook(*api().logbook()) : 0;
-        showMilestone(*this,
-                      milestoneBetween(total - (*put.endKilometers - *put.startKilometers), total));
+        if (api().logbook())
+            showMilestone(*this, milestoneOfNewDrive(*api().logbook(), created));
     }
 
     /// An update replaces the drive's points, so none is sent without them.
@@ -157,7 +155,8 @@ class DriveFormState : public State<DriveForm> {
         };
         showNativeDialog(
             *this,
-            {.title = intl("Diesen Eintrag löschen?"),
+            {.kind = MessageKind::question,
+             .title = intl("Diesen Eintrag löschen?"),
              .message = intl("Wenn du den Eintrag löscht, ist er nicht mehr wiederherstellbar"),
              .options = {{"Eintrag löschen", remove, true}}});
     }

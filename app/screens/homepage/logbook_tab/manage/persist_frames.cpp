@@ -77,13 +77,15 @@ class PersistPageState : public PersistState<PersistPage> {
 
     void askToDelete() {
         if (props().usedByDrives) {
-            infoDialog(*this, intl("Du kannst nicht mehr löschen, da schon ein paar Fahrten "
-                                   "eingetragen wurden."));
+            infoDialog(*this, MessageKind::failure,
+                       intl("Du kannst nicht mehr löschen, da schon ein paar Fahrten "
+                            "eingetragen wurden."));
             return;
         }
         showNativeDialog(
             *this,
-            {.title = intl("Willst du es wirklich löschen?"),
+            {.kind = MessageKind::question,
+             .title = intl("Willst du es wirklich löschen?"),
              .message = intl("Diese Aktion kann nicht rückgängig gemacht werden"),
              .options = {{intl("Löschen"), [this] { launch(send(props().remove())); }, true}}});
     }
@@ -91,7 +93,8 @@ class PersistPageState : public PersistState<PersistPage> {
 
 class PersistDialogState : public PersistState<PersistDialog> {
     Element build() override {
-        return AlertDialog{.title = props().title,
+        return AlertDialog{.kind = MessageKind::question,
+                           .title = props().title,
                            .content = form(),
                            .actions = {TextButton{.label = intl("Abbrechen"),
                                                   .onTap = [this] { route().close(); }},
