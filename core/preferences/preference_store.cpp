@@ -27,7 +27,7 @@ bool isSecret(const QString& key) {
 } // namespace
 
 PreferenceStore::PreferenceStore(QString path, std::unique_ptr<SecretStore> secrets)
-    : m_path(std::move(path)), m_secrets(std::move(secrets)) {}
+    : HeldForFile(Content::settings), m_path(std::move(path)), m_secrets(std::move(secrets)) {}
 
 const QStringList& PreferenceStore::secretKeys() {
     static const QStringList keys = kPersonalSecrets + QStringList{"exam_code", "exam_password"};
@@ -130,6 +130,11 @@ Task<bool> PreferenceStore::confirmNotices() {
     if (!m_values.contains(kUnconfirmedReset))
         return readyTask(true);
     return remove(kUnconfirmedReset);
+}
+
+bool PreferenceStore::writeHeld() {
+    // The secrets have no file: where the protected store is away, they last for the run anyway.
+    return !m_unwritten || m_ramOnly || storeFile();
 }
 
 bool PreferenceStore::storeFile() {

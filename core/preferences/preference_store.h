@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/clock.h"
+#include "core/held_for_file.h"
 #include "core/notifier.h"
 #include "core/preferences/preference_file.h"
 #include "core/preferences/secret_store.h"
@@ -13,7 +14,7 @@ namespace quarn {
 /// `SecretStore`. A change shows in memory at once; its task says whether it was also stored. A
 /// file that refuses a change is written again, at the next change and after ever longer waits,
 /// until it takes it.
-class PreferenceStore : public QObject {
+class PreferenceStore : public QObject, public HeldForFile {
 public:
     PreferenceStore(QString path, std::unique_ptr<SecretStore> secrets);
 
@@ -40,6 +41,7 @@ public:
     Task<bool> confirmNotices();
     /// Whether memory holds changes that the file has refused.
     bool isUnwritten() const { return m_unwritten; }
+    bool writeHeld() override;
 
 private:
     Task<> loadSecret(QString key);

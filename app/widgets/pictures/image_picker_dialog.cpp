@@ -3,8 +3,8 @@
 #include "app/platform/platform.h"
 #include "app/widgets/dialogs/closing_action.h"
 #include "app/widgets/dialogs/error_dialog.h"
+#include "app/widgets/dialogs/error_report.h"
 #include "app/widgets/pictures/camera_view.h"
-#include "core/failure.h"
 #include "core/files.h"
 #include "intl_extractor/intl.h"
 #include "intl_extractor/localized_message.h"
@@ -46,8 +46,16 @@ QString saveTemporarily(const QImage& image) {
     static const QTemporaryDir folder;
     static int count = 0;
     const QString path = folder.filePath(QString("picture_%1.jpg").arg(++count));
-    if (!folder.isValid() || !writeFileAtomically(path, encodeImage(image, "jpeg", kJpegQuality)))
-        throw Failure("The picture could not be saved");
+    try {
+        if (!folder.isValid())
+            throw WriteRefusal(path, {WriteFailure::Kind::other, folder.errorString()});
+        writeRequestedFile(path, encodeImage(image, "jpeg", kJpegQuality));
+    } catch (const WriteRefusal& refusal) {
+        // Its name is ours, so the learner hears of the picture.
+        throw LocalizedMessage(intl("Speichern fehlgeschlagen"),
+                               intl("Das Bild konnte nicht gespeichert werden.") + ' ' +
+                                   reasonOf(refusal.failure()));
+    }
     return path;
 }
 

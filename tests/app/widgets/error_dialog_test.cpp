@@ -2,6 +2,7 @@
 #include "app/network/unanswered_write.h"
 #include "app/widgets/dialogs/error_dialog.h"
 #include "app/widgets/dialogs/error_report.h"
+#include "core/files.h"
 #include "core/paths.h"
 #include "intl_extractor/localized_message.h"
 #include "tests/support/widget_stage/widget_stage.h"
@@ -87,6 +88,36 @@ TEST(ErrorDialog, SaysAWriteInDoubtMayHaveArrivedUntilItsOutcomeShows) {
     app.waitUntilGone(doubtText);
     EXPECT_FALSE(app.sees("Anfrage abgebrochen"));
     EXPECT_FALSE(app.sees("Gespeichert"));
+}
+
+TEST(ErrorReport, NamesTheFileThatCouldNotBeWrittenAndWhy) {
+    const QString below = applicationSupportPath("a file");
+    ASSERT_TRUE(writeFileAtomically(below, "x"));
+    const struct {
+        const char* place;
+        QString path;
+        QString text;
+    } rows[] = {
+        {"below a file", below + "/Fahrtenbuch.pdf",
+         "„Fahrtenbuch.pdf“ konnte nicht gespeichert werden. An diesem Ort darf nichts "
+         "gespeichert werden."},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.place);
+        try {
+            writeRequestedFile(row.path, "%PDF");
+            ADD_FAILURE() << "written";
+        } catch (const WriteRefusal& refusal) {
+            const ErrorReport report = ErrorReport::of(refusal);
+            EXPECT_EQ(report.title, "Speichern fehlgeschlagen");
+            EXPECT_EQ(report.text, row.text);
+        }
+    }
+    EXPECT_EQ(ErrorReport::of(WriteRefusal("x.pdf", {WriteFailure::Kind::noRoom, "No space"})).text,
+              "„x.pdf“ konnte nicht gespeichert werden. Auf dem Datenträger ist kein Platz mehr "
+              "frei.");
+    EXPECT_EQ(ErrorReport::of(WriteRefusal("x.pdf", {WriteFailure::Kind::other, "Odd"})).text,
+              "„x.pdf“ konnte nicht gespeichert werden. Das System meldet: Odd");
 }
 
 TEST(ErrorDialog, ShowsTheCauseOnDemand) {

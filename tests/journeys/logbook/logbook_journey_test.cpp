@@ -41,6 +41,18 @@ TEST_F(LogbookJourney, ExportsTheTickedCarsUnderASafeName) {
     EXPECT_TRUE(pdf.startsWith("%PDF") && pdf.trimmed().endsWith("%%EOF"));
 }
 
+TEST_F(LogbookJourney, AnExportThatCannotBeWrittenSaysWhy) {
+    // A file where the folder belongs takes nothing, as a place without the right to write.
+    const QTemporaryDir folder;
+    ASSERT_TRUE(writeFileAtomically(folder.filePath("file"), "x"));
+    platform.fileDialogs.choice = folder.filePath("file/out.pdf");
+    openLogbook().tap("Fahrtenbuch exportieren").tap("Herunterladen");
+    app.waitFor("Speichern fehlgeschlagen")
+        .waitFor("„out.pdf“ konnte nicht gespeichert werden. An diesem Ort darf nichts gespeichert "
+                 "werden.");
+    EXPECT_THAT(platform.opener.opened, IsEmpty());
+}
+
 TEST_F(LogbookJourney, AnEmptyExportAndAFailedSignatureAreReported) {
     backend.reply("GET v2/student/logbook/range/pdf",
                   stand_in::Response::bytes({}, "application/pdf"));

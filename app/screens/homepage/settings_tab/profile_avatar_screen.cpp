@@ -77,10 +77,10 @@ void askToSignOut(Context& context) {
     const Callback confirmLater = [question, signOut] {
         confirmDialog(AppNavigator::context(), question, signOut);
     };
-    if (!stores.get<UnsentWrites>().holdsBack({.question = question,
-                                               .action = intl("Abmelden"),
-                                               .whenSent = confirmLater,
-                                               .despiteLoss = signOut}))
+    if (!stores.get<UnsentWrites>().holdsBackSignOut({.question = question,
+                                                      .action = intl("Abmelden"),
+                                                      .whenSent = confirmLater,
+                                                      .despiteLoss = signOut}))
         confirmDialog(context, question, signOut);
 }
 
