@@ -129,8 +129,9 @@ TEST(FocusHeir, AButtonBusyWithWhatItSentKeepsTheFocusThroughTheDialogOfTheAnswe
         EXPECT_EQ(stage.focusedName(), "Senden");
         answer();
         stage.waitFor("Ticket bereits aktiviert").settle();
+        // A failure that a key brought takes no Enter in its first half second.
         if (byKey)
-            stage.press(Qt::Key_Return);
+            stage.advance(500ms).press(Qt::Key_Return);
         else
             stage.tap("Weiter");
         stage.waitUntilGone("Ticket bereits aktiviert");
