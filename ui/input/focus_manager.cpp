@@ -1,6 +1,7 @@
 #include "ui/input/focus_manager.h"
 
 #include "ui/input/focus.h"
+#include "ui/input/focus_place.h"
 #include "ui/scroll/scroll_node.h"
 #include "ui/tree/accessible_tree.h"
 #include "ui/tree/root_widget.h"
@@ -12,19 +13,6 @@
 
 namespace quarn {
 namespace {
-
-/// The first node in `scope`, in the order of Tab, that `wanted` accepts.
-Node* firstIn(Node& scope, const std::function<bool(Node&)>& wanted) {
-    Node* found = nullptr;
-    scope.visitReachable([&](Node& node) {
-        if (node.blocksInput() || found)
-            return false;
-        if (wanted(node))
-            found = &node;
-        return !found;
-    });
-    return found;
-}
 
 /// Of a control, so much must show to be seen: a line of its text, or all of a smaller one.
 constexpr double kSeen = 16;

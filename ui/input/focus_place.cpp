@@ -13,19 +13,6 @@ bool isPageBound(const Node& node) {
     return node.arrival() || (node.isFocusable() && !node.isTabStop());
 }
 
-/// The first control in `scope`, in the order of Tab, that `wanted` accepts.
-Node* firstIn(Node& scope, const std::function<bool(Node&)>& wanted) {
-    Node* found = nullptr;
-    scope.visitReachable([&](Node& node) {
-        if (node.blocksInput() || found)
-            return false;
-        if (wanted(node))
-            found = &node;
-        return !found;
-    });
-    return found;
-}
-
 /// Whether `shown` lies wholly before `area` in reading order: above it, or beside it to the left.
 bool liesBefore(const QRectF& shown, const QRectF& area) {
     constexpr double kSeam = 0.5;
@@ -95,6 +82,19 @@ Node* FocusPlace::heir() const {
     if (Node* first = firstIn(page, isFocusStop))
         return first;
     return page.isFocusable() ? &page : nullptr;
+}
+
+/// The first node in `scope`, in the order of Tab, that `wanted` accepts.
+Node* firstIn(Node& scope, const std::function<bool(Node&)>& wanted) {
+    Node* found = nullptr;
+    scope.visitReachable([&](Node& node) {
+        if (node.blocksInput() || found)
+            return false;
+        if (wanted(node))
+            found = &node;
+        return !found;
+    });
+    return found;
 }
 
 } // namespace quarn

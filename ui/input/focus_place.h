@@ -2,6 +2,8 @@
 
 #include "ui/tree/node.h"
 
+#include <functional>
+
 namespace quarn {
 
 /// What a control is known by, to find it again when it has been built anew.
@@ -13,6 +15,8 @@ struct FocusIdentity {
     bool operator==(const FocusIdentity&) const = default;
 };
 
+/// The first node in `scope`, in the order of Tab, that `wanted` accepts.
+Node* firstIn(Node& scope, const std::function<bool(Node&)>& wanted);
 /// Whether Tab visits `node` and it can take the focus now.
 bool isFocusStop(const Node& node);
 /// Whether `node` is a control that is disabled for now, as a button while what it sent is on its
