@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSaveFile>
+#include <QStorageInfo>
 
 namespace quarn {
 
@@ -22,6 +23,22 @@ bool writeFileAtomically(const QString& path, const QByteArray& bytes) {
     return QDir().mkpath(QFileInfo(path).absolutePath()) && file.open(QIODevice::WriteOnly) &&
            file.setPermissions(QFile::ReadOwner | QFile::WriteOwner) &&
            file.write(bytes) == bytes.size() && file.flush() && file.commit();
+}
+
+FileRefusal refusalOf(const QString& path, qsizetype bytes) {
+    // Room for the file beside the one that it replaces, and for the file system's own records.
+    constexpr qsizetype kMargin = 64 << 10;
+    const QFileInfo info(path);
+    if (info.exists() && !info.isFile())
+        return FileRefusal::notAFile;
+    // The nearest folder that is there, for the disk that it lies on.
+    QString folder = info.absolutePath();
+    while (!QFileInfo(folder).isDir() && folder != QFileInfo(folder).absolutePath())
+        folder = QFileInfo(folder).absolutePath();
+    const QStorageInfo volume(folder);
+    if (volume.isValid() && volume.bytesAvailable() < bytes + kMargin)
+        return FileRefusal::noSpace;
+    return FileRefusal::notWritable;
 }
 
 std::optional<QString> setAsideDamagedFile(const QString& path) {

@@ -92,6 +92,7 @@ int OfflineQueue::withdraw(const QByteArray& requestId) {
             ++withdrawn;
         }
     }
+    warnOfUnsaved();
     return withdrawn;
 }
 
@@ -125,7 +126,24 @@ std::optional<QueuedWrite> OfflineQueue::record(const HttpRequest& request) {
     return write;
 }
 
+std::optional<QueueWarning::Kind> OfflineQueue::unsavedKind() const {
+    const auto held = m_store.unsavedEntries(m_session.account());
+    if (held.empty())
+        return std::nullopt;
+    return std::ranges::any_of(held, isAnswerUpload) ? QueueWarning::Kind::unsavedAnswers
+                                                     : QueueWarning::Kind::unsaved;
+}
+
+FileRefusal OfflineQueue::refusal() const {
+    return m_store.refusal();
+}
+
 void OfflineQueue::warnOfUnsaved() {
+    if (const auto now = unsavedKind(); now != m_toldUnsaved) {
+        m_toldUnsaved = now;
+        if (!now)
+            m_warned.notifyListeners();
+    }
     if (m_store.unsaved() == 0) {
         m_warnedUnsaved = m_warnedUnsavedAnswers = false;
         return;
@@ -159,10 +177,12 @@ Task<HttpResponse> OfflineQueue::sendRecorded(QueuedWrite write, HttpRequest req
         co_return response;
     } catch (const HttpFailure& failure) {
         m_inFlight.erase(flight);
-        if (staysQueued(request, failure))
+        if (staysQueued(request, failure)) {
             retryLater();
-        else
+        } else {
             m_store.remove(write.id);
+            warnOfUnsaved();
+        }
         throw;
     }
 }
@@ -173,8 +193,10 @@ Task<HttpResponse> OfflineQueue::sendUnrecorded(HttpRequest request, Next next) 
     try {
         HttpResponse response = co_await next(request);
         // Were an older value still queued, its replay would undo this one.
-        if (replacesOlderWrites(request))
+        if (replacesOlderWrites(request)) {
             m_store.removeAll(m_session.account(), request.path);
+            warnOfUnsaved();
+        }
         co_return response;
     } catch (const HttpFailure& failure) {
         if (staysQueued(request, failure)) {
@@ -190,6 +212,7 @@ void OfflineQueue::markDelivered(const QueuedWrite& write) {
     if (replacesOlderWrites(write.request))
         m_store.removeOlder(write);
     m_store.remove(write.id);
+    warnOfUnsaved();
 }
 
 void OfflineQueue::warn(QueueWarning warning) {
@@ -270,6 +293,7 @@ Task<bool> OfflineQueue::replayOne(QueuedWrite write) {
             co_return false;
         logWarning(QString("A queued write was refused for good. ") + failure.what());
         m_store.remove(write.id);
+        warnOfUnsaved();
     }
     co_return true;
 }

@@ -118,6 +118,10 @@ std::vector<PreferenceNotice> Preference::takeNotices() {
     return loadedStore().takeNotices();
 }
 
+std::optional<FileRefusal> Preference::refusal() {
+    return loadedStore().refusal();
+}
+
 Task<bool> Preference::confirmNotices() {
     return change([](PreferenceStore& store) { return store.confirmNotices(); });
 }

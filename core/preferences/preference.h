@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/files.h"
 #include "core/notifier.h"
 #include "core/preferences/preference_file.h"
 #include "core/task.h"
@@ -39,6 +40,8 @@ public:
     static const Notifier& noticed();
     static std::vector<PreferenceNotice> takeNotices();
     static Task<bool> confirmNotices();
+    /// Why the file refuses the person's settings just now, if it does (`PreferenceStore`).
+    static std::optional<FileRefusal> refusal();
 
     /// Forgets the opened store. The next `init` opens `store`, or the user's own if none is given.
     static void useStore(std::unique_ptr<PreferenceStore> store);

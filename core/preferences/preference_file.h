@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 #include <map>
@@ -19,14 +20,15 @@ enum class PreferenceNotice {
     reset,
     /// As `reset`, but those that came before the damage could be read back.
     partlyReset,
-    /// The file refuses the changes, as a full disk does. Memory keeps them, and they are written
-    /// as soon as the file takes them.
+    /// The file refuses changes of the person's settings, as a full disk does. Memory keeps them,
+    /// and they are written as soon as the file takes them (`PreferenceStore::refusal`).
     unwritten,
 };
 
 struct PreferenceFile {
     PreferenceValues values;
-    /// Whether the file could not be read and has been set aside. `values` then holds the
+    /// Whether the file could not be read and has been set aside, also when something other
+    /// than a file, such as a folder, stood in its place. `values` then holds the
     /// entries that came before the damage, where there were any.
     bool wasDamaged = false;
 };
@@ -34,5 +36,7 @@ struct PreferenceFile {
 /// The entries of the file; none if it is missing.
 PreferenceFile readPreferenceFile(const QString& path);
 [[nodiscard]] bool writePreferenceFile(const QString& path, const PreferenceValues& values);
+/// What `writePreferenceFile` writes.
+QByteArray preferenceFileBytes(const PreferenceValues& values);
 
 } // namespace quarn

@@ -24,6 +24,12 @@ bool isSecret(const QString& key) {
     return PreferenceStore::secretKeys().contains(key);
 }
 
+/// The store's own records, which a later start writes anew: while only they are unwritten,
+/// nothing of the person's is at stake.
+bool isOwnRecord(const QString& key) {
+    return key == "migration_version" || key == kUnconfirmedReset;
+}
+
 } // namespace
 
 PreferenceStore::PreferenceStore(QString path, std::unique_ptr<SecretStore> secrets)
@@ -82,6 +88,7 @@ Task<bool> PreferenceStore::clear() {
     m_values.clear();
     if (m_ramOnly)
         co_return true;
+    m_unwrittenKeys.insert({});
     std::vector<Task<bool>> removals{readyTask(storeFile())};
     for (const QString& key : secretKeys())
         removals.push_back(storeSecret(key));
@@ -91,6 +98,10 @@ Task<bool> PreferenceStore::clear() {
 void PreferenceStore::switchToRamOnly() {
     m_ramOnly = true;
     m_unwritten = false;
+    m_unwrittenKeys.clear();
+    m_refusal.reset();
+    if (std::exchange(m_toldRefusal, std::nullopt))
+        m_noticed.notifyListeners();
     m_retry.cancel();
     for (const QString& key : kPersonalSecrets)
         m_values.erase(key);
@@ -99,7 +110,10 @@ void PreferenceStore::switchToRamOnly() {
 Task<bool> PreferenceStore::store(QString key) {
     if (m_ramOnly)
         return readyTask(true);
-    return isSecret(key) ? storeSecret(std::move(key)) : readyTask(storeFile());
+    if (isSecret(key))
+        return storeSecret(std::move(key));
+    m_unwrittenKeys.insert(std::move(key));
+    return readyTask(storeFile());
 }
 
 Task<bool> PreferenceStore::storeSecret(QString key) {
@@ -133,24 +147,42 @@ Task<bool> PreferenceStore::confirmNotices() {
 }
 
 bool PreferenceStore::storeFile() {
-    if (writeFile()) {
+    const bool written = writeFile();
+    if (written) {
         if (std::exchange(m_unwritten, false))
             logInfo("The preferences could be written again");
+        m_unwrittenKeys.clear();
+        m_refusal.reset();
         m_retries = 0;
         m_retry.cancel();
-        return true;
+    } else {
+        logWarning("Could not write the preferences to " + m_path + ", so memory keeps them");
+        m_unwritten = true;
+        retryLater();
     }
-    logWarning("Could not write the preferences to " + m_path + ", so memory keeps them");
-    if (!std::exchange(m_unwritten, true))
+    const std::optional<FileRefusal> now = refusal();
+    // Told once, as the trouble first touches the person's settings.
+    if (const auto before = std::exchange(m_toldRefusal, now); now && !before)
         notice(PreferenceNotice::unwritten);
-    retryLater();
-    return false;
+    else if (now != before)
+        m_noticed.notifyListeners();
+    return written;
 }
 
-bool PreferenceStore::writeFile() const {
+std::optional<FileRefusal> PreferenceStore::refusal() const {
+    const bool touchesSettings =
+        std::ranges::any_of(m_unwrittenKeys, [](const QString& key) { return !isOwnRecord(key); });
+    return m_unwritten && touchesSettings ? m_refusal : std::nullopt;
+}
+
+bool PreferenceStore::writeFile() {
     PreferenceValues ordinary = m_values;
     std::erase_if(ordinary, [](const auto& entry) { return isSecret(entry.first); });
-    return writePreferenceFile(m_path, ordinary);
+    const QByteArray bytes = preferenceFileBytes(ordinary);
+    if (writeFileAtomically(m_path, bytes))
+        return true;
+    m_refusal = refusalOf(m_path, bytes.size());
+    return false;
 }
 
 void PreferenceStore::retryLater() {

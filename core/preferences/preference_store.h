@@ -1,11 +1,14 @@
 #pragma once
 
 #include "core/clock.h"
+#include "core/files.h"
 #include "core/notifier.h"
 #include "core/preferences/preference_file.h"
 #include "core/preferences/secret_store.h"
 
 #include <QStringList>
+
+#include <set>
 
 namespace quarn {
 
@@ -32,7 +35,8 @@ public:
     void switchToRamOnly();
     bool isRamOnly() const { return m_ramOnly; }
 
-    /// Notifies when a notice comes. Each is given once, as the trouble starts.
+    /// Notifies when a notice comes, each once, as the trouble starts; and when the refusal of
+    /// the file begins to touch the person's settings, changes its cause or ends.
     const Notifier& noticed() const { return m_noticed; }
     /// The notices that have come since the last call.
     std::vector<PreferenceNotice> takeNotices() { return std::exchange(m_notices, {}); }
@@ -40,6 +44,10 @@ public:
     Task<bool> confirmNotices();
     /// Whether memory holds changes that the file has refused.
     bool isUnwritten() const { return m_unwritten; }
+    /// Why the file refuses changes of the person's settings, while memory alone holds some;
+    /// nothing while it holds none, or only the store's own records, which come back by
+    /// themselves (the migrations' number, an unconfirmed reset).
+    std::optional<FileRefusal> refusal() const;
 
 private:
     Task<> loadSecret(QString key);
@@ -47,7 +55,8 @@ private:
     Task<bool> storeSecret(QString key);
     /// Writes the file, and on a failure plans to write it again.
     bool storeFile();
-    bool writeFile() const;
+    /// Whether the file took them; else `m_refusal` says why.
+    bool writeFile();
     void retryLater();
     void notice(PreferenceNotice notice);
 
@@ -57,6 +66,11 @@ private:
     bool m_secretsAnswer = true;
     bool m_ramOnly = false;
     bool m_unwritten = false;
+    /// The keys changed since the file last took a write; empty for a clearing.
+    std::set<QString> m_unwrittenKeys;
+    std::optional<FileRefusal> m_refusal;
+    /// `refusal` as last told.
+    std::optional<FileRefusal> m_toldRefusal;
     /// The writes tried again since the file last took one.
     int m_retries = 0;
     Timer m_retry;

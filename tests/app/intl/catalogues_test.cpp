@@ -53,7 +53,7 @@ TEST_P(Catalogue, HasExactlyTheGermanRowsWithTheirPluralForms) {
         EXPECT_EQ(translated.at(source).one.has_value(), german.one.has_value());
         EXPECT_EQ(translated.at(source).zero.has_value(), german.zero.has_value());
     }
-    EXPECT_EQ(readCatalogue(GetParam()).size(), 800U);
+    EXPECT_EQ(readCatalogue(GetParam()).size(), 805U);
 }
 
 TEST_P(Catalogue, LeavesOnlyTheEmptyRowEmpty) {

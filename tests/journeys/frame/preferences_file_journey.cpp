@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 namespace quarn {
 namespace {
@@ -39,6 +40,21 @@ TEST_F(PreferencesFileJourney, SaysOnceThatSettingsCannotBeKeptAndWritesThemAsSo
     app.restart().signIn();
     EXPECT_TRUE(app.settle().root().theme().isDark());
     EXPECT_FALSE(app.sees(kUnwritten));
+}
+
+TEST_F(PreferencesFileJourney, TheBarSaysWhyAndGoesByItselfOnceTheFileTakesTheSettings) {
+    app.signIn();
+    refuseWrites();
+    chooseDesign("Dunkel");
+    app.waitFor(kUnwritten);
+    EXPECT_TRUE(app.sees("An der Stelle ihrer Datei liegt ein Ordner."));
+    EXPECT_FALSE(app.sees("Platz")) << "there is room";
+
+    // The next try, 5 s after the refusal, writes them: the bar is no longer true.
+    makeRoom();
+    app.advance(6s);
+    EXPECT_FALSE(app.sees(kUnwritten));
+    EXPECT_TRUE(QFileInfo(file()).isFile());
 }
 
 TEST_F(PreferencesFileJourney, TellsAtEveryStartThatSettingsWereResetUntilThatIsConfirmed) {

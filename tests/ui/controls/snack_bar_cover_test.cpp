@@ -61,10 +61,10 @@ TEST(SnackBar, NothingOfThePageLiesBeneathItAndTabShowsEachControlClearOfIt) {
         for (int step = 0; step < 5; ++step)
             stage.press(Qt::Key_Tab);
         ASSERT_EQ(stage.focusedName(), "Zeile 5");
-        showSnackBar(stage.context(),
-                     {.content = kLongNews,
-                      .actionLabel = "Verstanden",
-                      .duration = lasting ? SnackBar::untilClosed : std::chrono::milliseconds(10min)});
+        showSnackBar(stage.context(), {.content = kLongNews,
+                                       .actionLabel = "Verstanden",
+                                       .duration = lasting ? SnackBar::untilClosed
+                                                           : std::chrono::milliseconds(10min)});
         stage.waitFor("Verstanden");
         const std::vector<QRectF> covers = coversOf(stage);
         ASSERT_FALSE(covers.empty()) << "the bar is a cover";
@@ -114,19 +114,20 @@ TEST(SnackBar, NothingOfThePageLiesBeneathItAndTabShowsEachControlClearOfIt) {
 TEST(SnackBar, ADialogLiesClearOfIt) {
     Stage stage(Text{"Seite"}, {400, 350});
     int done = 0;
-    showSnackBar(stage.context(), {.content = kLongNews,
-                                   .actionLabel = "Verstanden",
-                                   .duration = SnackBar::untilClosed});
+    showSnackBar(
+        stage.context(),
+        {.content = kLongNews, .actionLabel = "Verstanden", .duration = SnackBar::untilClosed});
     stage.waitFor("Verstanden");
-    showDialog(stage.context(),
-               AlertDialog{.title = Text{"Fragen"},
-                           .content = Column{times(8,
-                                                   [](int index) {
-                                                       return ListTile{
-                                                           .title = QString("Katalog %1").arg(index),
-                                                           .onTap = [] {}};
-                                                   })},
-                           .actions = {TextButton{.label = "Fertig", .onTap = [&done] { ++done; }}}});
+    showDialog(
+        stage.context(),
+        AlertDialog{.title = Text{"Fragen"},
+                    .content = Column{times(8,
+                                            [](int index) {
+                                                return ListTile{
+                                                    .title = QString("Katalog %1").arg(index),
+                                                    .onTap = [] {}};
+                                            })},
+                    .actions = {TextButton{.label = "Fertig", .onTap = [&done] { ++done; }}}});
     stage.waitFor("Fertig");
     const std::vector<QRectF> covers = coversOf(stage);
     ASSERT_FALSE(covers.empty());
