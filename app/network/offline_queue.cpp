@@ -127,7 +127,9 @@ std::optional<QueuedWrite> OfflineQueue::record(const HttpRequest& request) {
 }
 
 std::optional<QueueWarning::Kind> OfflineQueue::unsavedKind() const {
-    const auto held = m_store.unsavedEntries(m_session.account());
+    auto held = m_store.unsavedEntries(m_session.account());
+    // One on its way may well arrive in a moment: only one that waits is at stake.
+    std::erase_if(held, [this](const QueuedWrite& write) { return m_inFlight.contains(write.id); });
     if (held.empty())
         return std::nullopt;
     return std::ranges::any_of(held, isAnswerUpload) ? QueueWarning::Kind::unsavedAnswers
@@ -141,8 +143,7 @@ FileRefusal OfflineQueue::refusal() const {
 void OfflineQueue::warnOfUnsaved() {
     if (const auto now = unsavedKind(); now != m_toldUnsaved) {
         m_toldUnsaved = now;
-        if (!now)
-            m_warned.notifyListeners();
+        m_warned.notifyListeners();
     }
     if (m_store.unsaved() == 0) {
         m_warnedUnsaved = m_warnedUnsavedAnswers = false;
@@ -170,6 +171,7 @@ void OfflineQueue::confirmWarnings() {
 Task<HttpResponse> OfflineQueue::sendRecorded(QueuedWrite write, HttpRequest request, Next next) {
     request.headers[header::requestId] = write.requestId;
     const auto flight = m_inFlight.insert(write.id);
+    warnOfUnsaved();
     try {
         HttpResponse response = co_await next(request);
         m_inFlight.erase(flight);
@@ -179,6 +181,7 @@ Task<HttpResponse> OfflineQueue::sendRecorded(QueuedWrite write, HttpRequest req
         m_inFlight.erase(flight);
         if (staysQueued(request, failure)) {
             retryLater();
+            warnOfUnsaved();
         } else {
             m_store.remove(write.id);
             warnOfUnsaved();

@@ -48,9 +48,10 @@ public:
     /// Notifies when a warning comes. Each is given once, as the trouble starts, not for every
     /// write that it touches. Also when `unsavedKind` changes, as when it ends.
     const Notifier& warned() const { return m_warned; }
-    /// What memory alone holds of the signed-in account's writes, because the file refuses them:
-    /// `unsavedAnswers` once answers are among them, `unsaved` for other changes only, nothing
-    /// once the file has taken them or they have arrived.
+    /// What memory alone holds of the signed-in account's writes that wait to be sent, because
+    /// the file refuses them: `unsavedAnswers` once answers are among them, `unsaved` for other
+    /// changes only, nothing once the file has taken them or they have arrived. A write on its
+    /// way counts only once it has failed.
     std::optional<QueueWarning::Kind> unsavedKind() const;
     /// Why the file refuses them, while it does.
     FileRefusal refusal() const;

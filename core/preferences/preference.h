@@ -23,7 +23,9 @@ using PreferenceMigrations = std::map<int, std::function<Task<>(PreferenceStore&
 /// A preference has no default: each reader supplies its own.
 class Preference {
 public:
-    constexpr explicit Preference(const char* key) : m_key(key) {}
+    /// A `copy` is one that the backend or the program gives anew (`PreferenceKind`).
+    constexpr explicit Preference(const char* key, PreferenceKind kind = PreferenceKind::setting)
+        : m_key(key), m_kind(kind) {}
 
     QString key() const { return m_key; }
     /// Yields whether the removal was also stored.
@@ -54,6 +56,7 @@ protected:
 
 private:
     const char* m_key;
+    PreferenceKind m_kind;
 };
 
 template <class T>

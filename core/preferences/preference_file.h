@@ -13,6 +13,11 @@ namespace quarn {
 using PreferenceValue = std::variant<std::monostate, bool, qint64, double, QString>;
 using PreferenceValues = std::map<QString, PreferenceValue>;
 
+/// Whose a value is. A copy comes back by itself, from the backend or the program, at the next
+/// start: a school's colours, the number of the migrations run. Only a setting's loss costs the
+/// person anything, so only a refused setting is news for them.
+enum class PreferenceKind { setting, copy };
+
 /// What the person at the computer has to learn of their settings.
 enum class PreferenceNotice {
     /// The file could not be read and has been set aside, so the settings are back at their

@@ -24,12 +24,6 @@ bool isSecret(const QString& key) {
     return PreferenceStore::secretKeys().contains(key);
 }
 
-/// The store's own records, which a later start writes anew: while only they are unwritten,
-/// nothing of the person's is at stake.
-bool isOwnRecord(const QString& key) {
-    return key == "migration_version" || key == kUnconfirmedReset;
-}
-
 } // namespace
 
 PreferenceStore::PreferenceStore(QString path, std::unique_ptr<SecretStore> secrets)
@@ -74,14 +68,14 @@ const PreferenceValue* PreferenceStore::find(const QString& key) const {
     return entry == m_values.end() ? nullptr : &entry->second;
 }
 
-Task<bool> PreferenceStore::set(QString key, PreferenceValue value) {
+Task<bool> PreferenceStore::set(QString key, PreferenceValue value, PreferenceKind kind) {
     m_values[key] = std::move(value);
-    return store(std::move(key));
+    return store(std::move(key), kind);
 }
 
-Task<bool> PreferenceStore::remove(QString key) {
+Task<bool> PreferenceStore::remove(QString key, PreferenceKind kind) {
     m_values.erase(key);
-    return store(std::move(key));
+    return store(std::move(key), kind);
 }
 
 Task<bool> PreferenceStore::clear() {
@@ -107,12 +101,13 @@ void PreferenceStore::switchToRamOnly() {
         m_values.erase(key);
 }
 
-Task<bool> PreferenceStore::store(QString key) {
+Task<bool> PreferenceStore::store(QString key, PreferenceKind kind) {
     if (m_ramOnly)
         return readyTask(true);
     if (isSecret(key))
         return storeSecret(std::move(key));
-    m_unwrittenKeys.insert(std::move(key));
+    if (kind == PreferenceKind::setting)
+        m_unwrittenKeys.insert(std::move(key));
     return readyTask(storeFile());
 }
 
@@ -143,7 +138,8 @@ Task<bool> PreferenceStore::confirmNotices() {
     m_notices.clear();
     if (!m_values.contains(kUnconfirmedReset))
         return readyTask(true);
-    return remove(kUnconfirmedReset);
+    // The notice comes again if that is lost, which is a copy's loss.
+    return remove(kUnconfirmedReset, PreferenceKind::copy);
 }
 
 bool PreferenceStore::storeFile() {
@@ -170,9 +166,7 @@ bool PreferenceStore::storeFile() {
 }
 
 std::optional<FileRefusal> PreferenceStore::refusal() const {
-    const bool touchesSettings =
-        std::ranges::any_of(m_unwrittenKeys, [](const QString& key) { return !isOwnRecord(key); });
-    return m_unwritten && touchesSettings ? m_refusal : std::nullopt;
+    return m_unwritten && !m_unwrittenKeys.empty() ? m_refusal : std::nullopt;
 }
 
 bool PreferenceStore::writeFile() {

@@ -26,8 +26,9 @@ public:
     Task<> open();
 
     const PreferenceValue* find(const QString& key) const;
-    Task<bool> set(QString key, PreferenceValue value);
-    Task<bool> remove(QString key);
+    Task<bool> set(QString key, PreferenceValue value,
+                   PreferenceKind kind = PreferenceKind::setting);
+    Task<bool> remove(QString key, PreferenceKind kind = PreferenceKind::setting);
     Task<bool> clear();
 
     /// From now on changes stay in memory. What was loaded stays readable, except the secrets of
@@ -45,13 +46,12 @@ public:
     /// Whether memory holds changes that the file has refused.
     bool isUnwritten() const { return m_unwritten; }
     /// Why the file refuses changes of the person's settings, while memory alone holds some;
-    /// nothing while it holds none, or only the store's own records, which come back by
-    /// themselves (the migrations' number, an unconfirmed reset).
+    /// nothing while it holds none, or only copies (`PreferenceKind::copy`).
     std::optional<FileRefusal> refusal() const;
 
 private:
     Task<> loadSecret(QString key);
-    Task<bool> store(QString key);
+    Task<bool> store(QString key, PreferenceKind kind);
     Task<bool> storeSecret(QString key);
     /// Writes the file, and on a failure plans to write it again.
     bool storeFile();
@@ -66,7 +66,7 @@ private:
     bool m_secretsAnswer = true;
     bool m_ramOnly = false;
     bool m_unwritten = false;
-    /// The keys changed since the file last took a write; empty for a clearing.
+    /// The settings changed since the file last took a write; empty for a clearing.
     std::set<QString> m_unwrittenKeys;
     std::optional<FileRefusal> m_refusal;
     /// `refusal` as last told.

@@ -26,6 +26,7 @@ constexpr IntPreference kMode("theme_mode");
 constexpr DoublePreference kSpeed("question_screen_tts_speed");
 constexpr StringPreference kToken("auth_token");
 constexpr IntPreference kVersion("migration_version");
+constexpr StringPreference kSchoolColours("white_label_color_scheme_light", PreferenceKind::copy);
 
 QString filePath() {
     return applicationSupportPath("preferences.json");
@@ -152,8 +153,10 @@ TEST(Preferences, SayWhyTheFileRefusesOnlyOnceASettingIsAffectedAndNoMoreOnceItI
     Preference::useStore(std::make_unique<PreferenceStore>(path, std::make_unique<NoSecrets>()));
     await(Preference::init(localStorageMigrations()));
 
-    // Only the migrations' own record is unwritten, which the next start writes anew.
+    // Only copies are unwritten, which the next start brings anew: the migrations' number and
+    // the school's colours.
     EXPECT_EQ(kVersion.value(), 1);
+    EXPECT_FALSE(await(kSchoolColours.set("{}")));
     EXPECT_EQ(Preference::refusal(), std::nullopt);
     EXPECT_THAT(Preference::takeNotices(), IsEmpty());
 

@@ -13,8 +13,20 @@
 namespace quarn {
 
 StorageWarnings::StorageWarnings(Stores& stores) : m_queue(stores.api().backend().offlineQueue()) {
-    m_queue.warned().listen(this, [this] { refresh(); });
-    Preference::noticed().listen(this, [this] { refresh(); });
+    m_queue.warned().listen(this, [this] { refreshSoon(); });
+    Preference::noticed().listen(this, [this] { refreshSoon(); });
+}
+
+void StorageWarnings::refreshSoon() {
+    // Once the turn is over, when a write that is being recorded is also on its way.
+    if (!std::exchange(m_refreshing, true))
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                m_refreshing = false;
+                refresh();
+            },
+            Qt::QueuedConnection);
 }
 
 StorageWarnings::~StorageWarnings() = default;

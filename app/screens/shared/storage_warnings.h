@@ -39,6 +39,7 @@ public:
     static QString unwrittenSettingsText(FileRefusal cause);
 
 private:
+    void refreshSoon();
     void refresh();
     /// The conditions that hold now.
     QStringList conditions() const;
@@ -52,6 +53,7 @@ private:
     QStringList m_shown;
     /// Speaks for the bar shown: it goes at once with it.
     std::unique_ptr<QObject> m_bar;
+    bool m_refreshing = false;
 };
 
 } // namespace quarn
