@@ -36,7 +36,6 @@ Task<> runApplication(RootWidget& root, Platform& platform, Flavor flavor) {
             ImageCacheManager::instance().switchToRamOnly();
         Exam::initialize();
         Settings::load();
-        platform.urlSchemes.registerScheme("quarn");
         if (Exam::activated)
             platform.windowFrame.maximize();
         QuarnApp::run(root, platform);

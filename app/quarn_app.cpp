@@ -15,12 +15,16 @@
 #include "app/screens/shared/storage_warnings.h"
 #include "app/screens/shared/unsent_writes.h"
 #include "app/widgets/app_theme.h"
+#include "app/widgets/dialogs/error_report.h"
 #include "app/widgets/intl_change_builder.h"
 #include "app/widgets/page/window_resize_edges.h"
+#include "core/files.h"
+#include "core/log.h"
 #include "core/paths.h"
 #include "intl_extractor/intl.h"
 #include "intl_extractor/intl_localizations.h"
 #include "ui/controls/confetti.h"
+#include "ui/controls/snack_bar.h"
 #include "ui/kit.h"
 #include "ui/pictures/image_cache.h"
 #include "ui/tree/root_widget.h"
@@ -79,6 +83,30 @@ QuarnApp::QuarnApp(RootWidget& root, Platform& platform)
         return app && app->refusesToClose();
     };
     m_navigator.push(RouteGenerator::generateRoute(routeName(NavigationRoute::fetcher), {}));
+    registerLinks(platform);
+}
+
+void QuarnApp::registerLinks(Platform& platform) {
+    try {
+        platform.urlSchemes.registerScheme("quarn");
+    } catch (const WriteRefusal& refusal) {
+        logWarning("Links do not open the app", refusal);
+        m_linkFailure = intl("Links zur App öffnen sie auf diesem Computer nicht, weil ihr Eintrag "
+                             "im System nicht gespeichert werden konnte.") +
+                        ' ' + reasonOf(refusal.failure());
+        // On the first page that can carry a bar; the navigator is still being put in place.
+        const auto tell = [this] {
+            if (!m_linkFailure || !AppNavigator::isAttached())
+                return;
+            showSnackBar(AppNavigator::context(), {.kind = MessageKind::failure,
+                                                   .content = *std::exchange(m_linkFailure, {}),
+                                                   .actionLabel = intl("Verstanden"),
+                                                   .duration = SnackBar::untilClosed,
+                                                   .owner = this});
+        };
+        m_navigator.listen(this, tell);
+        QMetaObject::invokeMethod(this, tell, Qt::QueuedConnection);
+    }
 }
 
 Element QuarnApp::build() {
@@ -112,12 +140,13 @@ bool QuarnApp::refusesToClose() {
     // says nothing, as a candidate in the middle of an exam is not to be interrupted.
     if (Exam::activated)
         return true;
-    // A form with unsaved work, such as a running recording, asks its question first.
-    if (m_stores.get<DesktopNavigatorProvider>().refusesToLeave())
-        return true;
     WindowFrame& frame = m_stores.platform().windowFrame;
+    // A form with unsaved work, such as a running recording, asks its question first; dropped,
+    // the window closes as the user asked, after anything else that holds it back.
+    if (m_stores.get<DesktopNavigatorProvider>().refusesToLeave([&frame] { frame.requestClose(); }))
+        return true;
     const Callback close = [&frame] { frame.close(); };
-    return m_stores.get<UnsentWrites>().holdsBack(
+    return m_stores.get<UnsentWrites>().holdsBackClose(
         {.question = intl("Möchtest du die App wirklich schließen?"),
          .action = intl("App schließen"),
          .whenSent = close,

@@ -24,6 +24,9 @@ private:
 
     Element build();
     void followTheme();
+    /// Makes links to the app open it, and tells the learner if the system's entry for that
+    /// could not be written.
+    void registerLinks(Platform& platform);
     bool refusesToClose();
     void onSignedOut();
     void onIdle();
@@ -36,6 +39,8 @@ private:
     Navigator m_navigator;
     std::optional<AppLinkNavigationService> m_links;
     std::optional<InactivityWatch> m_inactivity;
+    /// Why links do not open the app, until a page has told it.
+    std::optional<QString> m_linkFailure;
 };
 
 } // namespace quarn

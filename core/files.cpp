@@ -18,11 +18,38 @@ std::optional<QByteArray> readFile(const QString& path) {
 }
 
 bool writeFileAtomically(const QString& path, const QByteArray& bytes) {
+    return !replaceFile(path, bytes);
+}
+
+std::optional<WriteFailure> replaceFile(const QString& path, const QByteArray& bytes) {
+    using enum WriteFailure::Kind;
+    const QString folder = QFileInfo(path).absolutePath();
+    if (!QDir().mkpath(folder) || !QFileInfo(folder).isDir())
+        return WriteFailure{refused, "Cannot make the folder " + folder};
     QSaveFile file(path);
     // QSaveFile misses a failure of the last buffered write, hence the flush.
-    return QDir().mkpath(QFileInfo(path).absolutePath()) && file.open(QIODevice::WriteOnly) &&
-           file.setPermissions(QFile::ReadOwner | QFile::WriteOwner) &&
-           file.write(bytes) == bytes.size() && file.flush() && file.commit();
+    if (file.open(QIODevice::WriteOnly) &&
+        file.setPermissions(QFile::ReadOwner | QFile::WriteOwner) &&
+        file.write(bytes) == bytes.size() && file.flush() && file.commit())
+        return std::nullopt;
+    const QString reason = file.errorString();
+    // Qt tells a full disk by this kind, and a place that refuses by those of opening.
+    switch (file.error()) {
+    case QFileDevice::ResourceError: return WriteFailure{noRoom, reason};
+    case QFileDevice::OpenError:
+    case QFileDevice::PermissionsError: return WriteFailure{refused, reason};
+    default: return WriteFailure{other, reason};
+    }
+}
+
+WriteRefusal::WriteRefusal(QString path, WriteFailure failure)
+    : Failure("Could not write " + QFileInfo(path).fileName() + ": " + failure.reason),
+      m_path(std::move(path)),
+      m_failure(std::move(failure)) {}
+
+void writeRequestedFile(const QString& path, const QByteArray& bytes) {
+    if (std::optional<WriteFailure> failure = replaceFile(path, bytes))
+        throw WriteRefusal(path, std::move(*failure));
 }
 
 FileRefusal refusalOf(const QString& path, qsizetype bytes) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/failure.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -10,9 +12,44 @@ namespace quarn {
 /// The whole file, or nothing if it cannot be read.
 std::optional<QByteArray> readFile(const QString& path);
 
+/// Why a file could not be written.
+struct WriteFailure {
+    enum class Kind {
+        /// The disk is full, or the user's quota used up.
+        noRoom,
+        /// The place takes no files: no permission, read-only, or not a folder at all.
+        refused,
+        /// Anything else; `reason` says what the system said.
+        other,
+    };
+
+    Kind kind;
+    /// The system's own words, for the log and for `other`.
+    QString reason;
+};
+
 /// Replaces the file in one step, readable by its owner alone, and creates its folder if need be.
 /// When it returns false, the old file is untouched.
 [[nodiscard]] bool writeFileAtomically(const QString& path, const QByteArray& bytes);
+/// The same, and says why it failed; nothing once the file holds `bytes`.
+[[nodiscard]] std::optional<WriteFailure> replaceFile(const QString& path, const QByteArray& bytes);
+
+/// A file that the learner asked for could not be written. The error dialog says why.
+class WriteRefusal : public Failure {
+public:
+    WriteRefusal(QString path, WriteFailure failure);
+
+    const QString& path() const { return m_path; }
+    const WriteFailure& failure() const { return m_failure; }
+
+private:
+    QString m_path;
+    WriteFailure m_failure;
+};
+
+/// `writeFileAtomically` for a file that the learner asked for, such as an export: throws a
+/// `WriteRefusal` when it cannot be written, for the learner to hear of it.
+void writeRequestedFile(const QString& path, const QByteArray& bytes);
 
 /// Why a file could not be written, as far as can be told after the fact.
 enum class FileRefusal {

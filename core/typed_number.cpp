@@ -39,7 +39,7 @@ const Readings& readingsFor(NumberMarks marks) {
 
 } // namespace
 
-std::optional<double> readTypedNumber(QStringView text, NumberMarks marks) {
+std::optional<TypedNumber> readTyped(QStringView text, NumberMarks marks) {
     const QString trimmed = text.trimmed().toString();
     const Readings& readings = readingsFor(marks);
     for (const QRegularExpression* pattern :
@@ -50,13 +50,21 @@ std::optional<double> readTypedNumber(QStringView text, NumberMarks marks) {
         QString digits = match.captured(1);
         if (pattern == &readings.grouped)
             digits.remove(marks.group);
-        if (match.hasCaptured(2))
-            digits += u'.' + match.captured(2);
+        const QString decimals = match.captured(2);
+        if (!decimals.isEmpty())
+            digits += u'.' + decimals;
         bool isNumber = false;
         const double number = digits.toDouble(&isNumber);
-        return isNumber ? std::optional(number) : std::nullopt;
+        if (!isNumber)
+            return std::nullopt;
+        return TypedNumber{number, int(decimals.size())};
     }
     return std::nullopt;
+}
+
+std::optional<double> readTypedNumber(QStringView text, NumberMarks marks) {
+    const std::optional<TypedNumber> typed = readTyped(text, marks);
+    return typed ? std::optional(typed->value) : std::nullopt;
 }
 
 QString writeTypedNumber(double number, int decimals, NumberMarks marks) {

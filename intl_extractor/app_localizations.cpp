@@ -9,21 +9,38 @@
 namespace quarn {
 namespace {
 
-/// Whether a count falls into the language's cardinal category "one" of the Unicode CLDR.
-bool isSingular(QStringView language, const PluralCount& count) {
-    const qint64 integer = count.integerDigits();
-    const bool whole = count.visibleDecimals() == 0;
-    if (language == u"hr") {
-        const auto endsInOne = [](qint64 digits) { return digits % 10 == 1 && digits % 100 != 11; };
-        return (whole && endsInOne(integer)) || endsInOne(count.decimals());
-    }
-    if (language == u"sl") {
-        return whole && integer % 100 == 1;
-    }
-    return whole && integer == 1;
+bool endsIn(qint64 digits, qint64 from, qint64 to) {
+    return digits % 10 >= from && digits % 10 <= to &&
+           (digits % 100 < 10 + from || digits % 100 > 10 + to);
 }
 
 } // namespace
+
+PluralCategory pluralCategory(QStringView language, const PluralCount& count) {
+    const qint64 integer = count.integerDigits();
+    const bool whole = count.visibleDecimals() == 0;
+    if (language == u"hr") {
+        // "1 sat", "21 sat", "1,1 sat"; "2 sata", "1,3 sata"; "5 sati", "12 sati".
+        if ((whole && endsIn(integer, 1, 1)) || endsIn(count.decimals(), 1, 1))
+            return PluralCategory::one;
+        if ((whole && endsIn(integer, 2, 4)) || endsIn(count.decimals(), 2, 4))
+            return PluralCategory::few;
+        return PluralCategory::other;
+    }
+    if (language == u"sl") {
+        // "1 ura", "2 uri", "3 ure", "1,5 ure", "5 ur"; only the last two digits count.
+        if (!whole)
+            return PluralCategory::few;
+        switch (integer % 100) {
+        case 1: return PluralCategory::one;
+        case 2: return PluralCategory::two;
+        case 3:
+        case 4: return PluralCategory::few;
+        default: return PluralCategory::other;
+        }
+    }
+    return whole && integer == 1 ? PluralCategory::one : PluralCategory::other;
+}
 
 AppLocalizations::AppLocalizations(QString localeName) : m_localeName(std::move(localeName)) {}
 
@@ -55,7 +72,17 @@ const QString& AppLocalizations::chooseForm(const TextForms& forms,
     if (count && count->isZero() && forms.zero) {
         return *forms.zero;
     }
-    return count && isSingular(m_localeName, *count) ? *forms.one : forms.other;
+    if (!count)
+        return forms.other;
+    const std::optional<QString>* form = nullptr;
+    switch (pluralCategory(m_localeName, *count)) {
+    case PluralCategory::one: form = &forms.one; break;
+    case PluralCategory::two: form = &forms.two; break;
+    case PluralCategory::few: form = &forms.few; break;
+    case PluralCategory::other: return forms.other;
+    }
+    // A catalogue must give each form of its language; one that does not is told by its test.
+    return form->has_value() ? **form : forms.other;
 }
 
 } // namespace quarn

@@ -9,12 +9,21 @@
 
 namespace quarn {
 
-/// The wordings of one row in one language. Only a plural row has more than `other`.
+/// The wordings of one row in one language. Only a plural row has more than `other`: the forms of
+/// the Unicode CLDR's cardinal categories that its language has ("two" in Slovenian, "few" in
+/// Croatian and Slovenian), and perhaps one for zero, which shows no number.
 struct TextForms {
     QString other;
     std::optional<QString> one = {};
     std::optional<QString> zero = {};
+    std::optional<QString> two = {};
+    std::optional<QString> few = {};
 };
+
+enum class PluralCategory { one, two, few, other };
+
+/// The CLDR cardinal category of `count` in `language`.
+PluralCategory pluralCategory(QStringView language, const PluralCount& count);
 
 /// The catalogue of one language: its wording for each German source text, found by the text's key.
 class AppLocalizations {

@@ -9,6 +9,7 @@
 #include "ui/basic/effects.h"
 #include "ui/basic/text.h"
 #include "ui/input/gestures.h"
+#include "ui/input/message.h"
 #include "ui/input/pressable.h"
 #include "ui/layout/flex.h"
 #include "ui/layout/scaffold.h"

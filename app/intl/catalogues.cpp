@@ -41,8 +41,11 @@ TextForms formsOf(const QJsonValue& value) {
         return {value.toString()};
     }
     TextForms forms{value[u"other"].toString(), value[u"one"].toString()};
-    if (value[u"zero"].isString()) {
-        forms.zero = value[u"zero"].toString();
+    for (auto [name, form] :
+         {std::pair{u"zero", &forms.zero}, {u"two", &forms.two}, {u"few", &forms.few}}) {
+        if (value[name].isString()) {
+            *form = value[name].toString();
+        }
     }
     return forms;
 }

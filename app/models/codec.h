@@ -58,12 +58,15 @@ QByteArray encodeJson(const List<T>& records) {
     return encodeList(T::recordType, records);
 }
 
-// The same for a JsonValue, such as the payload of a frame. These go by way of the text, so prefer
-// the functions above for anything large.
+// The same for a JsonValue. These go by way of the text, so prefer the functions above for anything
+// large.
 
+/// A record that the backend sends other than as an HTTP answer, such as the payload of a frame or
+/// the data of a push message, follows the rules of an answer: there is no lenient way from a
+/// JsonValue to a record.
 template <RecordStruct T>
-Ref<T> fromJson(const JsonValue& object) {
-    return decodeRecord<T>(object.encode());
+Ref<T> decodeAnswer(const JsonObject& object) {
+    return decodeAnswer<T>(JsonValue(object).encode());
 }
 
 template <RecordStruct T>

@@ -1,6 +1,7 @@
 #include "app/network/cache_store.h"
 
 #include "core/files.h"
+#include "core/held_for_file.h"
 #include "core/log.h"
 
 #include <QCryptographicHash>
@@ -65,10 +66,12 @@ std::optional<QByteArray> readEntry(const QString& path) {
     return digest(body) == file.left(digestLength) ? std::optional(body) : std::nullopt;
 }
 
-class DirectoryStore final : public CacheStore {
+class DirectoryStore final : public CacheStore, public HeldForFile {
 public:
     DirectoryStore(QString directory, qsizetype capacity)
-        : m_directory(std::move(directory)), m_capacity(capacity) {
+        : HeldForFile(Content::offlineCopies),
+          m_directory(std::move(directory)),
+          m_capacity(capacity) {
         // One thread keeps the writes in order.
         m_writer.setMaxThreadCount(1);
     }
@@ -82,14 +85,17 @@ public:
                 keepUnwritten({path, body});
                 return;
             }
-            // There is room again, so what was refused follows, oldest first.
-            for (auto at = std::ssize(m_unwritten) - 1; at >= 0; --at) {
-                const Unwritten& entry = m_unwritten[at];
-                if (writeFileAtomically(entry.path, digest(entry.body) + entry.body))
-                    m_unwritten.erase(m_unwritten.begin() + at);
-            }
+            // There is room again, so what was refused follows.
+            writeUnwritten();
             trim();
         });
+    }
+
+    bool writeHeld() override {
+        m_writer.waitForDone();
+        // The writer is idle and only this thread starts it, so the entries are this thread's.
+        writeUnwritten();
+        return m_unwritten.empty();
     }
 
     std::optional<QByteArray> read(const Key& key) override {
@@ -139,6 +145,15 @@ private:
         QString path;
         QByteArray body;
     };
+
+    /// Oldest first.
+    void writeUnwritten() {
+        for (auto at = std::ssize(m_unwritten) - 1; at >= 0; --at) {
+            const Unwritten& entry = m_unwritten[at];
+            if (writeFileAtomically(entry.path, digest(entry.body) + entry.body))
+                m_unwritten.erase(m_unwritten.begin() + at);
+        }
+    }
 
     /// Within the capacity, like the files.
     void keepUnwritten(Unwritten entry) {

@@ -16,6 +16,7 @@ const char* describe(HttpFailure::Kind kind) {
     case cancelled: return "Request cancelled";
     case badCertificate: return "Bad certificate";
     case badResponse: return "Bad response";
+    case oversizedAnswer: return "Oversized answer";
     case unclassified: break;
     }
     return "Request failed";
@@ -36,6 +37,13 @@ HttpFailure::HttpFailure(Kind kind, const ApiPath& path, Cause cause)
 HttpFailure::HttpFailure(const ApiPath& path, HttpResponse response)
     : HttpFailure(Kind::badResponse, path, {QString("status %1").arg(response.status)}) {
     m_response = std::move(response);
+}
+
+HttpFailure HttpFailure::oversized(const ApiPath& path, int status, qint64 bound) {
+    HttpFailure failure(Kind::oversizedAnswer, path,
+                        {QString("status %1, more than %2 bytes").arg(status).arg(bound)});
+    failure.m_response = HttpResponse{.status = status};
+    return failure;
 }
 
 bool isNativeNetworkError(const HttpFailure::Cause& cause) {

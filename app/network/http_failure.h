@@ -18,6 +18,9 @@ public:
         cancelled,
         badCertificate,
         badResponse,
+        /// The answer came, but grew beyond what its kind may hold (`HttpRequest::answerBound`).
+        /// `status()` tells what the backend answered; the body is not kept.
+        oversizedAnswer,
         unclassified,
     };
 
@@ -32,6 +35,8 @@ public:
     HttpFailure(Kind kind, const ApiPath& path, Cause cause);
     /// An answer with an error status.
     HttpFailure(const ApiPath& path, HttpResponse response);
+    /// An answer of `status` that would have held more than `bound` bytes.
+    static HttpFailure oversized(const ApiPath& path, int status, qint64 bound);
 
     Kind kind() const { return m_kind; }
     const QString& path() const { return m_path; }

@@ -67,6 +67,16 @@ struct HttpRequest {
     /// form counts as a file by its content type.
     bool isDownload = false;
 
+    /// The most that the answer's body may hold, after decompression: well above the largest
+    /// answer of its kind, so that a body that never ends, or one that something other than the
+    /// backend sends, cannot take the computer's memory. A learner's whole history with 50,000
+    /// answers is some 8 MB, a catalogue of 4,000 questions some 5 MB.
+    qint64 answerBound() const { return isDownload ? kFileAnswerBound : kRecordAnswerBound; }
+
+    static constexpr qint64 kRecordAnswerBound = qint64(64) << 20;
+    /// A PDF of the logbook, a picture, a learning resource's document.
+    static constexpr qint64 kFileAnswerBound = qint64(256) << 20;
+
     bool isWrite() const { return method != "GET"; }
     bool carriesFile() const {
         return isDownload || headers.value(header::contentType).startsWith("multipart/");

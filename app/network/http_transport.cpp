@@ -13,6 +13,9 @@ namespace {
 
 using Kind = HttpFailure::Kind;
 
+/// What the reply holds before the exchange has taken it into the body.
+constexpr qint64 kReadBuffer = 1 << 20;
+
 /// Qt's own error texts may quote the address with its query, so the error's name stands in.
 HttpFailure failureOf(const QNetworkReply& reply, const ApiPath& path) {
     const QString name =
@@ -44,6 +47,7 @@ public:
           m_reply(reply),
           m_path(request.path),
           m_silence(timeouts.silence),
+          m_bound(request.answerBound()),
           m_deadline(Clock::current().after(request.carriesFile() ? timeouts.fileDeadline
                                                                   : timeouts.deadline,
                                             [this] { giveUp("no whole answer in time"); })) {
@@ -60,7 +64,10 @@ public:
             if (sent > 0)
                 watch(sent < total ? Kind::sendTimeout : Kind::receiveTimeout);
         });
-        const auto receiving = [this] { watch(Kind::receiveTimeout); };
+        const auto receiving = [this] {
+            watch(Kind::receiveTimeout);
+            take();
+        };
         connect(&reply, &QNetworkReply::metaDataChanged, this, receiving);
         connect(&reply, &QNetworkReply::readyRead, this, receiving);
         connect(&reply, &QNetworkReply::finished, this, &Exchange::finish);
@@ -83,18 +90,40 @@ private:
         m_reply.deleteLater();
     }
 
-    void giveUp(const QString& why) {
+    void giveUp(const QString& why) { giveUp(HttpFailure(m_phase, m_path, {why})); }
+
+    void giveUp(const HttpFailure& failure) {
         release();
         m_reply.abort();
-        m_result.fail(HttpFailure(m_phase, m_path, {why}));
+        m_result.fail(failure);
+    }
+
+    /// Moves what has come into the body, and stops an answer as soon as it announces, or has
+    /// brought, more than its kind may hold. The reply buffers little (`kReadBuffer`), so a peer
+    /// that sends without end waits for this, and stops with it.
+    void take() {
+        const QVariant announced = m_reply.header(QNetworkRequest::ContentLengthHeader);
+        const bool compressed = !m_reply.rawHeader("Content-Encoding").isEmpty();
+        // Grown chunk by chunk, a large body would leave the pages of its smaller copies behind.
+        if (m_body.isEmpty() && !compressed && announced.toLongLong() <= m_bound)
+            m_body.reserve(announced.toLongLong());
+        m_body += m_reply.readAll();
+        if (m_body.size() > m_bound ||
+            (!compressed && announced.isValid() && announced.toLongLong() > m_bound)) {
+            const int status = m_reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+            giveUp(HttpFailure::oversized(m_path, status, m_bound));
+        }
     }
 
     void finish() {
+        take();
+        if (m_result.isCompleted())
+            return;
         release();
         const int status = m_reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
         // A success status with an error means that the body broke off.
         if (status >= 300 || (status > 0 && m_reply.error() == QNetworkReply::NoError))
-            m_result.complete({status, m_reply.readAll(), m_reply.rawHeader("Location")});
+            m_result.complete({status, std::move(m_body), m_reply.rawHeader("Location")});
         else if (wasHandshakeCut())
             m_result.fail(HttpFailure(Kind::connectionError, m_path, {"TLS handshake cut off"}));
         else
@@ -110,6 +139,8 @@ private:
     QNetworkReply& m_reply;
     ApiPath m_path;
     std::chrono::milliseconds m_silence;
+    qint64 m_bound;
+    QByteArray m_body;
     Kind m_phase = Kind::connectionTimeout;
     QTimer m_watchdog;
     Timer m_deadline;
@@ -142,6 +173,8 @@ Task<HttpResponse> HttpTransport::exchange(const QUrl& url, const HttpRequest& r
         request.isWrite()
             ? m_manager->sendCustomRequest(toQt(url, request), request.method, request.body)
             : m_manager->get(toQt(url, request));
+    // Without a bound, Qt's network thread reads as fast as a peer sends, also after an abort.
+    reply->setReadBufferSize(kReadBuffer);
     return (new Exchange(*reply, request, m_timeouts))->result();
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/network/http_failure.h"
 #include "app/network/session.h"
+#include "app/network/unanswered_write.h"
 #include "core/log.h"
 
 #include <QUuid>
@@ -89,6 +90,8 @@ int OfflineQueue::withdraw(const QByteArray& requestId) {
     for (const QueuedWrite& write : pending()) {
         if (write.requestId == requestId) {
             m_store.remove(write.id);
+            settle(requestId, HttpFailure(HttpFailure::Kind::cancelled, write.request.path,
+                                          {"withdrawn before it was answered"}));
             ++withdrawn;
         }
     }
@@ -175,17 +178,21 @@ Task<HttpResponse> OfflineQueue::sendRecorded(QueuedWrite write, HttpRequest req
     try {
         HttpResponse response = co_await next(request);
         m_inFlight.erase(flight);
-        markDelivered(write);
+        markDelivered(write, response);
         co_return response;
     } catch (const HttpFailure& failure) {
         m_inFlight.erase(flight);
-        if (staysQueued(request, failure)) {
-            retryLater();
-            warnOfUnsaved();
-        } else {
+        if (!staysQueued(request, failure)) {
             m_store.remove(write.id);
             warnOfUnsaved();
+            settle(write.requestId, failure);
+            throw;
         }
+        retryLater();
+        warnOfUnsaved();
+        // Without an answer nobody knows whether the backend has it; a replay will tell.
+        if (!failure.response())
+            throw UnansweredWrite(failure, outcomeOf(write.requestId));
         throw;
     }
 }
@@ -197,6 +204,10 @@ Task<HttpResponse> OfflineQueue::sendUnrecorded(HttpRequest request, Next next) 
         HttpResponse response = co_await next(request);
         // Were an older value still queued, its replay would undo this one.
         if (replacesOlderWrites(request)) {
+            for (const QueuedWrite& older : pending()) {
+                if (older.request.path.encoded() == request.path.encoded())
+                    settle(older.requestId, response);
+            }
             m_store.removeAll(m_session.account(), request.path);
             warnOfUnsaved();
         }
@@ -211,11 +222,32 @@ Task<HttpResponse> OfflineQueue::sendUnrecorded(HttpRequest request, Next next) 
     }
 }
 
-void OfflineQueue::markDelivered(const QueuedWrite& write) {
-    if (replacesOlderWrites(write.request))
+void OfflineQueue::markDelivered(const QueuedWrite& write, const HttpResponse& response) {
+    if (replacesOlderWrites(write.request)) {
+        // Their value is replaced by this one, which the backend holds now.
+        for (const QueuedWrite& older : m_store.entries(write.account)) {
+            if (older.id < write.id && older.request.path.encoded() == write.request.path.encoded())
+                settle(older.requestId, response);
+        }
         m_store.removeOlder(write);
+    }
     m_store.remove(write.id);
     warnOfUnsaved();
+    settle(write.requestId, response);
+}
+
+Task<HttpResponse> OfflineQueue::outcomeOf(const QByteArray& requestId) {
+    return m_outcomes[requestId].task();
+}
+
+void OfflineQueue::settle(const QByteArray& requestId, const HttpResponse& response) {
+    if (const auto waiting = m_outcomes.extract(requestId))
+        waiting.mapped().complete(response);
+}
+
+void OfflineQueue::settle(const QByteArray& requestId, const HttpFailure& failure) {
+    if (const auto waiting = m_outcomes.extract(requestId))
+        waiting.mapped().fail(failure);
 }
 
 void OfflineQueue::warn(QueueWarning warning) {
@@ -284,8 +316,8 @@ Task<bool> OfflineQueue::replayOne(QueuedWrite write) {
     request.headers[header::requestId] = write.requestId;
     request.headers[header::requestRetry] = QByteArray::number(write.replays);
     try {
-        co_await m_client.send(std::move(request));
-        markDelivered(write);
+        const HttpResponse response = co_await m_client.send(std::move(request));
+        markDelivered(write, response);
         m_failedTries = 0;
     } catch (const HttpFailure& failure) {
         if (isDeferral(failure)) {
@@ -294,9 +326,15 @@ Task<bool> OfflineQueue::replayOne(QueuedWrite write) {
         }
         if (!failure.response() || isUnauthorized(failure) || isDeferral(failure))
             co_return false;
+        if (failure.response()->isSuccess()) {
+            // It arrived; only its answer was more than anybody would read.
+            markDelivered(write, HttpResponse{.status = failure.status()});
+            co_return true;
+        }
         logWarning(QString("A queued write was refused for good. ") + failure.what());
         m_store.remove(write.id);
         warnOfUnsaved();
+        settle(write.requestId, failure);
     }
     co_return true;
 }

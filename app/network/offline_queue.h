@@ -8,6 +8,7 @@
 
 #include <QObject>
 
+#include <map>
 #include <optional>
 #include <set>
 
@@ -66,7 +67,12 @@ private:
     std::optional<QueuedWrite> record(const HttpRequest& request);
     Task<HttpResponse> sendRecorded(QueuedWrite write, HttpRequest request, Next next);
     Task<HttpResponse> sendUnrecorded(HttpRequest request, Next next);
-    void markDelivered(const QueuedWrite& write);
+    void markDelivered(const QueuedWrite& write, const HttpResponse& response);
+    /// The task that the `UnansweredWrite` of the entries under `requestId` hands out.
+    Task<HttpResponse> outcomeOf(const QByteArray& requestId);
+    /// Tells those who wait for the outcome of the entries under `requestId`.
+    void settle(const QByteArray& requestId, const HttpResponse& response);
+    void settle(const QByteArray& requestId, const HttpFailure& failure);
     void warn(QueueWarning warning);
     /// Warns once when memory alone holds entries of the account, and again once answers are
     /// among them.
@@ -100,6 +106,8 @@ private:
     /// `unsavedKind` as last told.
     std::optional<QueueWarning::Kind> m_toldUnsaved;
     std::vector<QueueWarning> m_warnings;
+    /// By request id: the outcomes that somebody was told to wait for.
+    std::map<QByteArray, Completer<HttpResponse>> m_outcomes;
     Notifier m_warned;
     Timer m_firstRun;
     Timer m_retry;

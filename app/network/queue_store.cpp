@@ -108,7 +108,9 @@ std::optional<QueuedWrite> firstOf(const std::vector<QueuedWrite>& rows) {
 } // namespace
 
 QueueStore::QueueStore(const QString& file, qsizetype capacity)
-    : m_connection(QUuid::createUuid().toString()), m_capacity(capacity) {
+    : HeldForFile(Content::unsentWrites),
+      m_connection(QUuid::createUuid().toString()),
+      m_capacity(capacity) {
     QSqlDatabase::addDatabase("QSQLITE", m_connection);
     std::vector<QueuedWrite> salvaged;
     std::vector<QueueWarning> warnings;
@@ -394,6 +396,11 @@ void QueueStore::erase(qint64 id) {
         release(held);
     if (!deleteRow(id))
         m_unremoved.insert(id);
+}
+
+bool QueueStore::writeHeld() {
+    storeHeld();
+    return m_held.empty();
 }
 
 void QueueStore::storeHeld() {

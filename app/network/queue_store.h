@@ -2,6 +2,7 @@
 
 #include "app/network/http_message.h"
 #include "core/files.h"
+#include "core/held_for_file.h"
 
 #include <QString>
 #include <QVariantList>
@@ -57,7 +58,7 @@ struct QueueWarning {
 /// memory, and stored with the next change that the database takes. A failing database never
 /// fails a request. Beside the entries, the file keeps the warnings of lost writes that the
 /// learner has not yet confirmed.
-class QueueStore {
+class QueueStore final : public HeldForFile {
 public:
     /// For `unrecovered`: a damaged file was set aside, and how much it held is unknown.
     static constexpr int kUncounted = -1;
@@ -72,8 +73,11 @@ public:
     /// refused, until the file can be opened and holds none of their ids. `capacity` is in bytes,
     /// and the file never grows beyond it.
     explicit QueueStore(const QString& file, qsizetype capacity = defaultCapacity);
-    ~QueueStore();
+    ~QueueStore() override;
     Q_DISABLE_COPY_MOVE(QueueStore)
+
+    /// Hands the database what it refused before; whether it holds every entry now.
+    bool writeHeld() override;
 
     /// Returns the new entry's id, which is greater than that of any entry before.
     qint64 append(const QueuedWrite& write);

@@ -32,8 +32,11 @@ QByteArray withoutActivationCodes(const QByteArray& body) {
     return QString::fromLatin1(body).replace(code, "\\1\"").toLatin1();
 }
 
+/// Whether the backend's own answer ended the request, which the cache must not cover up: an
+/// error status, or an answer too large to take in. Either leaves the stored copy as it was.
 bool isRefusal(const HttpFailure& failure) {
-    return failure.status() >= 400 && failure.status() <= 599;
+    return (failure.status() >= 400 && failure.status() <= 599) ||
+           failure.kind() == HttpFailure::Kind::oversizedAnswer;
 }
 
 } // namespace

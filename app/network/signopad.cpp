@@ -13,6 +13,16 @@ namespace {
 /// The pad needs a moment between two commands.
 constexpr auto kCommandGap = 100ms;
 constexpr auto kImageTimeout = 5s;
+/// The signature's picture in Base64, the largest message of the pad, takes some hundred kilobytes.
+constexpr qint64 kLargestMessage = 16 << 20;
+/// How soon an unplugged pad shows while somebody signs.
+constexpr auto kPresenceCheck = 2s;
+
+/// The commands that only a pad can carry out. The service answers them with a return code
+/// below 0 once it has none.
+const QStringList kPadCommands{"TOKEN_CMD_OPEN_PAD", "TOKEN_CMD_SIGNATURE_START",
+                               "TOKEN_CMD_SIGNATURE_RETRY", "TOKEN_CMD_SIGNATURE_CONFIRM",
+                               "TOKEN_CMD_SIGNATURE_IMAGE"};
 
 /// The service writes some numbers as texts.
 std::optional<double> numberIn(const JsonValue& value) {
@@ -49,7 +59,8 @@ void Signopad::connect() {
         return;
     m_image.reset();
     m_points.clear();
-    m_socket = dial(*this, m_settings.url,
+    m_padLost = false;
+    m_socket = dial(*this, m_settings.url, kLargestMessage,
                     {.opened = [this] { sendHeldFrames(); },
                      .received = [this](const QString& frame) { read(frame); },
                      .ended = [this](const QString& error) { end(error); }},
@@ -68,6 +79,22 @@ void Signopad::startSignature(const QString& text) {
     send("TOKEN_CMD_SIGNATURE_START", {{"TOKEN_PARAM_PAD_ENCRYPTION", "FALSE"},
                                        {"TOKEN_PARAM_FIELD_NAME", "Unterschrift"},
                                        {"TOKEN_PARAM_CUSTOM_TEXT", text}});
+    watchPresence();
+}
+
+void Signopad::watchPresence() {
+    if (!isConnected())
+        return;
+    m_presence = Clock::current().every(kPresenceCheck, [this] {
+        if (m_phase == Phase::open)
+            searchForPads();
+    });
+}
+
+void Signopad::losePad() {
+    logWarning("The signature pad is gone");
+    m_padLost = true;
+    end({});
 }
 
 void Signopad::confirmSignature() {
@@ -135,8 +162,14 @@ void Signopad::read(const QString& frame) {
 
 void Signopad::takeAnswer(const JsonValue& message) {
     const QString origin = message["TOKEN_CMD_ORIGIN"].toString();
+    const bool isRefused = numberIn(message["TOKEN_PARAM_RETURN_CODE"]).value_or(0) < 0;
+    // Once the pad is closing, its answers no longer matter.
+    if (isRefused && kPadCommands.contains(origin) && m_phase != Phase::closing)
+        return losePad();
     if (origin == u"TOKEN_CMD_SEARCH_FOR_PADS") {
         m_padsFound = message.toObject().contains("TOKEN_PARAM_CONNECTED_PADS");
+        if (!m_padsFound && m_presence.isActive() && m_phase == Phase::open)
+            losePad();
     } else if (origin == u"TOKEN_CMD_OPEN_PAD") {
         const auto take = [&](std::optional<double>& target, const QString& key) {
             if (const auto number = numberIn(message[key]))
@@ -186,6 +219,7 @@ void Signopad::end(const QString& error) {
     m_heldFrames.clear();
     m_phase = Phase::open;
     m_nextStep = {};
+    m_presence = {};
     m_padsFound = false;
 }
 

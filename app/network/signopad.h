@@ -54,6 +54,10 @@ public:
     /// True from `connect` on, already during the handshake.
     bool isConnected() const { return m_socket != nullptr; }
     bool padsFound() const { return m_padsFound; }
+    /// Whether the pad went away since the last `connect`: the service refused a command for it,
+    /// or no longer found it while it waited for a signature. The connection is closed then, and
+    /// nothing that needs the pad works before the next `connect`.
+    bool padLost() const { return m_padLost; }
     /// The picture of the signature confirmed since the last `connect`.
     const std::optional<QByteArray>& signatureImage() const { return m_image; }
     /// Kept from the first opened pad on.
@@ -70,6 +74,10 @@ private:
     void addPoint(const JsonValue& point);
     void requestImage();
     void closePad();
+    /// While a signature is given, asks now and then whether the pad is still there: the
+    /// service says nothing by itself when it is unplugged.
+    void watchPresence();
+    void losePad();
     void end(const QString& error);
 
     /// The steps from a signature to the closed connection.
@@ -82,6 +90,8 @@ private:
     Phase m_phase = Phase::open;
     Timer m_nextStep;
     bool m_padsFound = false;
+    bool m_padLost = false;
+    Timer m_presence;
     std::optional<QByteArray> m_image;
     PadGeometry m_geometry;
     QList<QPointF> m_points;

@@ -14,6 +14,8 @@ constexpr std::array kReconnectDelays{1s, 3s, 5s, 10s, 20s, 30s};
 /// The schedule starts over only after a connection that held this long, so that a backend which
 /// accepts and closes at once (as it does for a revoked token) is not called every second.
 constexpr auto kProvenAfter = 10s;
+/// A frame of the backend carries a code, a name or a notice: some hundred bytes.
+constexpr qint64 kLargestFrame = 1 << 20;
 
 } // namespace
 
@@ -55,7 +57,7 @@ void WebsocketChannel::send(const WebsocketMessage& message) {
 void WebsocketChannel::connectNow() {
     m_reconnect = {};
     m_openedAt.reset();
-    m_socket = dial(*this, m_url,
+    m_socket = dial(*this, m_url, kLargestFrame,
                     {.opened =
                          [this] {
                              m_openedAt = Clock::current().elapsed();

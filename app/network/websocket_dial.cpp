@@ -22,13 +22,24 @@ void trust(QWebSocket& socket, const QString& file) {
 
 } // namespace
 
-QWebSocket* dial(QObject& owner, const QUrl& url, WebsocketEvents events,
+QWebSocket* dial(QObject& owner, const QUrl& url, qint64 largestMessage, WebsocketEvents events,
                  const QString& trustedCertificates) {
     auto* socket = new QWebSocket(QString(), QWebSocketProtocol::VersionLatest, &owner);
     if (!trustedCertificates.isEmpty())
         trust(*socket, trustedCertificates);
+    // Qt closes the connection with "too much data" as soon as a frame or a message passes these.
+    socket->setMaxAllowedIncomingMessageSize(quint64(largestMessage));
+    socket->setMaxAllowedIncomingFrameSize(quint64(largestMessage));
 
-    const auto ended = [socket, report = std::move(events.ended)] {
+    const auto ended = [socket, path = url.path(), largestMessage,
+                        report = std::move(events.ended)] {
+        if (socket->closeCode() == QWebSocketProtocol::CloseCodeTooMuchData) {
+            const QString why =
+                QString("a message over %1 bytes on %2").arg(largestMessage).arg(path);
+            logWarning("Closed a connection for " + why);
+            report("Closed for " + why);
+            return;
+        }
         const bool orderly = socket->error() == QAbstractSocket::UnknownSocketError ||
                              socket->error() == QAbstractSocket::RemoteHostClosedError;
         report(orderly ? QString() : socket->errorString());

@@ -19,8 +19,9 @@ struct WebsocketEvents {
 };
 
 /// Opens a connection that belongs to `owner`, trusting the system's certificates and those in the
-/// file `trustedCertificates`. A handshake that takes longer than 15 seconds ends it.
-QWebSocket* dial(QObject& owner, const QUrl& url, WebsocketEvents events,
+/// file `trustedCertificates`. A handshake that takes longer than 15 seconds ends it, and so does a
+/// message of more than `largestMessage` bytes, which is logged and never handed on.
+QWebSocket* dial(QObject& owner, const QUrl& url, qint64 largestMessage, WebsocketEvents events,
                  const QString& trustedCertificates = {});
 
 /// Closes and releases `socket`, which may be null. `owner` hears nothing more of it.

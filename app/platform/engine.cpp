@@ -1,5 +1,7 @@
 #include "app/platform/engine.h"
 
+#include "core/held_for_file.h"
+#include "core/log.h"
 #include "core/paths.h"
 
 #include <QDir>
@@ -30,6 +32,10 @@ QuarnEngine::QuarnEngine(const QString& dataDirectory, ApplicationFactory create
 }
 
 QuarnEngine::~QuarnEngine() {
+    // What a full disk refused may fit now; afterwards it is gone.
+    if (const auto refused = writeAllHeld(); !refused.empty())
+        logError(
+            QString("%1 files refused what memory held for them at the end").arg(refused.size()));
     // What waits for deletion may still refer to the application or the platform.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     m_root.reset();

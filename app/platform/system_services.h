@@ -11,7 +11,8 @@ class UrlSchemeRegistry {
 public:
     virtual ~UrlSchemeRegistry() = default;
 
-    /// Binds `scheme`, such as "quarn", for the current user. A failure is logged.
+    /// Binds `scheme`, such as "quarn", for the current user. Throws a `WriteRefusal` when the
+    /// system does not take the entry.
     virtual void registerScheme(const QString& scheme) = 0;
 };
 

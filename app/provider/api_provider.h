@@ -248,6 +248,10 @@ private:
     Task<Ref<V2LogbookEntry>> fetchLogbookEntry(Task<Ref<V2LogbookEntry>> fetch);
     Task<Ref<V2LogbookCompanion>> fetchLogbookCompanion(Task<Ref<V2LogbookCompanion>> fetch);
     Task<Ref<V2LogbookCar>> fetchLogbookCar(Task<Ref<V2LogbookCar>> fetch);
+    void storeCar(const Ref<V2LogbookCar>& car);
+    /// The offline queue sends a car again whose save got no answer: its answer is the car as
+    /// the backend holds it, which the list shows then.
+    Task<> storeCarWhenSent(Task<HttpResponse> outcome);
     /// Sends `create` with the request id of an unanswered try at the same `content`, if there is
     /// one, and remembers it while it gets no answer.
     template <class T>
@@ -258,6 +262,7 @@ private:
     Task<T> savingLogbook(Task<T> save);
     /// The backend may hold more than the store: a reload follows, see `planLogbookReload`.
     void doubtLogbook();
+
     /// While in doubt, the logbook loads again by itself: after 5 s, then twice as long after each
     /// reload that gets no answer, up to 5 minutes. The backend's answer to anything and a network
     /// that the computer joins bring it on at once.

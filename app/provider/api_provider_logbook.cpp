@@ -4,7 +4,9 @@
 #include "app/network/backend.h"
 #include "app/network/http_failure.h"
 #include "app/network/multipart_body.h"
+#include "app/network/unanswered_write.h"
 #include "app/provider/api_provider_fetch.h"
+#include "core/log.h"
 
 // Each change gives the logbook a new list, so that whoever holds the old one can see the change.
 
@@ -225,13 +227,41 @@ Task<Ref<V2LogbookCar>> ApiProvider::patchV2StudentLogbookCar(QString id, V2Logb
 }
 
 Task<Ref<V2LogbookCar>> ApiProvider::fetchLogbookCar(Task<Ref<V2LogbookCar>> fetch) {
-    const auto store = [this](const Ref<V2LogbookCar>& car) {
-        if (!logbook())
-            return;
-        logbook()->cars = without(logbook()->cars, car->id);
-        logbook()->cars.append(car);
-    };
-    return fetchNotifyListeners(savingLogbook(std::move(fetch)), store);
+    const int generation = sessionGeneration();
+    try {
+        co_return co_await fetchNotifyListeners(savingLogbook(std::move(fetch)),
+                                                [this](const auto& car) { storeCar(car); });
+    } catch (const UnansweredWrite& queued) {
+        if (generation == sessionGeneration())
+            launch(storeCarWhenSent(queued.outcome()));
+        throw;
+    }
+}
+
+void ApiProvider::storeCar(const Ref<V2LogbookCar>& car) {
+    if (!logbook())
+        return;
+    logbook()->cars = without(logbook()->cars, car->id);
+    logbook()->cars.append(car);
+}
+
+Task<> ApiProvider::storeCarWhenSent(Task<HttpResponse> outcome) {
+    const int generation = sessionGeneration();
+    co_await outcome.settled();
+    if (generation != sessionGeneration())
+        co_return;
+    HttpResponse answer;
+    try {
+        answer = outcome.result();
+    } catch (const HttpFailure&) {
+        co_return; // A refusal is told where the car was saved, and a withdrawn car never comes.
+    }
+    try {
+        storeCar(decodeAnswer<V2LogbookCar>(answer.body));
+        notifyListeners();
+    } catch (const std::exception& failure) {
+        logWarning("Kept the logbook as it was after a car was sent again", failure);
+    }
 }
 
 Task<> ApiProvider::deleteV2StudentLogbookCar(QString id) {

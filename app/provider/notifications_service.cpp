@@ -17,7 +17,7 @@ Ref<ParsedRemoteMessage> parse(const PushMessaging::Data& data) {
     for (const auto& [key, value] : data.asKeyValueRange())
         json.insert(key, value);
     try {
-        return fromJson<ParsedRemoteMessage>(json);
+        return decodeAnswer<ParsedRemoteMessage>(json);
     } catch (const std::exception& failure) {
         logWarning("Dropped a push message", failure);
         return {};

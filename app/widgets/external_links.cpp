@@ -17,7 +17,8 @@ namespace quarn {
 namespace {
 
 void showCannotOpen(Context& context, const QString& address) {
-    showQuarnSnackbar(context, QString("Konnte %1 nicht öffnen.").arg(address));
+    showQuarnSnackbar(context, MessageKind::failure,
+                      QString("Konnte %1 nicht öffnen.").arg(address));
 }
 
 } // namespace

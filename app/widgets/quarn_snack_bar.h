@@ -7,9 +7,10 @@ namespace quarn {
 /// The kit's snack bar already has the product's shape.
 using QuarnSnackBar = SnackBar;
 
-/// Shows a short message at the bottom of the window, in place of the one that is there.
-inline void showQuarnSnackbar(Context& context, Content content) {
-    showSnackBar(context, QuarnSnackBar{.content = std::move(content)});
+/// Shows a short message at the bottom of the window, in place of the one that is there: a
+/// failure or a notice, as `kind` says.
+inline void showQuarnSnackbar(Context& context, MessageKind kind, Content content) {
+    showSnackBar(context, QuarnSnackBar{.kind = kind, .content = std::move(content)});
 }
 
 } // namespace quarn

@@ -27,7 +27,7 @@ bool isSecret(const QString& key) {
 } // namespace
 
 PreferenceStore::PreferenceStore(QString path, std::unique_ptr<SecretStore> secrets)
-    : m_path(std::move(path)), m_secrets(std::move(secrets)) {}
+    : HeldForFile(Content::settings), m_path(std::move(path)), m_secrets(std::move(secrets)) {}
 
 const QStringList& PreferenceStore::secretKeys() {
     static const QStringList keys = kPersonalSecrets + QStringList{"exam_code", "exam_password"};
@@ -140,6 +140,11 @@ Task<bool> PreferenceStore::confirmNotices() {
         return readyTask(true);
     // The notice comes again if that is lost, which is a copy's loss.
     return remove(kUnconfirmedReset, PreferenceKind::copy);
+}
+
+bool PreferenceStore::writeHeld() {
+    // The secrets have no file: where the protected store is away, they last for the run anyway.
+    return !m_unwritten || m_ramOnly || storeFile();
 }
 
 bool PreferenceStore::storeFile() {

@@ -2,6 +2,7 @@
 
 #include "core/clock.h"
 #include "core/files.h"
+#include "core/held_for_file.h"
 #include "core/notifier.h"
 #include "core/preferences/preference_file.h"
 #include "core/preferences/secret_store.h"
@@ -16,7 +17,7 @@ namespace quarn {
 /// `SecretStore`. A change shows in memory at once; its task says whether it was also stored. A
 /// file that refuses a change is written again, at the next change and after ever longer waits,
 /// until it takes it.
-class PreferenceStore : public QObject {
+class PreferenceStore : public QObject, public HeldForFile {
 public:
     PreferenceStore(QString path, std::unique_ptr<SecretStore> secrets);
 
@@ -48,6 +49,7 @@ public:
     /// Why the file refuses changes of the person's settings, while memory alone holds some;
     /// nothing while it holds none, or only copies (`PreferenceKind::copy`).
     std::optional<FileRefusal> refusal() const;
+    bool writeHeld() override;
 
 private:
     Task<> loadSecret(QString key);

@@ -53,6 +53,20 @@ TEST(TypedNumber, ReadsAsTheLanguageWritesANumber) {
     }
 }
 
+TEST(TypedNumber, CountsTheDecimalsAsTheyAreTyped) {
+    const std::tuple<const char*, NumberMarks, int> cases[] = {
+        {"1.000,5", kDecimalComma, 1}, {"1.000", kDecimalComma, 0}, {"212.5", kDecimalComma, 1},
+        {"212.55", kDecimalComma, 2},  {"0,40", kDecimalComma, 2},  {"85.561", kDecimalPoint, 3},
+        {"1,000.5", kDecimalPoint, 1}, {"1,000", kDecimalPoint, 0}, {"7", kDecimalPoint, 0},
+    };
+    for (const auto& [text, marks, decimals] : cases) {
+        const std::optional<TypedNumber> typed = readTyped(QString::fromUtf8(text), marks);
+        ASSERT_TRUE(typed) << text;
+        EXPECT_EQ(typed->decimals, decimals) << text;
+        EXPECT_EQ(typed->value, readTypedNumber(QString::fromUtf8(text), marks)) << text;
+    }
+}
+
 TEST(TypedNumber, WritesWhatItReadsBack) {
     for (const double number : {0.0, 7.0, 212.5, 85561.125, 1000000.0, 999.999}) {
         for (const NumberMarks marks : {kDecimalComma, kDecimalPoint}) {

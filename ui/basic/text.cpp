@@ -2,6 +2,7 @@
 
 #include "ui/basic/paragraph.h"
 #include "ui/input/focus.h"
+#include "ui/input/message.h"
 #include "ui/tree/root_widget.h"
 
 #include <QClipboard>
@@ -185,9 +186,10 @@ class InteractiveTextNode : public TextNode {
                 plainText().mid(start, std::abs(m_cursor - m_anchor)));
         else if (isKey(event, Qt::CTRL | Qt::Key_A) && props().selectable)
             select(0, int(plainText().size()));
-        else if (isKey(event, Qt::Key_Return) && isTabStop())
-            activate();
-        else if (isKey(event, Qt::Key_Right))
+        else if (isKey(event, Qt::Key_Return) && isTabStop()) {
+            if (!holdsKeys(*this, false))
+                activate();
+        } else if (isKey(event, Qt::Key_Right))
             return selectLink(m_link + 1);
         else if (isKey(event, Qt::Key_Left))
             return selectLink(m_link - 1);

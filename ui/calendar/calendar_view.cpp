@@ -113,7 +113,8 @@ Task<> pickCalendarDay(Context& context, CalendarController* controller) {
         .onPicked = [&navigator = context.rootNavigator()](QDate day) { navigator.pop(day); },
         .autofocus = true};
     const auto day = co_await showDialog<QDate>(
-        context, Dialog{.name = intl("Datum auswählen"),
+        context, Dialog{.kind = MessageKind::question,
+                        .name = intl("Datum auswählen"),
                         .maxWidth = 344,
                         .child = ScrollView{.padding = 8, .child = picker}});
     if (day)

@@ -16,12 +16,13 @@ struct ButtonColors {
     QColor outline;
 };
 
-ButtonColors enabledColors(ButtonKind kind, const ColorScheme& colors) {
+ButtonColors enabledColors(ButtonKind kind, const Theme& theme) {
+    const ColorScheme& colors = theme.colors;
     switch (kind) {
     case ButtonKind::filled: return {.fill = colors.primary, .foreground = colors.onPrimary};
     case ButtonKind::tonal:
         return {.fill = colors.secondaryContainer, .foreground = colors.onSecondaryContainer};
-    case ButtonKind::outlined: return {.foreground = colors.primary, .outline = colors.outline};
+    case ButtonKind::outlined: return {.foreground = colors.primary, .outline = theme.edgeColor()};
     case ButtonKind::elevated:
         return {.fill = colors.surfaceContainerLow, .foreground = colors.primary};
     case ButtonKind::text: break;
@@ -31,7 +32,7 @@ ButtonColors enabledColors(ButtonKind kind, const ColorScheme& colors) {
 
 ButtonColors buttonColors(ButtonKind kind, const Theme& theme, bool enabled,
                           const ButtonColors& wanted) {
-    const ButtonColors standard = enabledColors(kind, theme.colors);
+    const ButtonColors standard = enabledColors(kind, theme);
     const ButtonColors colors{colorOr(wanted.fill, standard.fill),
                               colorOr(wanted.foreground, standard.foreground),
                               colorOr(wanted.outline, standard.outline)};

@@ -19,7 +19,7 @@ Element Chip::build(Context& context) const {
     const QColor ink = !enabled ? theme.disabledColor()
                                 : colorOr(foreground, isOn ? theme.colors.onSecondaryContainer
                                                            : theme.colors.onSurfaceVariant);
-    const Content leading = !icon && isOn && showsTick ? Content(Icons::check) : icon;
+    const Content leading = isOn ? Content(Icons::check) : icon;
     // Named for its chip: a row of them would otherwise read as the same button again and again.
     const Element remove = when(
         onDelete, IconButton{.icon = Icons::close,
@@ -34,7 +34,7 @@ Element Chip::build(Context& context) const {
         .child =
             Box{.color = fill,
                 .radii = radii,
-                .border = {fill.isValid() ? QColor() : theme.colors.outlineVariant},
+                .border = {fill.isValid() ? QColor() : theme.edgeColor()},
                 .padding = {leading ? 8.0 : 12.0, 4, remove || trailing ? 6.0 : 12.0, 4},
                 .child = Styled{.text = TextStyle::labelLarge.withColor(ink),
                                 .iconColor = ink,

@@ -11,11 +11,11 @@ namespace quarn {
 /// and with `onDelete` an input chip.
 struct Chip {
     Content label;
-    /// A selected chip without an icon shows a tick, unless `showsTick` is off.
+    /// A selected chip shows a tick in its place: its fill alone would not tell it from an
+    /// unselected one in every theme.
     Content icon;
     Content trailing;
     std::optional<bool> selected;
-    bool showsTick = true;
     Callback onTap;
     Callback onDelete;
     bool enabled = true;

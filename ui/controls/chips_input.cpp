@@ -69,8 +69,6 @@ class ChipsInputState : public State<ChipsInput> {
         Elements parts = each(values(), [this](const QString& value, int index) {
             return keyed(index, Anchored{&m_chipBoxes[size_t(index)],
                                          Chip{.label = value,
-                                              .selected = true,
-                                              .showsTick = false,
                                               .onDelete = props().enabled ? Callback([this, index] {
                                                   removeChip(index);
                                               })

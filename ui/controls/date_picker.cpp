@@ -44,6 +44,7 @@ class DatePickerState : public State<DatePickerDialog> {
 
     Element build() override {
         return AlertDialog{
+            .kind = MessageKind::question,
             .title = Text{textOr(options().helpText, intl("Datum auswählen")),
                           TextStyle::labelLarge.withColor(colors().onSurfaceVariant)},
             .content = Column{headline(), Divider{.space = 9}, m_types ? field() : calendar()},

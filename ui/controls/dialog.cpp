@@ -4,7 +4,6 @@
 #include "ui/basic/effects.h"
 #include "ui/basic/text.h"
 #include "ui/input/focus.h"
-#include "ui/input/pressable.h"
 #include "ui/layout/sizing.h"
 #include "ui/layout/wrap.h"
 #include "ui/scroll/scroll_view.h"
@@ -19,11 +18,9 @@ Element Dialog::build(Context& context) const {
                                 .clip = true,
                                 .child = child};
     const Element described = Semantics{{.role = Role::dialog, .name = name}, surface};
-    return Padding{margin,
-                   Center{Constrained{.minWidth = std::min(280.0, maxWidth),
-                                      .maxWidth = maxWidth,
-                                      .child = reportsFailure ? Element(ReportsFailure{described})
-                                                              : described}}};
+    return Padding{margin, Center{Constrained{.minWidth = std::min(280.0, maxWidth),
+                                              .maxWidth = maxWidth,
+                                              .child = Message{kind, described}}}};
 }
 
 Element AlertDialog::build(Context& context) const {
@@ -55,9 +52,9 @@ Element AlertDialog::build(Context& context) const {
                when(!buttons.empty(),
                     Padding{{24, 12, 24, 4},
                             Wrap{{.spacing = 8, .runSpacing = 8, .main = Main::end}, buttons}})}};
-    return Dialog{.name = title.plainText(),
+    return Dialog{.kind = kind,
+                  .name = title.plainText(),
                   .maxWidth = width.value_or(560),
-                  .reportsFailure = reportsFailure,
                   .child = width ? Element(SizedBox{.width = width, .child = parts})
                                  : IntrinsicWidth{parts}};
 }
@@ -68,14 +65,16 @@ Element BottomSheet::build(Context& context) const {
                                       .height = 4,
                                       .color = withOpacity(colors.onSurfaceVariant, 0.4),
                                       .radii = kPill}};
-    return Semantics{{.role = Role::dialog, .name = name},
-                     Box{.width = 640,
-                         .color = colorOr(color, colors.surfaceContainerLow),
-                         .radii = {28, 0},
-                         .elevation = 1,
-                         .clip = true,
-                         .child = Column{when(showsHandle, SizedBox{.height = 36, .child = handle}),
-                                         Flexible{child}}}};
+    return Message{
+        kind,
+        Semantics{{.role = Role::dialog, .name = name},
+                  Box{.width = 640,
+                      .color = colorOr(color, colors.surfaceContainerLow),
+                      .radii = {28, 0},
+                      .elevation = 1,
+                      .clip = true,
+                      .child = Column{when(showsHandle, SizedBox{.height = 36, .child = handle}),
+                                      Flexible{child}}}}};
 }
 
 } // namespace quarn

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/controls/content.h"
+#include "ui/input/message.h"
 #include "ui/tree/node.h"
 
 #include <QColor>
@@ -10,6 +11,8 @@ namespace quarn {
 /// The bare surface of a dialog, in the middle of the window and as large as its child. Open it,
 /// like the two below, through the navigator.
 struct Dialog {
+    /// What it tells, which decides the keys it takes; there is no default.
+    MessageKind kind;
     /// For screen readers.
     QString name;
     QColor color;
@@ -17,8 +20,6 @@ struct Dialog {
     double maxWidth = 560;
     /// The least distance from the edges of the window.
     Insets margin = 24;
-    /// It tells of a failure, and so takes no Enter for a moment after a key (`ReportsFailure`).
-    bool reportsFailure = false;
     Element child;
 
     Element build(Context& context) const;
@@ -26,6 +27,7 @@ struct Dialog {
 
 /// A dialog with a title, a content that scrolls if it must, and buttons at the bottom right.
 struct AlertDialog {
+    MessageKind kind;
     /// Stands above the title, which is then centred.
     Content icon;
     Content title;
@@ -38,13 +40,13 @@ struct AlertDialog {
     bool scrollable = true;
     /// To the left and right of the content; 0 suits list tiles.
     double contentInset = 24;
-    bool reportsFailure = false;
 
     Element build(Context& context) const;
 };
 
 /// The surface of a sheet at the bottom of the window, with a drag handle.
 struct BottomSheet {
+    MessageKind kind;
     QString name;
     QColor color;
     bool showsHandle = true;

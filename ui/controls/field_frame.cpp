@@ -80,7 +80,7 @@ Border lineOf(const FieldFrame& frame, const Theme& theme) {
         return {};
     if (!frame.enabled)
         return {theme.disabledContainerColor()};
-    const QColor idle = frame.hovered ? theme.colors.onSurface : theme.colors.outline;
+    const QColor idle = frame.hovered ? theme.colors.onSurface : theme.edgeColor();
     return {colorOr(accentColor(frame, theme), idle), frame.focused ? 2.0 : 1.0};
 }
 

@@ -10,8 +10,7 @@
 namespace quarn {
 namespace {
 
-Element segmentView(const Segment& segment, const Radii& radii, bool showsTick,
-                    const Theme& theme) {
+Element segmentView(const Segment& segment, const Radii& radii, const Theme& theme) {
     const QColor ink = !segment.onTap     ? theme.disabledColor()
                        : segment.selected ? theme.colors.onSecondaryContainer
                                           : theme.colors.onSurface;
@@ -19,7 +18,7 @@ Element segmentView(const Segment& segment, const Radii& radii, bool showsTick,
     const QString plain = segment.label.plainText();
     const Content label =
         plain.isEmpty() ? segment.label : Text{.text = plain, .maxLines = 1, .shrinkToFit = true};
-    const Content icon = segment.selected && showsTick ? Content(Icons::check) : segment.icon;
+    const Content icon = segment.selected ? Content(Icons::check) : segment.icon;
     return Pressable{
         .onTap = segment.onTap,
         .radii = radii,
@@ -44,11 +43,11 @@ Element SegmentedButton::build(Context& context) const {
     const Elements views = each(segments, [&](const Segment& segment, int index) {
         const double left = index == 0 ? radius - 1 : 0;
         const double right = index + 1 == std::ssize(segments) ? radius - 1 : 0;
-        return Expanded{segmentView(segment, {left, right, right, left}, showsTick, theme)};
+        return Expanded{segmentView(segment, {left, right, right, left}, theme)};
     });
-    const Element line = VerticalDivider{.space = 1, .color = theme.colors.outline};
+    const Element line = VerticalDivider{.space = 1, .color = theme.edgeColor()};
     return IntrinsicHeight{Box{.radii = radius,
-                               .border = {theme.colors.outline},
+                               .border = {theme.edgeColor()},
                                .padding = 1,
                                .child = Row{{.cross = Cross::stretch}, separated(views, line)}}};
 }

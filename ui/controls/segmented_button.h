@@ -16,9 +16,9 @@ struct Segment {
 /// Options of equal width joined in one outline that fills the width. Whether a tap adds to the
 /// selection or replaces it is up to the segments' actions.
 struct SegmentedButton {
+    /// A selected segment shows a tick in place of its icon: its fill alone would not tell it
+    /// from an unselected one in every theme.
     std::vector<Segment> segments;
-    /// A tick in place of the icon of each selected segment.
-    bool showsTick = true;
 
     Element build(Context& context) const;
 };

@@ -5,7 +5,7 @@
 #include "ui/basic/effects.h"
 #include "ui/basic/text.h"
 #include "ui/controls/buttons.h"
-#include "ui/input/pressable.h"
+#include "ui/input/message.h"
 #include "ui/layout/flex.h"
 #include "ui/layout/sizing.h"
 #include "ui/overlay/overlay.h"
@@ -25,7 +25,7 @@ struct SnackBarView {
     Element build(Context& context) const {
         const Element alert = Semantics{{.role = Role::alert, .name = bar.content.plainText()},
                                         surface(context.colors())};
-        const Element card = bar.reportsFailure ? Element(ReportsFailure{alert}) : alert;
+        const Element card = Message{bar.kind, alert};
         const auto slide = [card](double shown) -> Element {
             return Opacity{shown, Transform{.offset = {0, 24 * (1 - shown)}, .child = card}};
         };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/controls/content.h"
+#include "ui/input/message.h"
 #include "ui/tree/node.h"
 
 #include <QColor>
@@ -15,6 +16,8 @@ struct SnackBar {
     /// A duration for news that must not go unseen: the bar leaves only by its action.
     static constexpr std::chrono::milliseconds untilClosed{0};
 
+    /// What it tells, which decides the keys its action takes; there is no default.
+    MessageKind kind;
     Content content;
     /// A button at the end, which also closes the bar.
     QString actionLabel;
@@ -22,9 +25,6 @@ struct SnackBar {
     QColor color;
     std::chrono::milliseconds duration{4000};
     double width = 384;
-    /// It tells of a failure, and so its action takes no Enter for a moment after a key
-    /// (`ReportsFailure`).
-    bool reportsFailure = false;
     /// Where the bar speaks for an object, as its action does: it goes at once when that does.
     const QObject* owner = nullptr;
 };

@@ -1,5 +1,7 @@
 #include "ui/controls/text_controller.h"
 
+#include "intl_extractor/intl.h"
+
 #include <QRegularExpression>
 
 namespace quarn {
@@ -11,26 +13,30 @@ void TextController::setText(const QString& text) {
     notifyListeners();
 }
 
-InputFormatter InputFormatters::allow(const QString& pattern) {
-    return [allowed = QRegularExpression(pattern)](const TextEditing& edited, const TextEditing&) {
-        TextEditing kept;
-        for (const QRegularExpressionMatch& match : allowed.globalMatch(edited.text)) {
-            kept.text += match.capturedView();
-            // Of a match that the cursor cuts, the part before it.
-            const qsizetype before =
-                std::min(match.capturedEnd(), edited.cursor) - match.capturedStart();
-            kept.cursor += std::clamp<qsizetype>(before, 0, match.capturedLength());
-        }
-        return kept;
+InputFormatter InputFormatters::allow(const QString& pattern, const QString& refusal) {
+    return [allowed = QRegularExpression(pattern), refusal](const TextEditing& edited,
+                                                            const TextEditing& previous) {
+        // Counted, so that what a program put into the field does not block every edit after it.
+        const auto foreign = [&allowed](const QString& text) {
+            qsizetype taken = 0;
+            for (const QRegularExpressionMatch& match : allowed.globalMatch(text))
+                taken += match.capturedLength();
+            return text.size() - taken;
+        };
+        if (foreign(edited.text) <= foreign(previous.text))
+            return edited;
+        TextEditing refused = previous;
+        refused.refusal = refusal;
+        return refused;
     };
 }
 
 InputFormatter InputFormatters::digitsOnly() {
-    return allow("[0-9]");
+    return allow("[0-9]", intl("Nur Ziffern"));
 }
 
 InputFormatter InputFormatters::decimalNumber() {
-    return allow("[0-9,.]");
+    return allow("[0-9,.]", intl("Keine gültige Zahl"));
 }
 
 InputFormatter InputFormatters::upperCase() {

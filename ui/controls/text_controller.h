@@ -26,22 +26,27 @@ private:
 struct TextEditing {
     QString text;
     qsizetype cursor = 0;
+    /// Why a formatter refused the edit; the field shows it until the next edit.
+    QString refusal = {};
 
     bool operator==(const TextEditing&) const = default;
 };
 
 /// Turns the text after an edit by typing, pasting or deleting into what the field shall hold, and
 /// puts the cursor where it belongs in that: just after what was entered or deleted. Returning
-/// `previous` refuses the edit.
+/// `previous` refuses the edit, which is said with its `refusal`.
 using InputFormatter =
     std::function<TextEditing(const TextEditing& edited, const TextEditing& previous)>;
 
 namespace InputFormatters {
-/// Keeps only what matches the regular expression, as in `allow("[0-9,.]")`.
-InputFormatter allow(const QString& pattern);
+/// Takes only characters that match the regular expression, as in `allow("[0-9,.]", …)`. An edit
+/// that brings any other is refused whole with `refusal`: leaving out what does not fit would
+/// make "12e3" or "-5" another number.
+InputFormatter allow(const QString& pattern, const QString& refusal);
 InputFormatter digitsOnly();
 /// Digits with decimal commas and points, which may also group thousands ("1.000,5"). The reader
-/// of the number tells by the language which is which, and says when the text reads as none.
+/// of the number tells by the language which is which, and says when the text reads as none;
+/// the refusal of another character says the same.
 InputFormatter decimalNumber();
 InputFormatter upperCase();
 } // namespace InputFormatters

@@ -9,6 +9,7 @@
 #include "ui/controls/menu.h"
 #include "ui/controls/text_editor.h"
 #include "ui/input/gestures.h"
+#include "ui/input/message.h"
 #include "ui/input/pressable.h"
 #include "ui/layout/sizing.h"
 #include "ui/theme/icons.h"
@@ -50,17 +51,21 @@ class TextFieldState : public State<TextField> {
 
     Element build() override {
         watch(controller());
-        return FormField{.validator =
-                             [this] {
-                                 return props().validator && props().enabled
-                                            ? props().validator(text())
-                                            : QString();
-                             },
-                         .autovalidate = props().autovalidate && m_edited,
-                         .builder =
-                             [this](const QString& error) {
-                                 return frame(props().error.isEmpty() ? error : props().error);
-                             }};
+        return FormField{
+            .validator =
+                [this] {
+                    return props().validator && props().enabled ? props().validator(text())
+                                                                : QString();
+                },
+            .autovalidate = props().autovalidate && m_edited,
+            .builder = [this](const QString& error) { return frame(shownError(error)); }};
+    }
+
+    /// A refused edit is said until the next one, over what the validator says of the text.
+    QString shownError(const QString& validated) const {
+        if (!props().error.isEmpty())
+            return props().error;
+        return m_refusal.isEmpty() ? validated : m_refusal;
     }
 
     TextController& controller() {
@@ -157,6 +162,8 @@ class TextFieldState : public State<TextField> {
     }
 
     QWidget* createEditor() {
+        m_history =
+            EditHistory(isMultiline() ? EditHistory::Editor::paragraph : EditHistory::Editor::line);
         m_editor = TextEditor::create(
             isMultiline(), {.edited = [this] { edited(); },
                             .key = [this](const QKeyEvent& key) { return handleKey(key); }});
@@ -212,17 +219,20 @@ class TextFieldState : public State<TextField> {
             return;
         const TextEditing entered{typed, m_editor->selection().cursor};
         const TextEditor::Selection selected = m_editor->selectionBeforeEdit();
-        const TextEditing before{text(), std::clamp<qsizetype>(selected.cursor, 0, text().size())};
+        const qsizetype length = text().size();
+        const TextEditing before{text(), std::clamp<qsizetype>(selected.cursor, 0, length)};
         TextEditing accepted = entered;
         if (props().formatter)
             accepted = props().formatter(entered, before);
         accepted = limited(std::move(accepted), props().maxLength);
         if (accepted != entered)
             show(accepted);
+        setState(m_refusal, accepted.refusal);
         if (accepted.text == text())
             return;
         if (keepsOwnHistory())
-            m_history.record(before, selected.anchor != selected.cursor, entered, accepted);
+            m_history.record(before, std::clamp<qsizetype>(selected.anchor, 0, length), entered,
+                             accepted);
         take(accepted.text);
     }
 
@@ -258,8 +268,9 @@ class TextFieldState : public State<TextField> {
         const auto onSubmitted = props().onSubmitted;
         if (!onSubmitted || !isKey(key, Qt::Key_Return))
             return false;
-        // Enter pressed twice must not send the field again over a failure it has not read.
-        if (!holdsKeys(node()))
+        // Enter pressed twice must not send the field again over a failure it has not read, nor
+        // answer a question unread.
+        if (!holdsKeys(node(), false))
             onSubmitted(text());
         return true;
     }
@@ -327,6 +338,7 @@ class TextFieldState : public State<TextField> {
     bool m_revealed = false;
     bool m_edited = false;
     bool m_menuOpen = false;
+    QString m_refusal;
 };
 
 } // namespace

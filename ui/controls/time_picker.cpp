@@ -62,6 +62,7 @@ class TimePickerState : public State<TimePickerDialog> {
         // In a low window the dial goes beside the fields.
         const bool low = windowSize().height() < 600;
         return AlertDialog{
+            .kind = MessageKind::question,
             .title = Text{intl("Uhrzeit auswählen"),
                           TextStyle::labelLarge.withColor(colors().onSurfaceVariant)},
             .content = Wrap{{.spacing = 24, .runSpacing = 24, .main = Main::center}, fields, dial},

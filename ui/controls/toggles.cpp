@@ -26,7 +26,7 @@ MarkColors markColors(const Theme& theme, bool enabled, const QColor& wanted) {
     const ColorScheme& colors = theme.colors;
     if (!enabled)
         return {theme.disabledColor(), theme.disabledColor(), colors.surface, Colors::transparent};
-    return {colorOr(wanted, colors.primary), mix(colors.outline, colors.onSurfaceVariant, 0.4),
+    return {colorOr(wanted, colors.primary), mix(theme.edgeColor(), colors.onSurfaceVariant, 0.4),
             wanted.isValid() ? readableOn(wanted) : colors.onPrimary,
             colors.surfaceContainerHighest};
 }

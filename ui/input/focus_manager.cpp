@@ -1,6 +1,7 @@
 #include "ui/input/focus_manager.h"
 
 #include "ui/input/focus.h"
+#include "ui/scroll/scroll_node.h"
 #include "ui/tree/accessible_tree.h"
 #include "ui/tree/root_widget.h"
 
@@ -11,10 +12,6 @@
 
 namespace quarn {
 namespace {
-
-bool isStop(const Node& node) {
-    return node.isTabStop() && node.isFocusable();
-}
 
 /// The first node in `scope`, in the order of Tab, that `wanted` accepts.
 Node* firstIn(Node& scope, const std::function<bool(Node&)>& wanted) {
@@ -29,13 +26,68 @@ Node* firstIn(Node& scope, const std::function<bool(Node&)>& wanted) {
     return found;
 }
 
+/// Of a control, so much must show to be seen: a line of its text, or all of a smaller one.
+constexpr double kSeen = 16;
+
+/// Whether enough of `node` shows, clear of what covers it, for a person to see what a key does.
+bool isInView(const Node& node) {
+    const QRectF shown = node.visibleRectInWindow();
+    const QSizeF whole = node.rectInWindow().size();
+    return !shown.isEmpty() && shown.height() >= std::min(whole.height(), kSeen) - 0.5 &&
+           shown.width() >= std::min(whole.width(), kSeen) - 0.5;
+}
+
+/// Keys that act on no control: they only qualify another key, move the focus on, leave the page
+/// or do what the page does, as F5 does. Shift+F10 is the control's menu.
+bool isForNoControl(const QKeyEvent& event) {
+    switch (event.key()) {
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr:
+    case Qt::Key_Meta:
+    case Qt::Key_Super_L:
+    case Qt::Key_Super_R:
+    case Qt::Key_Hyper_L:
+    case Qt::Key_Hyper_R:
+    case Qt::Key_CapsLock:
+    case Qt::Key_NumLock:
+    case Qt::Key_ScrollLock:
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+    case Qt::Key_Escape:
+    case Qt::Key_Back: return true;
+    default: break;
+    }
+    const bool isFunction = event.key() >= Qt::Key_F1 && event.key() <= Qt::Key_F35;
+    return isKey(event, Qt::ALT | Qt::Key_Left) ||
+           (isFunction && !isKey(event, Qt::SHIFT | Qt::Key_F10));
+}
+
+/// The keys with which a scroll view moves when nothing else wants them.
+bool isScrollKey(const QKeyEvent& event) {
+    return std::ranges::any_of(std::initializer_list<Qt::Key>{Qt::Key_Up, Qt::Key_Down,
+                                                              Qt::Key_PageUp, Qt::Key_PageDown,
+                                                              Qt::Key_Home, Qt::Key_End},
+                               [&event](Qt::Key key) { return isKey(event, key); });
+}
+
+/// A key that writes a character, as into a field; AltGr comes as Ctrl and Alt on Windows.
+bool isTypedText(const QKeyEvent& event) {
+    const QString text = event.text();
+    const Qt::KeyboardModifiers held =
+        event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    return !text.isEmpty() && text.front().isPrint() &&
+           (held == Qt::NoModifier || held == (Qt::ControlModifier | Qt::AltModifier));
+}
+
 } // namespace
 
 void FocusManager::setFocus(Node* node) {
     if (node && !node->isReachable())
         return;
     m_lastClicked = nullptr;
-    m_left.reset();
+    m_place = node ? FocusPlace(*node) : FocusPlace();
     std::vector<QPointer<Node>> chain;
     for (Node* above = node; above; above = above->parentNode())
         chain.emplace_back(above);
@@ -140,8 +192,8 @@ void FocusManager::moveFocus(bool forward) {
             return;
         const auto focused = std::ranges::find(found.stops, m_focused.data());
         const std::ptrdiff_t from = focused != found.stops.end() ? focused - found.stops.begin()
-                                    : forward                    ? -1
-                                                                 : size;
+                                    : forward ? startOfFront(found.stops, true).value_or(-1)
+                                              : startOfFront(found.stops, false).value_or(size);
         const std::ptrdiff_t to =
             forward ? (from + 1 < size ? from + 1 : 0) : (from - 1 >= 0 ? from - 1 : size - 1);
         if (round < kMostRounds && buildBetween(found, from, to, forward, move)) {
@@ -154,6 +206,30 @@ void FocusManager::moveFocus(bool forward) {
         next->ensureVisible();
         return;
     }
+}
+
+std::optional<std::ptrdiff_t> FocusManager::startOfFront(const std::vector<Node*>& stops,
+                                                         bool forward) const {
+    // A page opened by a click has nothing focused, yet Tab goes on from where the person is.
+    Node* front = nullptr;
+    Milliseconds latest{-1};
+    m_root.topNode().visitReachable([&](Node& node) {
+        if (const std::optional<Arrival> arrival = node.arrival();
+            arrival && !node.isInputBlocked() && arrival->time >= latest) {
+            front = &node;
+            latest = arrival->time;
+        }
+        return !node.blocksInput();
+    });
+    if (!front)
+        return {};
+    const auto inFront = [front](const Node* stop) { return front->contains(*stop); };
+    if (forward) {
+        const auto first = std::ranges::find_if(stops, inFront);
+        return first != stops.end() ? std::optional(first - stops.begin() - 1) : std::nullopt;
+    }
+    const auto last = std::ranges::find_if(stops | std::views::reverse, inFront);
+    return last != stops.rend() ? std::optional(stops.rend() - last) : std::nullopt;
 }
 
 void FocusManager::autofocus(Node& node) {
@@ -171,14 +247,14 @@ void FocusManager::autofocus(Node& node) {
 void FocusManager::focusFirstIn(Node& scope) {
     if (m_focused && scope.contains(*m_focused))
         return;
-    const auto isField = [](Node& node) { return isStop(node) && node.hostedWidget(); };
+    const auto isField = [](Node& node) { return isFocusStop(node) && node.hostedWidget(); };
     const auto isDefault = [](Node& node) {
         return node.element().type() == &kElementType<DefaultFocus>;
     };
     Node* chosen = firstIn(scope, isField);
     if (Node* preferred = chosen ? nullptr : firstIn(scope, isDefault))
-        chosen = firstIn(*preferred, isStop);
-    if (Node* any = chosen ? chosen : firstIn(scope, isStop)) {
+        chosen = firstIn(*preferred, isFocusStop);
+    if (Node* any = chosen ? chosen : firstIn(scope, isFocusStop)) {
         setFocus(any);
         any->ensureVisible();
     }
@@ -188,7 +264,7 @@ void FocusManager::focusFirstControlIn(Node& scope) {
     // A control that has asked for the focus itself keeps it, and is shown like the first would
     // be: the keyboard is about to use it.
     const bool isThere = m_focused && scope.contains(*m_focused);
-    Node* const chosen = isThere ? m_focused.data() : firstIn(scope, isStop);
+    Node* const chosen = isThere ? m_focused.data() : firstIn(scope, isFocusStop);
     if (!chosen)
         return;
     if (!isThere)
@@ -210,7 +286,7 @@ bool FocusManager::handleKey(const QKeyEvent& event) {
     m_root.frames().flush();
     // Held since before the page or dialog of the focus came, or pressed while it was coming:
     // not meant for it.
-    if (isHeldForFocus(event))
+    if (isHeldForFocus(event) || revealsUnseenFocus(event))
         return true;
     const auto claims = [&event](const QPointer<Node>& node) {
         return node && !node->isInputBlocked() && node->keyPressed(event);
@@ -222,6 +298,26 @@ bool FocusManager::handleKey(const QKeyEvent& event) {
     if (used)
         setShowsFocus(true);
     return used;
+}
+
+bool FocusManager::revealsUnseenFocus(const QKeyEvent& event) {
+    Node* const focused = m_focused;
+    if (event.type() != QEvent::KeyPress || !focused || !focused->isTabStop() ||
+        isForNoControl(event))
+        return false;
+    // As last laid out: a frame made here would see the page of a key that came before it.
+    if (isInView(*focused))
+        return false;
+    // Reading on with the keyboard past the focus, as with the wheel.
+    if (isScrollKey(event))
+        for (Node* around = focused->parentNode(); around && !around->arrival();
+             around = around->parentNode())
+            if (dynamic_cast<ScrollNode*>(around) && around->keyUnclaimed(event))
+                return true;
+    setShowsFocus(true);
+    // At once, so that the next key, however soon it comes, acts on what is in view.
+    focused->ensureVisible({}, false);
+    return !(focused->hostedWidget() && isTypedText(event));
 }
 
 bool FocusManager::offerUnclaimed(Node& node, const QKeyEvent& event) {
@@ -261,43 +357,44 @@ bool FocusManager::isHeldSince(const QKeyEvent& event, const Arrival& arrival) c
     return held != m_held.end() && held->second <= arrival.keyPresses;
 }
 
-FocusManager::Identity FocusManager::identityOf(Node& node) {
-    // A hosted editor is known by its widget's name, as screen readers know it.
-    if (const QWidget* hosted = node.hostedWidget())
-        return {Role::textField, hosted->accessibleName()};
-    const std::optional<Accessibility> own = node.accessibility();
-    return {own ? std::optional(own->role) : std::nullopt, accessibleName(node)};
-}
-
 void FocusManager::noteLeaving(Node& node) {
+    // Its places are those of now, before what replaces it takes them.
     if (&node == m_focused)
-        m_left = identityOf(node);
+        m_place = FocusPlace(node);
 }
 
 void FocusManager::dropUnreachableFocus() {
-    if (m_chain.empty() || (m_focused && m_focused->isReachable() && m_focused->isFocusable()))
+    if (m_chain.empty() || (m_focused && m_focused->isReachable() &&
+                            (m_focused->isFocusable() || isDisabledControl(*m_focused))))
         return;
-    const std::optional<Identity> left = m_focused ? std::nullopt : std::exchange(m_left, {});
-    const auto isSame = [&left](Node& node) { return isStop(node) && identityOf(node) == *left; };
-    // From the innermost node around it that is left, outwards within its page: the same
-    // control built anew there takes the focus, else the nearest one around that can hold it
-    // inherits it, so that its keys go on working.
-    for (const QPointer<Node>& around : m_chain | std::views::drop(1)) {
-        if (!around || !around->isReachable())
-            continue;
-        if (Node* same = left ? firstIn(*around, isSame) : nullptr) {
-            setFocus(same);
-            return same->ensureVisible({}, false);
-        }
-        if (around->isFocusable())
-            return setFocus(around);
-        if (around->arrival())
-            break;
+    if (Node* heir = m_place.heir(); heir && heir != m_focused) {
+        const FocusPlace place = m_place;
+        setFocus(heir);
+        // Brought into view only where it is not, so that nothing moves under the pointer.
+        if (m_focused == heir && !isInView(*heir))
+            heir->ensureVisible({}, false);
+        if (m_focused == heir)
+            return;
+        m_place = place;
     }
+    // Its page has gone, or lies behind another now, which has its own focus: the nearest node
+    // around it that can hold the focus keeps the keys working, until that page gives it.
     const auto heir = std::ranges::find_if(m_chain, [](const QPointer<Node>& node) {
         return node && node->isFocusable() && node->isReachable();
     });
     setFocus(heir != m_chain.end() ? heir->data() : nullptr);
+}
+
+void FocusManager::restore(const FocusPlace& place, Node& scope) {
+    scope.afterLayout([this, place] {
+        Node* const target = place.heir();
+        if (!target || target == m_focused)
+            return;
+        setFocus(target);
+        // Taken without Tab, it must still be seen where it is.
+        if (m_focused == target)
+            target->ensureVisible();
+    });
 }
 
 void FocusManager::windowResized() {
@@ -309,7 +406,7 @@ void FocusMemory::setActive(Node& scope, bool active) {
     FocusManager& focus = scope.root().focus();
     if (active) {
         if (m_remembered)
-            focus.autofocus(*m_remembered);
+            focus.restore(*m_remembered, scope);
         return;
     }
     Node* focused = focus.focused();
@@ -319,7 +416,8 @@ void FocusMemory::setActive(Node& scope, bool active) {
     if (clicked && !scope.contains(*clicked))
         clicked = nullptr;
     const bool pageKeepsKeys = focused && !focused->isTabStop();
-    m_remembered = clicked && !pageKeepsKeys ? clicked : focused;
+    Node* const remembered = clicked && !pageKeepsKeys ? clicked : focused;
+    m_remembered = remembered ? std::optional(FocusPlace(*remembered)) : std::nullopt;
 }
 
 } // namespace quarn

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/tree/node.h"
+#include "ui/input/focus_place.h"
 
 #include <unordered_map>
 
@@ -40,12 +40,22 @@ public:
     void setShowsFocus(bool shows);
 
     bool handleKey(const QKeyEvent& event);
-    /// After a layout: where the focused node has gone, the same control built anew in its
-    /// place takes the focus, as when a narrower window sets fields below each other; else the
-    /// nearest node around it that can hold it.
+    /// For a key at the focus, before anything acts on it: where the focused control lies out of
+    /// view, as when the wheel has scrolled it away, brings it into view, and returns whether
+    /// the key is to go no further. So a key for it does nothing else; only typed text goes on
+    /// into a field as it comes into view, so that no character is lost. Keys for no control
+    /// (Tab, Escape, F5) go on as ever, and those that scroll a view around it scroll that.
+    bool revealsUnseenFocus(const QKeyEvent& event);
+    /// After a layout: where the focused control has gone or can take the focus no longer, the
+    /// nearest control of its page takes it, in view: the same control built anew, as when a
+    /// narrower window sets fields below each other, else the one that has taken its place or
+    /// the next one, else the page's first. A control that is only disabled for now keeps it.
     void dropUnreachableFocus();
-    /// For a node that leaves the tree: if it has the focus, remembers which control it was.
+    /// For a node that leaves the tree: if it has the focus, notes where it stood.
     void noteLeaving(Node& node);
+    /// Gives the focus back to where it was at `place`, once laid out, or to the nearest control
+    /// there, and brings it into view; as when a page or layer comes to the front again.
+    void restore(const FocusPlace& place, Node& scope);
     /// The window has a new size: brings the focus back into view, clear of covers.
     void windowResized();
 
@@ -74,18 +84,14 @@ private:
     bool buildBetween(const Tour& tour, std::ptrdiff_t from, std::ptrdiff_t to, bool forward,
                       quint64 move);
 
-    /// What a control is known by, to find it again when it has been built anew.
-    struct Identity {
-        std::optional<Role> role;
-        QString name;
-        bool operator==(const Identity&) const = default;
-    };
-    static Identity identityOf(Node& node);
+    /// Where Tab starts while nothing has the focus: the page or dialog that came to the front
+    /// last. Returns the place in `stops` before its first stop, or after its last.
+    std::optional<std::ptrdiff_t> startOfFront(const std::vector<Node*>& stops, bool forward) const;
 
     RootWidget& m_root;
     QPointer<Node> m_focused;
-    /// The focused control that has left the tree, until the next layout.
-    std::optional<Identity> m_left;
+    /// Where the focused control stands, or stood when it left the tree.
+    FocusPlace m_place;
     bool m_keyedLast = false;
     QPointer<Node> m_lastClicked;
     /// The focused node and all above it; what is left of them when that node is removed.
@@ -113,7 +119,8 @@ public:
     void setActive(Node& scope, bool active);
 
 private:
-    QPointer<Node> m_remembered;
+    /// Where the control stood, so that the nearest one takes the focus if it has gone meanwhile.
+    std::optional<FocusPlace> m_remembered;
 };
 
 } // namespace quarn

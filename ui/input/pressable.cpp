@@ -19,8 +19,6 @@ namespace quarn {
 namespace {
 
 constexpr Milliseconds kLongPressDelay = 500ms;
-/// How long a control that commits takes no keys after its page or dialog came to the front.
-constexpr Milliseconds kCommitDelay = 500ms;
 constexpr double kFocusRingWidth = 2;
 
 /// The description of `node` itself, if it is a `T`, not of what it builds.
@@ -68,17 +66,6 @@ void collectTexts(const Node& node, double opacity, const Node* face, std::vecto
     for (const NodePtr& child : node.childNodes())
         collectTexts(*child, opacity, face, texts);
 }
-
-class ReportsFailureNode : public NodeOf<ReportsFailure> {
-    void mounted() override {
-        m_arrival = Arrival{Clock::current().elapsed(), root().focus().keyPresses(),
-                            root().lastPressWasKey()};
-    }
-    void update() override { setChild(props().child); }
-    std::optional<Arrival> arrival() const override { return m_arrival; }
-
-    Arrival m_arrival;
-};
 
 class PressableNode : public NodeOf<Pressable> {
     bool isEnabled() const { return props().onTap || props().onLongPress; }
@@ -290,17 +277,6 @@ class TooltipNode : public NodeOf<Tooltip> {
 
 NodePtr Pressable::createNode() const {
     return std::make_unique<PressableNode>();
-}
-
-bool holdsKeys(const Node& node, bool commits) {
-    const Arrival arrival = node.latestArrival();
-    const bool waits =
-        commits || (arrival.answersKey && node.ancestor<ReportsFailureNode>() != nullptr);
-    return waits && Clock::current().elapsed() - arrival.time < kCommitDelay;
-}
-
-NodePtr ReportsFailure::createNode() const {
-    return std::make_unique<ReportsFailureNode>();
 }
 
 NodePtr Tooltip::createNode() const {

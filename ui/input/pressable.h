@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/input/focus.h"
+#include "ui/input/message.h"
 
 #include <QColor>
 
@@ -51,21 +52,6 @@ struct Pressable {
 
     NodePtr createNode() const;
 };
-
-/// Marks a message that reports a failure. When it comes in answer to a key, as after Enter has
-/// sent what failed, Enter and Space act on no control in it for a moment, as on one that
-/// `commits`, so that a key pressed twice cannot dismiss it unread. A click acts at once. It counts
-/// as arrived when it is first shown, also where it stands on no page of its own, as a snack bar.
-struct ReportsFailure {
-    Element child;
-
-    NodePtr createNode() const;
-};
-
-/// Whether Enter and Space at `node` act on nothing yet: because what it does `commits`, or because
-/// it lies in a failure that `ReportsFailure` marks and a key brought, and what holds it came to
-/// the front a moment ago.
-bool holdsKeys(const Node& node, bool commits = false);
 
 /// Shows a message when the mouse rests on the child.
 struct Tooltip {

@@ -55,7 +55,21 @@ ImageCacheManager& ImageCacheManager::instance() {
 }
 
 ImageCacheManager::ImageCacheManager(QString directory, int maxEntries)
-    : m_directory(std::move(directory)), m_maxEntries(maxEntries), m_inRam(kMaxBytesInRam) {}
+    : HeldForFile(Content::offlineCopies),
+      m_directory(std::move(directory)),
+      m_maxEntries(maxEntries),
+      m_inRam(kMaxBytesInRam) {}
+
+bool ImageCacheManager::writeHeld() {
+    // On a public PC memory is their only place.
+    if (m_ramOnly)
+        return true;
+    for (const QString& url : m_inRam.keys()) {
+        if (writeFileAtomically(pathOf(url), *m_inRam.object(url)))
+            m_inRam.remove(url);
+    }
+    return m_inRam.isEmpty();
+}
 
 Task<QByteArray> ImageCacheManager::fetch(QString url) {
     if (const QByteArray* bytes = m_inRam.object(url))

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/held_for_file.h"
 #include "core/notifier.h"
 #include "core/task.h"
 
@@ -11,8 +12,8 @@ class QNetworkAccessManager;
 namespace quarn {
 
 /// The files of all network pictures. Each is downloaded once and never goes stale; when there are
-/// too many, those unused for longest make room.
-class ImageCacheManager : public QObject {
+/// too many, those unused for longest make room. A picture that the disk refuses stays in memory.
+class ImageCacheManager : public QObject, public HeldForFile {
 public:
     static constexpr int kMaxEntries = 8000;
 
@@ -36,6 +37,9 @@ public:
     /// For a public PC: nothing more is written to disk, and nothing is fetched ahead.
     void switchToRamOnly() { m_ramOnly = true; }
     void setUserAgent(const QString& userAgent) { m_userAgent = userAgent; }
+
+    /// Writes the pictures that the disk refused; whether it took them all.
+    bool writeHeld() override;
 
 private:
     Task<QByteArray> load(QString url);

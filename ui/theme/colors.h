@@ -57,6 +57,9 @@ double contrastRatio(const QColor& one, const QColor& other);
 /// What WCAG 2 asks of text against its ground, and of large text: 24 px, or 18.7 px when bold.
 inline constexpr double kTextContrast = 4.5;
 inline constexpr double kLargeTextContrast = 3;
+/// What WCAG 2 asks of a control's edge, and of a selected state against the unselected one,
+/// where nothing else tells them apart.
+inline constexpr double kEdgeContrast = 3;
 
 /// Painting blends in steps of 1/255, and one step on a dark ground takes up to 0.1 off a
 /// contrast: a colour that is only made when it is painted aims this much higher.

@@ -39,14 +39,11 @@ struct Theme {
     /// `color` for a text that reads on every surface of the theme alike, the page, cards, dialogs,
     /// sheets, bars and the grounds of calendars and fields: itself, or a darker or lighter shade
     /// of it.
-    QColor legible(const QColor& color) const {
-        QColor text = color;
-        for (const QColor& ground :
-             {colors.surface, colors.surfaceContainerLowest, colors.surfaceContainerLow,
-              colors.surfaceContainer, colors.surfaceContainerHigh, colors.surfaceContainerHighest})
-            text = legibleOn(text, ground);
-        return text;
-    }
+    QColor legible(const QColor& color) const { return onEverySurface(color, kTextContrast); }
+    /// The edge of a control that draws one, such as an unselected chip, an outlined button or
+    /// field, or a box to tick: the outline colour, or a darker or lighter shade of it where it
+    /// must be to stand out at 3:1 on every surface of the theme.
+    QColor edgeColor() const { return onEverySurface(colors.outline, kEdgeContrast); }
     /// The hint of an empty field: the variant colour at 80 %, or more where it must be to read
     /// on the field's highest container, on which it reads least.
     QColor hintColor() const {
@@ -58,6 +55,16 @@ struct Theme {
     QColor disabledContainerColor() const { return withOpacity(colors.onSurface, 0.12); }
 
     bool operator==(const Theme&) const = default;
+
+private:
+    QColor onEverySurface(const QColor& color, double minimum) const {
+        QColor shade = color;
+        for (const QColor& ground :
+             {colors.surface, colors.surfaceContainerLowest, colors.surfaceContainerLow,
+              colors.surfaceContainer, colors.surfaceContainerHigh, colors.surfaceContainerHighest})
+            shade = legibleOn(shade, ground, minimum);
+        return shade;
+    }
 };
 
 } // namespace quarn

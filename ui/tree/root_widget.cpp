@@ -159,7 +159,8 @@ bool RootWidget::eventFilter(QObject* watched, QEvent* event) {
     const auto& key = static_cast<const QKeyEvent&>(*event);
     m_focus.noteKey(key);
     // This widget's own keys are weighed where they are delivered.
-    return widget != this && event->type() == QEvent::KeyPress && m_focus.isHeldForFocus(key);
+    return widget != this && event->type() == QEvent::KeyPress &&
+           (m_focus.isHeldForFocus(key) || m_focus.revealsUnseenFocus(key));
 }
 
 void RootWidget::paintEvent(QPaintEvent* event) {

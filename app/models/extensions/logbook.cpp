@@ -64,14 +64,26 @@ Ref<V2LogbookInspectionTrip> LogbookCalcs::lastTripBeforeToday(const V2Logbook& 
     return last;
 }
 
-double LogbookCalcs::distanceInCurrentLogbook(const V2Logbook& logbook, DateTime now) {
-    const auto lastTrip = lastTripBeforeToday(logbook, now);
+namespace {
+
+double kilometersSinceLastTrip(const V2Logbook& logbook, DateTime now, bool withInvalid) {
+    const auto lastTrip = LogbookCalcs::lastTripBeforeToday(logbook, now);
     double kilometers = 0;
     for (const auto& entry : logbook.entries) {
-        if (!lastTrip || entry->date > *lastTrip->date)
+        if ((!lastTrip || entry->date > *lastTrip->date) && (withInvalid || !entry->invalid))
             kilometers += LogbookEntryCalculations::totalKilometers(*entry);
     }
     return kilometers;
+}
+
+} // namespace
+
+double LogbookCalcs::distanceInCurrentLogbook(const V2Logbook& logbook, DateTime now) {
+    return kilometersSinceLastTrip(logbook, now, true);
+}
+
+double LogbookCalcs::openListKilometers(const V2Logbook& logbook, DateTime now) {
+    return kilometersSinceLastTrip(logbook, now, false);
 }
 
 QString LogbookCarExtension::displayName(const V2LogbookCar& car) {

@@ -50,6 +50,9 @@ Ref<V2LogbookInspectionTrip> lastTripBeforeToday(const V2Logbook& logbook,
 
 /// The kilometres driven since that trip, invalid drives included.
 double distanceInCurrentLogbook(const V2Logbook& logbook, DateTime now = DateTime::now());
+/// Those of the valid drives alone: what the list that is still open shows as its total, and what
+/// the learner's milestones are reckoned by.
+double openListKilometers(const V2Logbook& logbook, DateTime now = DateTime::now());
 
 } // namespace LogbookCalcs
 

@@ -80,7 +80,7 @@ QString Answers::getQuestionNumber(const V2Question& question, const QuestionHea
     if (heading.difficulty) {
         const qint64 points = heading.isAdditional ? heading.difficulty->ratingAdditionalQuestionOne
                                                    : heading.difficulty->ratingMainQuestion;
-        parts << QString::number(points) + ' ' + (points == 1 ? intl("Punkt") : intl("Punkte"));
+        parts << i18nPlural("{amount} Punkte", {{"amount", points}}, points);
     }
     return parts.join(" - ");
 }

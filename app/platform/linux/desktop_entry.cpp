@@ -1,7 +1,6 @@
 #include "app/platform/linux/desktop_entry.h"
 
 #include "core/files.h"
-#include "core/log.h"
 
 #include <QProcess>
 #include <QStandardPaths>
@@ -42,10 +41,7 @@ void DesktopEntryRegistry::registerScheme(const QString& scheme) {
     const QString path = m_directory + "/vumbel.desktop";
     if (readFile(path) == entry)
         return;
-    if (!writeFileAtomically(path, entry)) {
-        logWarning("Could not register the URL scheme in " + path);
-        return;
-    }
+    writeRequestedFile(path, entry);
     if (const QString tool = QStandardPaths::findExecutable("update-desktop-database");
         !tool.isEmpty())
         QProcess::startDetached(tool, {"--quiet", m_directory});

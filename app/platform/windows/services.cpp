@@ -1,7 +1,7 @@
 #include "app/platform/system.h"
 #include "app/platform/windows/win32_services.h"
 #include "core/failure.h"
-#include "core/log.h"
+#include "core/files.h"
 #include "host/windows/theme_setting.h"
 
 #include <QCoreApplication>
@@ -14,8 +14,10 @@ class WindowsSchemeRegistry : public UrlSchemeRegistry {
 public:
     void registerScheme(const QString& scheme) override {
         const QString program = QDir::toNativeSeparators(QCoreApplication::applicationFilePath());
-        if (!win32::registerUrlScheme(scheme.toStdWString(), program.toStdWString()))
-            logWarning("Could not register the URL scheme.");
+        if (!win32::registerUrlScheme(scheme.toStdWString(), program.toStdWString())) {
+            throw WriteRefusal("HKEY_CURRENT_USER\\Software\\Classes\\" + scheme,
+                               {WriteFailure::Kind::refused, "The registry refused the entry"});
+        }
     }
 };
 

@@ -82,7 +82,7 @@ class CloudSignInState : public State<CloudSignInScreen> {
 
     void explain(const std::exception& failure) {
         if (const auto refusal = cloudRefusalOf(failure))
-            infoDialog(*this, refusal->text, {.title = refusal->title, .reportsFailure = true});
+            infoDialog(*this, MessageKind::failure, refusal->text, {.title = refusal->title});
         else
             DialogExtension::handle(failure);
     }

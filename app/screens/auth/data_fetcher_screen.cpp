@@ -26,7 +26,8 @@ void follow(const StartUpDecider::Decision& decision, const ApiProvider& api) {
     const bool learnsHere =
         decision.route == NavigationRoute::home && api.student() && !api.ovosEnabled();
     if (learnsHere && api.questionCalculator().allExamModels().isEmpty()) {
-        showBannerDialog(AppNavigator::context(), "assets/banner/banner_11_contact_support.svg",
+        showBannerDialog(AppNavigator::context(), MessageKind::failure,
+                         "assets/banner/banner_11_contact_support.svg",
                          intl("Deine Fahrschule hat keine Prüfungsmodelle für dich eingestellt (A, "
                               "AM, B usw.), bitte melde dich bei deiner Fahrschule"),
                          intl("Keine Prüfungsmodelle"));

@@ -83,16 +83,19 @@ class HandoffCardState : public State<HandoffCard> {
         try {
             if (frame.type == "hello") {
                 const auto hello =
-                    fromJson<V2AuthHandoffMessageResponseHelloPayload>(frame.payload);
+                    decodeAnswer<V2AuthHandoffMessageResponseHelloPayload>(frame.payload);
+                // A code without a token would lead the phone nowhere.
+                if (hello->token.isEmpty())
+                    throw DecodeError("The greeting carries no token");
                 m_code = QrCodeCodec::handoff().encode(hello->token);
                 setState(m_preview, hello->loginPreview);
             } else if (frame.type == "login_preview") {
-                setState(m_preview, fromJson<LoginPreview>(frame.payload));
+                setState(m_preview, decodeAnswer<LoginPreview>(frame.payload));
             } else if (frame.type == "clear_login_preview") {
                 setState(m_preview, nullptr);
             } else if (frame.type == "login_confirmed") {
-                signIn(
-                    fromJson<V2AuthHandoffMessageResponseTokenPayload>(frame.payload)->authToken);
+                signIn(decodeAnswer<V2AuthHandoffMessageResponseTokenPayload>(frame.payload)
+                           ->authToken);
             }
         } catch (const std::exception& failure) {
             logWarning("Ignored a hand-off frame", failure);

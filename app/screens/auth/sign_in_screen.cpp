@@ -27,7 +27,7 @@ constexpr double kNarrowCard = 480;
 
 void explainLostCode(Context& context) {
     infoDialog(
-        context,
+        context, MessageKind::notice,
         intl("Du kannst zu deiner Fahrschule gehen, sagen dass du deinen Code verloren hast. "
              "Daraufhin bekommst du diesen erneut ausgedruckt und kannst weiterlernen. Alles "
              "kein Problem, kommt vor."),
@@ -38,6 +38,7 @@ void explainTickets(Context& context) {
     showNativeDialog(
         context,
         {
+            .kind = MessageKind::question,
             .icon = Icons::confirmationNumber,
             .title = intl("Woher bekomme ich ein Ticket?"),
             .message =
@@ -127,7 +128,7 @@ class SignInState : public State<SignInScreen> {
             Text{intl("ODER"), TextStyle::labelMedium.withColor(theme().legible(colors().outline))};
         const Element card = AuthCard{isWide ? sideBySide(ticket, word) : stacked(ticket, word)};
         return AuthBackground{
-            .children = {props().expiredAt ? Element(ReportsFailure{card}) : card,
+            .children = {props().expiredAt ? Element(Message{MessageKind::failure, card}) : card,
                          when(PublicLearning::isActive(), publicPcNotice)},
             .contentWidth = isWide ? kWideCard : kNarrowCard,
             .firstBuild = true,

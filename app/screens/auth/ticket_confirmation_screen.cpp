@@ -48,6 +48,7 @@ class TicketConfirmationState : public State<TicketConfirmationScreen> {
         showNativeDialog(
             *this,
             {
+                .kind = MessageKind::question,
                 .title = intl("Das ist nicht mein Name"),
                 .message =
                     intl("Wenn das nicht dein Name ist, dann wende dich bitte an das Büro deiner "

@@ -49,8 +49,8 @@ class TicketFormState : public State<TicketForm> {
         if (m_busy)
             co_return;
         if (code.size() != TicketCode::kLength) {
-            infoDialog(*this, intl("Bitte gib einen gültigen Code ein."),
-                       {.title = intl("Code ist zu kurz"), .reportsFailure = true});
+            infoDialog(*this, MessageKind::failure, intl("Bitte gib einen gültigen Code ein."),
+                       {.title = intl("Code ist zu kurz")});
             co_return;
         }
 

@@ -16,7 +16,8 @@ Element TicketScanScreen::build(Context& context) const {
         if (const auto code = TicketCode::fromScan(text))
             context.route().close(*code);
         else
-            showSnackBar(context, {.content = IntlText{"Ungültiger Code"}});
+            showSnackBar(context,
+                         {.kind = MessageKind::failure, .content = IntlText{"Ungültiger Code"}});
     };
     return AuthBackground{{AuthCard{Column{
         {.spacing = 16},

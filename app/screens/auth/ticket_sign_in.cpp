@@ -15,8 +15,8 @@ namespace quarn {
 namespace {
 
 void showRefusal(const QString& title, const QString& text) {
-    showBannerDialog(AppNavigator::context(), "assets/banner/banner_4_stop_police.svg", text, title,
-                     true);
+    showBannerDialog(AppNavigator::context(), MessageKind::failure,
+                     "assets/banner/banner_4_stop_police.svg", text, title);
 }
 
 void showTicketInUse() {

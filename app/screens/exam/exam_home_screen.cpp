@@ -113,9 +113,9 @@ class ExamHomeState : public State<ExamHomeScreen> {
         } catch (const std::exception& failure) {
             logWarning("Could not log the user off", failure);
             infoDialog(
-                *this,
+                *this, MessageKind::failure,
                 intl("Das System hat die Abmeldung abgelehnt. Der Computer bleibt angemeldet."),
-                {.title = intl("Abmeldung nicht möglich"), .reportsFailure = true});
+                {.title = intl("Abmeldung nicht möglich")});
         }
     }
 

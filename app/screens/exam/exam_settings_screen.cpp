@@ -58,7 +58,10 @@ Element actions(Context& context) {
     const auto asks = [&context](const QString& title, const QString& message,
                                  const NativeDialogOption& option) {
         return [=, &context] {
-            showNativeDialog(context, {.title = title, .message = message, .options = {option}});
+            showNativeDialog(context, {.kind = MessageKind::question,
+                                       .title = title,
+                                       .message = message,
+                                       .options = {option}});
         };
     };
     const QString regularUse =

@@ -19,9 +19,9 @@ namespace quarn {
 namespace {
 
 void showInvalidCode(Context& context, const JsonValue&) {
-    showBannerDialog(context, "assets/banner/banner_4_stop_police.svg",
+    showBannerDialog(context, MessageKind::failure, "assets/banner/banner_4_stop_police.svg",
                      intl("Der Code wurde entweder nicht gefunden oder wurde schon verwendet"),
-                     intl("Code nicht gültig"), true);
+                     intl("Code nicht gültig"));
 }
 
 class ExamSetupState : public State<ExamSetupScreen> {

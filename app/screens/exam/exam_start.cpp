@@ -23,12 +23,12 @@ constexpr char kWarningBanner[] = "assets/banner/banner_40_exam_warning.svg";
 
 void showNoExam() {
     infoDialog(
-        AppNavigator::context(),
+        AppNavigator::context(), MessageKind::failure,
         intl("Ups! So wie es aussieht konnten wir gerade keine Prüfung zusammenstellen. Dieses "
              "Feature wird noch überarbeitet, damit die Prüfungssimulation genau so wie bei "
              "der echten Fahrprüfung ist, da hier die Fragen nach strengen Regeln "
              "zusammengestellt werden."),
-        {.title = intl("Prüfung Zusammenstellung"), .reportsFailure = true});
+        {.title = intl("Prüfung Zusammenstellung")});
 }
 
 void chooseForm(const List<V2ExamModel>& modules, const List<V2Question>& questions) {
@@ -46,7 +46,8 @@ void chooseForm(const List<V2ExamModel>& modules, const List<V2Question>& questi
             {.questions = questions, .reorder = true, .learningSessionType = {"learning_exam"}});
     };
     showNativeDialog(AppNavigator::context(),
-                     {.icon = Icons::quiz,
+                     {.kind = MessageKind::question,
+                      .icon = Icons::quiz,
                       .title = intl("Wie möchtest du dein Geschick prüfen?"),
                       .options = {{intl("Simulierte Prüfung"), toExamMode},
                                   {intl("Prüfung im Lernmodus"), toLearnMode}}});
@@ -54,6 +55,7 @@ void chooseForm(const List<V2ExamModel>& modules, const List<V2Question>& questi
 
 Element notAdmitted(const ExamReadiness& readiness, double minimumShare) {
     return BannerDialog{
+        .kind = MessageKind::failure,
         .title = intl("Nicht zugelassen"),
         .text = i18nPlural("Du bist für die Prüfungssimulation noch nicht freigeschaltet. Bitte "
                            "erreiche zuerst in allen gewählten Modulen mindestens {percentage}%.",
@@ -76,6 +78,7 @@ Element learnFirst(const ExamReadiness& readiness, const Callback& goOn) {
                   {{"amount", readiness.practised}, {"total", readiness.total}});
     return Builder{[=](Context& context) -> Element {
         return BannerDialog{
+            .kind = MessageKind::question,
             .title = intl("Lerne vorher noch etwas!"),
             .text = text,
             .image = kWarningBanner,

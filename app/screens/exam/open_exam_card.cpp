@@ -43,7 +43,8 @@ Task<bool> confirmBirthday(Context& context, DateTime birthday) {
                                           .startsWithInput = true});
     if (given && *given != birthday.localDate()) {
         showSnackBar(context,
-                     {.content = IntlText{"Falsches Geburtsdatum, bitte versuche es erneut."},
+                     {.kind = MessageKind::failure,
+                      .content = IntlText{"Falsches Geburtsdatum, bitte versuche es erneut."},
                       .color = context.colors().error,
                       .duration = 5s});
     }

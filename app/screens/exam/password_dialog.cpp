@@ -22,6 +22,7 @@ struct PasswordDialog {
 class PasswordDialogState : public State<PasswordDialog> {
     Element build() override {
         return AlertDialog{
+            .kind = MessageKind::question,
             .title = intl("Passwort"),
             .content = TextField{.controller = &m_password,
                                  .hint = intl("Passwort"),

@@ -29,7 +29,8 @@ Task<> showPushNotificationsDialog(Context& context) {
                    "Nachrichten von deiner Fahrschule.")
             : intl("Du erhältst von uns Mitteilungen fürs Lernen wenn du dir ein Ziel setzt.");
     co_await showDialog(context,
-                        BannerDialog{.title = intl("{name} möchte dir Mitteilungen schicken",
+                        BannerDialog{.kind = MessageKind::notice,
+                                     .title = intl("{name} möchte dir Mitteilungen schicken",
                                                    {{"name", F::title()}}),
                                      .text = text,
                                      .image = "assets/banner/banner_1_app_notification.svg"});

@@ -47,8 +47,19 @@ class HomePageState : public State<HomePageScreen> {
     }
 
     void select(const QString& destinationId) {
-        if (!storeOf<DesktopNavigatorProvider>(*this).refusesToLeave())
-            storeOf<HomePageProvider>(*this).select(destinationId);
+        leaveThen([destinationId](HomePageState& shell) {
+            storeOf<HomePageProvider>(shell).select(destinationId);
+        });
+    }
+
+    /// Leaves the open destination for `go`, at once or once its page has let the user go.
+    void leaveThen(std::function<void(HomePageState&)> go) {
+        const Callback leave = [self = QPointer(this), go] {
+            if (self)
+                go(*self);
+        };
+        if (!storeOf<DesktopNavigatorProvider>(*this).refusesToLeave(leave))
+            leave();
     }
 
     void openPushMessage(const ParsedRemoteMessage& message) {
@@ -63,10 +74,10 @@ class HomePageState : public State<HomePageScreen> {
         if (chats.isEmpty())
             co_return;
         if (!navigator().canPop()) {
-            if (storeOf<DesktopNavigatorProvider>(*this).refusesToLeave())
-                co_return;
-            storeOf<DrivingSchoolTargetTabProvider>(*this).set("messages");
-            storeOf<HomePageProvider>(*this).select("education");
+            leaveThen([](HomePageState& shell) {
+                storeOf<DrivingSchoolTargetTabProvider>(shell).set("messages");
+                storeOf<HomePageProvider>(shell).select("education");
+            });
         } else if (!std::exchange(m_showsChatPage, true)) {
             co_await navigator().push(ChatPage{chats.front()});
             m_showsChatPage = false;

@@ -49,7 +49,7 @@ Element action(const Context& context, IconData icon, const QString& name, const
 
 Element levelLimitWarning(Context& context) {
     return action(context, Icons::warning, intl("Info"), [&context] {
-        infoDialog(context,
+        infoDialog(context, MessageKind::notice,
                    intl("Du hast diese Frage zuletzt häufig beantwortet. Eine Frage kann "
                         "innerhalb von 3 Tagen nur zwei Fächer aufsteigen, damit du nicht sofort "
                         "alles in das oberste Fach bringst. Lern für dein Gedächtnis am besten "

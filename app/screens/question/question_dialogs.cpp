@@ -13,14 +13,16 @@ namespace quarn {
 namespace {
 
 NativeDialog endSessionDialog(const Callback& leave) {
-    return {.icon = Icons::home,
+    return {.kind = MessageKind::question,
+            .icon = Icons::home,
             .title = intl("Möchtest du diese Sitzung beenden?"),
             .options = {{intl("Weiter lernen")}, {intl("Beenden"), leave, true}},
             .showCancel = false};
 }
 
 NativeDialog abortExamDialog(const Callback& leave) {
-    return {.icon = Icons::home,
+    return {.kind = MessageKind::question,
+            .icon = Icons::home,
             .title = intl("Prüfung abbrechen und zurück zur Übersicht?"),
             .message = intl("Achtung, die Prüfung wird abgebrochen und sie kann nur durch ein "
                             "Passwort neugestartet werden"),
@@ -37,7 +39,9 @@ void showExitDialog(Context& context, const Callback& leave) {
 }
 
 void showTimeIsUpDialog() {
-    const BannerDialog dialog{.title = intl("Zeit ausgelaufen"),
+    // It may come as the learner presses keys to answer, and must not go with one of them.
+    const BannerDialog dialog{.kind = MessageKind::failure,
+                              .title = intl("Zeit ausgelaufen"),
                               .text = intl("Mit ein bisschen mehr Übung schaffst du es bestimmt "
                                            "beim nächsten Mal in der Zeit."),
                               .image = "assets/banner/banner_9_time.svg"};

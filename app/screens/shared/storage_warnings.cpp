@@ -143,11 +143,11 @@ void StorageWarnings::refresh() {
     // Lost data is news that must not pass unseen, so the bar stays until "Verstanden". A new
     // bar takes the place of the one before at once, since that one is no longer true.
     auto bar = std::make_unique<QObject>();
-    showSnackBar(AppNavigator::context(), {.content = texts.join("\n\n"),
+    showSnackBar(AppNavigator::context(), {.kind = MessageKind::failure,
+                                           .content = texts.join("\n\n"),
                                            .actionLabel = intl("Verstanden"),
                                            .onAction = [this] { confirm(); },
                                            .duration = SnackBar::untilClosed,
-                                           .reportsFailure = true,
                                            .owner = bar.get()});
     m_bar = std::move(bar);
 }

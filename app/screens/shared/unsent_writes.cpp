@@ -42,30 +42,76 @@ QString lossOf(const std::vector<QueuedWrite>& writes) {
                       {{"amount", answers}}, answers);
 }
 
+/// What the end of the program loses of a file's content that memory alone holds. The queue's
+/// writes are named by `lossOf`, which counts them.
+QString lossOf(HeldForFile::Content content) {
+    switch (content) {
+    case HeldForFile::Content::settings:
+        return intl("Deine letzten Einstellungen konnten auf diesem Computer nicht gespeichert "
+                    "werden. Sie gehen dabei verloren.");
+    case HeldForFile::Content::unsentWrites:
+        // Those of another account, which the signed-in one's count leaves out.
+        return intl("Deine letzten Änderungen konnten weder gesendet noch auf diesem Computer "
+                    "gespeichert werden. Sie gehen dabei verloren.");
+    case HeldForFile::Content::offlineCopies:
+        return intl("Die zuletzt geladenen Inhalte konnten auf diesem Computer nicht gespeichert "
+                    "werden. Ohne Verbindung zeigt die App beim nächsten Start ältere.");
+    }
+    return {};
+}
+
 } // namespace
 
-bool UnsentWrites::holdsBack(Departure departure) {
+bool UnsentWrites::holdsBackClose(Departure departure) {
+    return holdsBack(std::move(departure), Ending::program);
+}
+
+bool UnsentWrites::holdsBackSignOut(Departure departure) {
+    return holdsBack(std::move(departure), Ending::session);
+}
+
+bool UnsentWrites::holdsBack(Departure departure, Ending ending) {
     if (m_waiting && m_waiting->isPending())
         return true;
-    if (losable(m_stores.api().backend().offlineQueue()).empty())
+    if (loss(ending).isEmpty())
         return false;
-    m_waiting = sendThenLeave(std::move(departure));
+    m_waiting = sendThenLeave(std::move(departure), ending);
     return true;
 }
 
-Task<> UnsentWrites::sendThenLeave(Departure departure) {
+QStringList UnsentWrites::loss(Ending ending) const {
+    const std::vector<QueuedWrite> writes = losable(m_stores.api().backend().offlineQueue());
+    QStringList sentences;
+    if (!writes.empty())
+        sentences.append(lossOf(writes));
+    if (ending == Ending::session)
+        return sentences;
+    for (const HeldForFile* const refused : writeAllHeld()) {
+        // The queue's writes of this account are named above, with their count.
+        const bool isCounted =
+            refused->content() == HeldForFile::Content::unsentWrites && !writes.empty();
+        if (const QString sentence = lossOf(refused->content());
+            !isCounted && !sentences.contains(sentence))
+            sentences.append(sentence);
+    }
+    return sentences;
+}
+
+Task<> UnsentWrites::sendThenLeave(Departure departure, Ending ending) {
     OfflineQueue& queue = m_stores.api().backend().offlineQueue();
     // A replay also hands the file again what it refused.
-    co_await withTimeout(queue.sendNow(), kLastTry).settled();
-    const std::vector<QueuedWrite> lost = losable(queue);
+    if (!losable(queue).empty())
+        co_await withTimeout(queue.sendNow(), kLastTry).settled();
+    const QStringList lost = loss(ending);
     if (lost.empty()) {
         departure.whenSent();
         co_return;
     }
     co_await showNativeDialog(AppNavigator::context(),
-                              {.icon = Icons::cloudOff,
+                              {.kind = MessageKind::question,
+                               .icon = Icons::cloudOff,
                                .title = departure.question,
-                               .message = lossOf(lost),
+                               .message = lost.join("\n\n"),
                                .options = {{departure.action, departure.despiteLoss, true}}});
 }
 

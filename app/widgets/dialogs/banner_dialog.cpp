@@ -66,10 +66,10 @@ Element BannerDialog::build(Context& context) const {
                     Padding{{40, 16, 40, 0}, Text{text, {.size = 13}, TextAlign::center}}),
                Gap{8}, bodyOf(*this)};
     return Dialog{
+        .kind = kind,
         .name = title,
         .color = backgroundColor,
         .maxWidth = kWidth,
-        .reportsFailure = reportsFailure,
         .child = Column{
             Padding{{24, 24, 24, 16},
                     Text{.text = title,
@@ -83,11 +83,9 @@ Element BannerDialog::build(Context& context) const {
             Flexible{ScrollView{.child = said}}, buttonsOf(*this, context)}};
 }
 
-void showBannerDialog(Context& context, const QString& image, const QString& text,
-                      const QString& title, bool reportsFailure) {
-    showDialog(context,
-               BannerDialog{
-                   .title = title, .text = text, .image = image, .reportsFailure = reportsFailure});
+void showBannerDialog(Context& context, MessageKind kind, const QString& image, const QString& text,
+                      const QString& title) {
+    showDialog(context, BannerDialog{.kind = kind, .title = title, .text = text, .image = image});
 }
 
 } // namespace quarn

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/input/message.h"
 #include "ui/tree/context.h"
 
 #include <QColor>
@@ -17,6 +18,8 @@ struct BannerDialogButton {
 /// The narrow, illustrated dialog of errors, warnings and hints. With neither `button` nor `body`
 /// it has the button "Weiter", which closes it.
 struct BannerDialog {
+    /// What it tells, which decides the keys its buttons take; there is no default.
+    MessageKind kind;
     QString title;
     QString text;
     /// An asset such as "assets/banner/banner_8_rocket.svg".
@@ -26,14 +29,12 @@ struct BannerDialog {
     Element body;
     std::optional<BannerDialogButton> button;
     std::optional<BannerDialogButton> secondaryButton;
-    /// It tells of a failure: after a key, its buttons take no Enter for a moment.
-    bool reportsFailure = false;
 
     Element build(Context& context) const;
 };
 
-/// Opens a banner dialog that only informs, or tells of a failure.
-void showBannerDialog(Context& context, const QString& image, const QString& text,
-                      const QString& title, bool reportsFailure = false);
+/// Opens a banner dialog with "Weiter", which tells of a failure or informs.
+void showBannerDialog(Context& context, MessageKind kind, const QString& image, const QString& text,
+                      const QString& title);
 
 } // namespace quarn

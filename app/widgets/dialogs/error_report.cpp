@@ -2,8 +2,11 @@
 
 #include "app/network/http_failure.h"
 #include "app/network/unreadable_answer.h"
+#include "core/files.h"
 #include "intl_extractor/intl.h"
 #include "intl_extractor/localized_message.h"
+
+#include <QFileInfo>
 
 namespace quarn {
 namespace {
@@ -58,6 +61,10 @@ ErrorReport wordingOf(const HttpFailure& failure) {
                 "Eine sichere Verbindung konnte nicht hergestellt werden. Prüfe Datum/Uhrzeit deines Geräts und führe ein System Update durch und versuche es später erneut."),
             "banner_20_invalid_certificate");
     case unclassified: return isNativeNetworkError(failure.cause()) ? offline : unknownFailure();
+    case oversizedAnswer:
+        return {intl("Antwort zu groß"),
+                intl("Der Server hat mehr Daten geschickt, als die App annehmen kann. Bitte "
+                     "versuche es später erneut.")};
     case badResponse: break;
     }
     return unknownFailure();
@@ -83,6 +90,12 @@ ErrorReport ErrorReport::of(const std::exception& failure) {
         report = unreadableAnswer(*answer);
     if (const auto* message = dynamic_cast<const LocalizedMessage*>(&failure))
         report = {message->title(), message->message()};
+    if (const auto* refusal = dynamic_cast<const WriteRefusal*>(&failure)) {
+        report = {intl("Speichern fehlgeschlagen"),
+                  intl("„{file}“ konnte nicht gespeichert werden.",
+                       {{"file", QFileInfo(refusal->path()).fileName()}}) +
+                      ' ' + reasonOf(refusal->failure())};
+    }
 
     if (http && http->kind() == HttpFailure::Kind::badResponse) {
         report.heading = "Status " + QString::number(http->status());
@@ -93,6 +106,16 @@ ErrorReport ErrorReport::of(const std::exception& failure) {
     }
     report.details.truncate(kMaxDetails);
     return report;
+}
+
+QString reasonOf(const WriteFailure& failure) {
+    switch (failure.kind) {
+    case WriteFailure::Kind::noRoom: return intl("Auf dem Datenträger ist kein Platz mehr frei.");
+    case WriteFailure::Kind::refused: return intl("An diesem Ort darf nichts gespeichert werden.");
+    case WriteFailure::Kind::other:
+        return intl("Das System meldet: {reason}", {{"reason", failure.reason}});
+    }
+    return {};
 }
 
 QString serverErrorText(const JsonValue& body) {

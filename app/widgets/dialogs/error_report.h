@@ -22,6 +22,11 @@ struct ErrorReport {
     static ErrorReport of(const std::exception& failure);
 };
 
+struct WriteFailure;
+
+/// Why a file could not be written, in a sentence for the learner.
+QString reasonOf(const WriteFailure& failure);
+
 /// What the server said went wrong: the entry "error" of the answer's object, if it has one.
 QString serverErrorText(const JsonValue& body);
 

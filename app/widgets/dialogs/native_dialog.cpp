@@ -28,7 +28,8 @@ Element NativeDialog::build(Context& context) const {
                               .commits = choice.commits || choice.destructive};
         return index == focused ? Element(DefaultFocus{button}) : button;
     });
-    return AlertDialog{.icon = when(icon, Icon{icon, context.colors().primary, 32}),
+    return AlertDialog{.kind = kind,
+                       .icon = when(icon, Icon{icon, context.colors().primary, 32}),
                        .title = Text{.text = title, .align = TextAlign::center},
                        .content = Column{{.spacing = 24},
                                          when(!message.isEmpty(),

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/input/message.h"
 #include "ui/navigation/navigator.h"
 #include "ui/theme/icon_data.h"
 
@@ -18,6 +19,9 @@ struct NativeDialogOption {
 
 /// A choice between a few actions, one button each. A button closes the dialog and then acts.
 struct NativeDialog {
+    /// What it tells or asks, which decides the keys its buttons take; there is no default. A
+    /// dialog that reports a failure is one, even where it offers a way on.
+    MessageKind kind;
     IconData icon;
     QString title;
     QString message;

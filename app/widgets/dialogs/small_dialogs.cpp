@@ -9,29 +9,33 @@
 
 namespace quarn {
 
-RouteResult infoDialog(Context& context, QString text, InfoDialogOptions options) {
+RouteResult infoDialog(Context& context, MessageKind kind, QString text,
+                       InfoDialogOptions options) {
     return showDialog(context, Builder{[=](Context& dialog) {
                           return AlertDialog{
+                              .kind = kind,
                               .title = options.title.isEmpty() ? intl("Info") : options.title,
                               .content = text,
                               .actions = {TextButton{.label = intl("Bestätigen"),
                                                      .onTap = closeThen(dialog, options.confirm),
-                                                     .autofocus = true}},
-                              .reportsFailure = options.reportsFailure};
+                                                     .autofocus = true}}};
                       }});
 }
 
-RouteResult messageDialog(Context& context, const LocalizedMessage& message, Callback confirm) {
-    return infoDialog(context, message.message(), {message.title(), std::move(confirm)});
+RouteResult messageDialog(Context& context, MessageKind kind, const LocalizedMessage& message,
+                          Callback confirm) {
+    return infoDialog(context, kind, message.message(), {message.title(), std::move(confirm)});
 }
 
-RouteResult LocalizedMessageDialog::dialog(const LocalizedMessage& message, Context& context) {
-    return messageDialog(context, message, {});
+RouteResult LocalizedMessageDialog::dialog(MessageKind kind, const LocalizedMessage& message,
+                                           Context& context) {
+    return messageDialog(context, kind, message, {});
 }
 
 void confirmDialog(Context& context, const QString& text, Callback confirm, Callback cancel) {
     showDialog(context, Builder{[=](Context& dialog) {
                    return AlertDialog{
+                       .kind = MessageKind::question,
                        .title = intl("Bestätigen"),
                        .content = text,
                        // It asks before what ends or deletes something: a

@@ -3,8 +3,8 @@
 #include "app/platform/platform.h"
 #include "app/widgets/dialogs/closing_action.h"
 #include "app/widgets/dialogs/error_dialog.h"
+#include "app/widgets/dialogs/error_report.h"
 #include "app/widgets/pictures/camera_view.h"
-#include "core/failure.h"
 #include "core/files.h"
 #include "intl_extractor/intl.h"
 #include "intl_extractor/localized_message.h"
@@ -46,8 +46,16 @@ QString saveTemporarily(const QImage& image) {
     static const QTemporaryDir folder;
     static int count = 0;
     const QString path = folder.filePath(QString("picture_%1.jpg").arg(++count));
-    if (!folder.isValid() || !writeFileAtomically(path, encodeImage(image, "jpeg", kJpegQuality)))
-        throw Failure("The picture could not be saved");
+    try {
+        if (!folder.isValid())
+            throw WriteRefusal(path, {WriteFailure::Kind::other, folder.errorString()});
+        writeRequestedFile(path, encodeImage(image, "jpeg", kJpegQuality));
+    } catch (const WriteRefusal& refusal) {
+        // Its name is ours, so the learner hears of the picture.
+        throw LocalizedMessage(intl("Speichern fehlgeschlagen"),
+                               intl("Das Bild konnte nicht gespeichert werden.") + ' ' +
+                                   reasonOf(refusal.failure()));
+    }
     return path;
 }
 
@@ -55,6 +63,7 @@ QString saveTemporarily(const QImage& image) {
 Element stepDialog(Context& context, const QString& title, const Element& stage,
                    const Element& accept) {
     return AlertDialog{
+        .kind = MessageKind::question,
         .title = title,
         .content = Constrained{.maxHeight = 380, .child = stage},
         .actions = {TextButton{.label = intl("Abbrechen"), .onTap = closeThen(context)}, accept},
@@ -133,6 +142,7 @@ struct ImagePickerDialog {
 class ImagePickerState : public State<ImagePickerDialog> {
     Element build() override {
         return AlertDialog{
+            .kind = MessageKind::question,
             .title = intl("Bild auswählen"),
             .actions = {TextButton{.label = intl("Foto aufnehmen"),
                                    .onTap = [this] { launch(pick(takePhoto())); }},

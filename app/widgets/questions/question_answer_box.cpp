@@ -37,8 +37,12 @@ Look lookOf(const QuestionAnswerBox& box, const Context& context) {
         const QColor dark = colorOr(theme.colors.onPrimaryFixed, Colors::black);
         return {fill, {}, readableOn(seen, dark, kNearWhite), fill};
     }
-    return {theme.cardColor(), withAlpha(Colors::grey, theme.isLight() ? 255 : 200),
-            theme.isLight() ? Colors::black : kNearWhite, theme.colors.onSurface};
+    // Grey, as dark or light as an edge must be to stand out from the card and the page.
+    QColor edge = Colors::grey;
+    for (const QColor& ground : {theme.cardColor(), theme.scaffoldColor()})
+        edge = legibleOn(edge, ground, kEdgeContrast);
+    return {theme.cardColor(), edge, theme.isLight() ? Colors::black : kNearWhite,
+            theme.colors.onSurface};
 }
 
 class QuestionAnswerBoxState : public State<QuestionAnswerBox> {

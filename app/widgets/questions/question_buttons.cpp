@@ -26,7 +26,8 @@ Task<> setMarked(ApiProvider& api, qint64 questionId, bool marked) {
 } // namespace
 
 Element HintIconButton::build(Context& context) const {
-    const BannerDialog dialog{.title = intl("Hinweis"),
+    const BannerDialog dialog{.kind = MessageKind::notice,
+                              .title = intl("Hinweis"),
                               .text = hint,
                               .image = "assets/banner/banner_22_learning_algorithm.svg",
                               .button = BannerDialogButton{intl("Verstanden")}};

@@ -20,6 +20,10 @@ public:
     void extendStroke(QPointF point);
     void clear();
 
+    using Strokes = QList<QPolygonF>;
+
+    /// What is drawn now.
+    const Strokes& strokes() const { return m_history[m_step]; }
     bool canUndo() const { return m_step > 0; }
     bool canRedo() const { return m_step + 1 < m_history.size(); }
     void undo();
@@ -30,8 +34,6 @@ public:
     QByteArray toPng(QSize size) const;
 
 private:
-    using Strokes = QList<QPolygonF>;
-
     void addStep(Strokes strokes);
 
     QPen m_pen;

@@ -35,8 +35,13 @@ class SignaturePadState : public State<SignaturePad> {
             co_await Clock::current().delay(kStep);
             setState(m_points, pad().paintedPoints());
         } while (pad().isConnected());
-        if (pad().signatureImage())
+        if (pad().signatureImage()) {
             props().onSave(*pad().signatureImage());
+        } else if (pad().padLost()) {
+            // The card stays to say so, until it is closed.
+            setState(m_lost, true);
+            co_return;
+        }
         co_await Clock::current().delay(kStep);
         props().onClose();
     }
@@ -54,6 +59,8 @@ class SignaturePadState : public State<SignaturePad> {
         };
         const double ratio = std::max(1.0, geometry.dialogWidth.value_or(320)) /
                              std::max(1.0, geometry.dialogHeight.value_or(120));
+        if (m_lost)
+            return lostView(button(Icons::cancel, intl("Abbrechen"), [this] { cancel(); }));
         return Column{
             {.spacing = 8},
             AspectRatio{
@@ -71,6 +78,27 @@ class SignaturePadState : public State<SignaturePad> {
         };
     }
 
+    /// Neither a confirmation nor a new try can reach a pad that is gone, so only closing is left.
+    /// As tall as its words, which a narrow card wraps.
+    static Element lostView(Element close) {
+        const TextStyle dark = TextStyle::bodySmall.withColor(Colors::black);
+        return Column{
+            {.spacing = 8},
+            Box{.radii = 4,
+                .border = {Colors::grey},
+                .padding = 8,
+                .alignment = Alignment::center,
+                .child = Column{{.spacing = 4, .cross = Cross::center},
+                                Icon{Icons::usbOff, Colors::black},
+                                Text{.text = intl("Das Unterschriften-Pad wurde "
+                                                  "getrennt. Die Unterschrift wurde "
+                                                  "nicht übernommen."),
+                                     .style = dark,
+                                     .align = TextAlign::center}}},
+            Row{{.main = Main::spaceEvenly}, std::move(close)},
+        };
+    }
+
     void cancel() {
         props().onClose();
         pad().cancelSignature();
@@ -79,6 +107,7 @@ class SignaturePadState : public State<SignaturePad> {
     Signopad& pad() const { return of<ApiProvider>().backend().signopad(); }
 
     QList<QPointF> m_points;
+    bool m_lost = false;
 };
 
 } // namespace

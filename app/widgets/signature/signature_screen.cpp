@@ -4,6 +4,7 @@
 #include "app/widgets/page/basic_layout.h"
 #include "app/widgets/page/simple_app_bar.h"
 #include "app/widgets/signature/drawing.h"
+#include "core/changes.h"
 #include "intl_extractor/intl.h"
 #include "ui/controls/buttons.h"
 #include "ui/kit.h"
@@ -37,7 +38,9 @@ class DrawingPageState : public State<DrawingPage> {
     void init() override { m_drawing.emplace(props().ink, props().strokeWidth); }
 
     Element build() override {
-        const bool isDrawn = watch(*m_drawing).canUndo();
+        // The paper opens blank; strokes cleared or undone leave it as it was.
+        const Changes changes = Changes::between(Drawing::Strokes(), watch(*m_drawing).strokes());
+        const bool isDrawn = changes.any();
         const Element page = Scaffold{
             .appBar = SimpleAppBar{.title = Text{props().title}, .backgroundColor = Colors::white},
             .body = Stack{{.expand = true},
@@ -140,7 +143,8 @@ Element SignatureScreen::build(Context&) const {
         .finishLabel = intl("Fertig"),
         .finishIcon = Icons::done,
         .undoTooltip = intl("Rückgänig machen"),
-        .leavePrompt = {.icon = Icons::edit,
+        .leavePrompt = {.kind = MessageKind::question,
+                        .icon = Icons::edit,
                         .title = intl("Möchtest du diese Unterschrift speichern?")},
     });
 }
@@ -156,7 +160,8 @@ Element SignatureScreenLegacy::build(Context&) const {
         .undoTooltip = intl("Rückgängig machen"),
         .toolColor = argb(0xFFFF8A65),
         .toolsBottom = 88,
-        .leavePrompt = {.title = intl("Speichern"),
+        .leavePrompt = {.kind = MessageKind::question,
+                        .title = intl("Speichern"),
                         .message =
                             intl("Möchtest du zurück ohne diese Unterschrift zu speichern?")},
     });

@@ -52,14 +52,20 @@ TEST_P(Catalogue, HasExactlyTheGermanRowsWithTheirPluralForms) {
         ASSERT_TRUE(translated.contains(source));
         EXPECT_EQ(translated.at(source).one.has_value(), german.one.has_value());
         EXPECT_EQ(translated.at(source).zero.has_value(), german.zero.has_value());
+        // Each form that the language's rule can choose: "2 vprašanji", "3 pitanja".
+        const QString language = GetParam();
+        const TextForms& forms = translated.at(source);
+        EXPECT_EQ(forms.two.has_value(), german.one && language == "sl");
+        EXPECT_EQ(forms.few.has_value(), german.one && (language == "sl" || language == "hr"));
     }
-    EXPECT_EQ(readCatalogue(GetParam()).size(), 805U);
+    EXPECT_EQ(readCatalogue(GetParam()).size(), 825U);
 }
 
 TEST_P(Catalogue, LeavesOnlyTheEmptyRowEmpty) {
     for (const auto& [source, forms] : rows) {
         for (const QString& text :
-             {forms.other, forms.one.value_or(source), forms.zero.value_or(source)}) {
+             {forms.other, forms.one.value_or(source), forms.zero.value_or(source),
+              forms.two.value_or(source), forms.few.value_or(source)}) {
             EXPECT_EQ(text.trimmed().isEmpty(), source.isEmpty()) << qUtf8Printable(source);
         }
     }
@@ -69,7 +75,8 @@ TEST_P(Catalogue, KeepsThePlaceholdersOfTheGermanText) {
     for (const auto& [source, forms] : rows) {
         SCOPED_TRACE(source.toStdString());
         const QStringList expected = placeholdersOf(source);
-        for (const QString& text : {forms.other, forms.one.value_or(source)}) {
+        for (const QString& text : {forms.other, forms.one.value_or(source),
+                                    forms.two.value_or(source), forms.few.value_or(source)}) {
             EXPECT_EQ(placeholdersOf(text), expected);
             EXPECT_EQ(text.count(u'{') + text.count(u'}'), 2 * expected.size());
         }

@@ -74,10 +74,13 @@ TEST(Translation, ChoosesThePluralFormByTheRuleOfTheLanguage) {
         {"en", {5, 21}, "n modules selected"},
         {"hr", {0}, "Probni ispit"},
         {"hr", {1, 21, 31, 101}, "Odabran n modul"},
-        {"hr", {2, 5, 11, 22, 111}, "Odabrano n modula"},
+        {"hr", {2, 3, 4, 22, 104}, "Odabrana n modula"},
+        {"hr", {5, 11, 12, 14, 111}, "Odabrano n modula"},
         {"sl", {0}, "Poskusni izpit"},
         {"sl", {1, 101, 201}, "n modul izbran"},
-        {"sl", {2, 3, 11, 21, 102}, "n modulov izbranih"},
+        {"sl", {2, 102}, "n modula izbrana"},
+        {"sl", {3, 4, 103}, "n moduli izbrani"},
+        {"sl", {5, 11, 12, 21, 111}, "n modulov izbranih"},
     };
     for (const auto& [language, counts, text] : cases) {
         setLocale(language);
@@ -99,9 +102,12 @@ TEST(Translation, ChoosesThePluralFormByTheNumberAsItIsShown) {
         {"en", {"1"}, "learned for n hour"},
         {"en", {"1.5", "1.0", "0.1"}, "learned for n hours"},
         {"hr", {"1", "21", "0,1", "1,1", "2,21", "1 001"}, "n sat naučeno"},
-        {"hr", {"11", "1,5", "0,11", "1,0", "2"}, "n sati naučeno"},
+        {"hr", {"2", "0,2", "1,4", "22"}, "n sata naučeno"},
+        {"hr", {"11", "1,5", "0,11", "0,12", "1,0", "12"}, "n sati naučeno"},
         {"sl", {"1", "101"}, "n ura naučena"},
-        {"sl", {"1,1", "0,1", "11", "2"}, "n ur naučenih"},
+        {"sl", {"2", "102"}, "n uri naučeni"},
+        {"sl", {"3", "1,1", "0,1", "1,0"}, "n ure naučene"},
+        {"sl", {"11", "5", "0"}, "n ur naučenih"},
     };
     for (const auto& [language, shown, text] : cases) {
         setLocale(language);
@@ -117,6 +123,38 @@ TEST(Translation, ChoosesThePluralFormByTheNumberAsItIsShown) {
     EXPECT_EQ(
         i18nPlural("{amount} Module ausgewählt", {{"amount", "0,5"}}, PluralCount::shown(u"0,5")),
         "0,5 Module ausgewählt");
+}
+
+TEST(Translation, PutsANounBesideItsCountInTheCountsForm) {
+    const struct {
+        const char* language;
+        int count;
+        const char *questions, *points;
+    } cases[] = {
+        {"sl", 1, "1 vprašanje", "1 točka"},  {"sl", 2, "2 vprašanji", "2 točki"},
+        {"sl", 3, "3 vprašanja", "3 točke"},  {"sl", 5, "5 vprašanj", "5 točk"},
+        {"sl", 10, "10 vprašanj", "10 točk"}, {"sl", 17, "17 vprašanj", "17 točk"},
+        {"hr", 1, "1 pitanje", "1 bod"},      {"hr", 3, "3 pitanja", "3 boda"},
+        {"hr", 5, "5 pitanja", "5 bodova"},   {"hr", 21, "21 pitanje", "21 bod"},
+        {"de", 1, "1 Frage", "1 Punkt"},      {"de", 10, "10 Fragen", "10 Punkte"},
+        {"en", 1, "1 question", "1 point"},   {"en", 17, "17 questions", "17 points"},
+    };
+    for (const auto& [language, count, questions, points] : cases) {
+        setLocale(language);
+        EXPECT_EQ(i18nPlural("{amount} Fragen", {{"amount", count}}, count), questions);
+        EXPECT_EQ(i18nPlural("{amount} Punkte", {{"amount", count}}, count), points);
+    }
+    const std::tuple<const char*, const char*, int, const char*> others[] = {
+        {"sl", "{amount} Jahre", 17, "17 let"},      {"sl", "{amount} Jahre", 2, "2 leti"},
+        {"hr", "{amount} Jahre", 17, "17 godina"},   {"hr", "{amount} Jahre", 3, "3 godine"},
+        {"sl", "{amount} Monate", 4, "4 meseci"},    {"hr", "{amount} Monate", 11, "11 mjeseci"},
+        {"en", "{amount} Schüler", 3, "3 students"}, {"sl", "{amount} Schüler", 5, "5 kandidatov"},
+    };
+    for (const auto& [language, source, count, expected] : others) {
+        setLocale(language);
+        EXPECT_EQ(i18nPlural(source, {{"amount", count}}, count), expected) << language;
+    }
+    setLocale("de");
 }
 
 TEST(Translation, TakesThePluralForZeroWhereThereIsNoZeroForm) {

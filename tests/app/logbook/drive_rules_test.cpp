@@ -32,10 +32,21 @@ TEST(KilometerFields, TheFieldEditedLeastRecentlyGivesWay) {
         {12000, {}, {{distance, "45"}}, "12000+45=12045"},
         {{}, {}, {{distance, "45"}}, "+45="},
         {{}, {}, {{distance, "30"}, {start, "100"}}, "100+30=130"},
-        {{}, {}, {{start, "100"}, {end, "212.5"}}, "100+113=212.5"},
-        {{}, {}, {{start, "100"}, {end, "212,5"}}, "100+113=212,5"},
-        {{}, {}, {{end, "212,5"}, {distance, "12,4"}}, "200+12,4=212,5"},
-        {100.5, 212.75, {}, "100,5+112=212,75"},
+        {{}, {}, {{start, "100"}, {end, "212.5"}}, "100+112,5=212.5"},
+        {{}, {}, {{start, "100"}, {end, "212,5"}}, "100+112,5=212,5"},
+        {{}, {}, {{end, "212,5"}, {distance, "12,4"}}, "200,1+12,4=212,5"},
+        {100.5, 212.75, {}, "100,5+112,25=212,75"},
+        // What is reckoned keeps the decimals of its readings, and no more.
+        {1000.5, {}, {{distance, "10"}}, "1000,5+10=1010,5"},
+        {{}, {}, {{start, "0,1"}, {distance, "0,2"}}, "0,1+0,2=0,3"},
+        {{}, {}, {{start, "100,25"}, {end, "100,75"}}, "100,25+0,5=100,75"},
+        {85561.125, {}, {{end, "85600"}}, "85561,125+38,875=85600"},
+        // An emptied field counts as 0.
+        {{},
+         {},
+         {{start, "2"}, {distance, "125"}, {distance, "12"}, {distance, "1"}, {distance, ""}},
+         "2+=2"},
+        {2, 127, {{end, ""}}, "2+125="},
         {{}, {}, {{distance, "30"}, {end, "150"}}, "120+30=150"},
         {{}, {}, {{distance, "30"}, {end, "150"}, {start, "200"}}, "200+30=150"},
         {1000, 1100, {{end, "1150"}, {distance, "120"}}, "1030+120=1150"},
@@ -87,17 +98,41 @@ TEST(KilometerFields, ReadAReadingAsTheChosenLanguageWritesIt) {
         {"de", {{start, "1.000"}, {distance, "1.000"}}, "1.000+1.000=2000", ""},
         {"de", {{start, "1.000"}, {distance, "10"}}, "1.000+10=1010", ""},
         {"de", {{start, "86.000"}, {distance, "10"}}, "86.000+10=86010", ""},
-        {"de", {{start, "1.000,5"}, {end, "1.100"}}, "1.000,5+100=1.100", ""},
-        {"de", {{start, "212.5"}, {distance, "10"}}, "212.5+10=223", ""},
+        {"de", {{start, "1.000,5"}, {end, "1.100"}}, "1.000,5+99,5=1.100", ""},
+        {"de", {{start, "1.000,5"}, {distance, "10"}}, "1.000,5+10=1010,5", ""},
+        {"de", {{start, "212.5"}, {distance, "10"}}, "212.5+10=222,5", ""},
         {"hr", {{start, "85.561"}, {distance, "12"}}, "85.561+12=85573", ""},
         {"sl", {{start, "85.561"}, {distance, "12"}}, "85.561+12=85573", ""},
-        {"en", {{start, "1,000.5"}, {distance, "10"}}, "1,000.5+10=1011", ""},
-        {"en", {{start, "85.561"}, {distance, "12"}}, "85.561+12=98", ""},
-        {"en", {{start, "212,5"}, {distance, "10"}}, "212,5+10=223", ""},
+        {"en", {{start, "1,000.5"}, {distance, "10"}}, "1,000.5+10=1010.5", ""},
+        {"en", {{start, "1.000,5"}, {distance, "10"}}, "1.000,5+10=", "Not a valid number"},
+        {"en", {{start, "85.561"}, {distance, "12"}}, "85.561+12=97.561", ""},
+        {"en", {{start, "212,5"}, {distance, "10"}}, "212,5+10=222.5", ""},
         // Never another number: the field says that it reads as none, and nothing follows from it.
         {"de", {{start, "1,000.5"}, {distance, "10"}}, "1,000.5+10=", "Keine gültige Zahl"},
         {"en", {{start, "1.000,5"}, {distance, "10"}}, "1.000,5+10=", "Not a valid number"},
         {"de", {{distance, "10"}, {start, "1.0000"}}, "1.0000+10=", "Keine gültige Zahl"},
+        // What was reckoned from a reading goes while it reads as none, and comes back with it.
+        {"de",
+         {{distance, "10"}, {start, "1"}, {start, "1,000.5"}},
+         "1,000.5+10=",
+         "Keine gültige Zahl"},
+        {"de",
+         {{distance, "10"}, {start, "1.000"}, {start, "1.0000"}},
+         "1.0000+10=",
+         "Keine gültige Zahl"},
+        {"de", {{distance, "10"}, {start, "1.0000"}, {start, "1.000"}}, "1.000+10=1010", ""},
+        {"de",
+         {{start, "100"}, {distance, "10"}, {start, "1,000.5"}},
+         "1,000.5+10=",
+         "Keine gültige Zahl"},
+        {"de",
+         {{start, "100"}, {end, "150"}, {distance, "5,0,"}},
+         "+5,0,=150",
+         "Startkilometer angeben"},
+        {"de",
+         {{start, "100"}, {distance, "10"}, {end, "1,5,"}},
+         "+10=1,5,",
+         "Startkilometer angeben"},
     };
     for (const Case& given : cases) {
         IntlLocalizations::setLocale(given.language);
@@ -114,13 +149,14 @@ TEST(KilometerFields, ReadAReadingAsTheChosenLanguageWritesIt) {
 }
 
 TEST(KilometerFields, FillInAStoredReadingAsTheChosenLanguageWritesIt) {
-    for (const auto& [language, written] : {std::pair{"de", "85561,125"}, {"en", "85561.125"}}) {
+    for (const auto& [language, written, difference] :
+         {std::tuple{"de", "85561,125", "38,875"}, {"en", "85561.125", "38.875"}}) {
         IntlLocalizations::setLocale(language);
         KilometerFields fields;
         fields.prefill(85561.125, 85600);
         EXPECT_EQ(fields.text(start), written);
         EXPECT_EQ(fields.value(start), 85561.125) << language;
-        EXPECT_EQ(fields.text(distance), "39");
+        EXPECT_EQ(fields.text(distance), difference);
     }
     IntlLocalizations::setLocale("de");
 }
@@ -161,7 +197,7 @@ TEST_F(Drives, SendTheReadingsWithTheirFractions) {
     DriveDraft draft(logbook, add(2, "a", 212.5));
     EXPECT_EQ(draft.kilometers.text(start), "202,5");
     draft.editKilometers(end, "220,7");
-    EXPECT_EQ(draft.kilometers.text(distance), "18");
+    EXPECT_EQ(draft.kilometers.text(distance), "18,2");
     const V2LogbookEntryPut put = draft.toPut({});
     EXPECT_EQ(put.startKilometers, 202.5);
     EXPECT_EQ(put.endKilometers, 220.7);
@@ -244,6 +280,34 @@ TEST(Milestones, AreReachedOnce) {
         {880, 1000, finished}, {1000, 1090, none},      {1090, 1100, furtherHundred}};
     for (const auto& [before, after, expected] : cases)
         EXPECT_EQ(milestoneBetween(before, after), expected) << before << " to " << after;
+}
+
+TEST_F(Drives, ReachMilestonesByTheTotalThatTheOpenListShowsWhetherTheStoreHoldsThemYetOrNot) {
+    using enum Milestone;
+    const auto drive = [](const QString& id, double kilometers, bool invalid = false) {
+        return makeRef(V2LogbookEntry{.id = id,
+                                      .startKilometers = 10'000,
+                                      .endKilometers = 10'000 + kilometers,
+                                      .date = march(1),
+                                      .invalid = invalid});
+    };
+    // The list before, and the new drive's kilometres.
+    const std::tuple<double, double, Milestone> cases[] = {
+        {880, 30, almostThere},     {950, 70, finished},         {1020, 70, none},
+        {1090, 40, furtherHundred}, {1130, 200, furtherHundred}, {685, 400, finished},
+        {1085, 50, furtherHundred}, {1135, 70, furtherHundred},  {1205, 85, none},
+        {1290, 50, furtherHundred}, {899.5, 0.5, almostThere},   {999.9, 0.1, finished},
+    };
+    for (const auto& [before, kilometers, expected] : cases) {
+        // A drive entered twice counts for nothing in the list's total, nor here.
+        logbook.entries = {drive("earlier", before), drive("twice", 38, true)};
+        const Ref<V2LogbookEntry> saved = drive("new", kilometers);
+        EXPECT_EQ(milestoneOfNewDrive(logbook, saved, march(2)), expected)
+            << before << " + " << kilometers;
+        logbook.entries.append(saved);
+        EXPECT_EQ(milestoneOfNewDrive(logbook, saved, march(2)), expected)
+            << before << " + " << kilometers << ", held";
+    }
 }
 
 TEST(Recording, IsToldInKilometresAndPlaces) {

@@ -256,7 +256,7 @@ TEST(Codec, BoundsTheNesting) {
 }
 
 TEST(RemoteMessage, NeedsAKnownTopic) {
-    const auto message = fromJson<ParsedRemoteMessage>(
+    const auto message = decodeAnswer<ParsedRemoteMessage>(
         JsonObject{{"type", "delete_notification"}, {"notification_ids", "a,b"}});
     EXPECT_EQ(message->type, ParsedRemoteMessageTopic::deleteNotification);
     EXPECT_EQ(message->notificationIds, "a,b");

@@ -58,6 +58,12 @@ TEST_F(LogbookHelpers, TheCurrentDistanceCountsFromTheLastPastTrip) {
     EXPECT_EQ(distanceOn({2024, 6, 2}), 40);
 }
 
+TEST_F(LogbookHelpers, TheOpenListCountsOnlyItsValidDrivesAsItsTripsTotalDoes) {
+    const DateTime now = DateTime::local({2024, 3, 2});
+    EXPECT_EQ(LogbookCalcs::openListKilometers(logbook, now), 40);
+    EXPECT_EQ(LogbookCalcs::distanceInCurrentLogbook(logbook, now), 40 + 25);
+}
+
 TEST(NewDrive, IsTheSameDriveWhenEnteredAgainWithinTheMinuteItStarts) {
     using namespace std::chrono_literals;
     const DateTime start = *DateTime::tryParse(u"2025-03-12T09:30:00Z");

@@ -1,5 +1,6 @@
 #include "app/models/records/transfer.h"
 #include "app/network/multipart_body.h"
+#include "app/network/unanswered_write.h"
 #include "app/platform/connectivity.h"
 #include "core/files.h"
 #include "core/paths.h"
@@ -112,6 +113,53 @@ TEST_F(OfflineQueueTest, AWithdrawnWriteIsNeverReplayedWhileTheOthersAre) {
     EXPECT_THAT(pending(), ElementsAre("kept"));
     replay();
     EXPECT_THAT(sent(), ElementsAre("kept"));
+}
+
+/// How each way out of the queue ends the doubt of a write whose answer was lost.
+TEST_F(OfflineQueueTest, TellsTheOutcomeOfAWriteInDoubtOnceItIsKnown) {
+    const auto inDoubt = [&](const QByteArray& method, const QString& name) {
+        server.loseReply("* note/" + name);
+        try {
+            await(write(method, name, name.toUtf8()));
+        } catch (const UnansweredWrite& doubt) {
+            server.heal();
+            return doubt.outcome();
+        }
+        ADD_FAILURE() << "no doubt for " << name.toStdString();
+        return readyTask(HttpResponse());
+    };
+
+    const Task<HttpResponse> answered = inDoubt("POST", "answered");
+    EXPECT_TRUE(answered.isPending()) << "nobody knows yet";
+    replay();
+    EXPECT_EQ(await(answered).status, 200);
+
+    const Task<HttpResponse> refused = inDoubt("POST", "refused");
+    refuse("* note/refused", 422);
+    replay();
+    EXPECT_EQ(failureOf(refused).status(), 422);
+
+    const Task<HttpResponse> withdrawn = inDoubt("POST", "withdrawn");
+    backend->offlineQueue().withdraw(backend->offlineQueue().pending().back().requestId);
+    EXPECT_EQ(failureOf(withdrawn).kind(), HttpFailure::Kind::cancelled);
+
+    // A newer value of the same path, sent by its caller, is what the backend holds now.
+    const Task<HttpResponse> replaced = inDoubt("PUT", "replaced");
+    await(write("PUT", "replaced", "newer"));
+    EXPECT_EQ(await(replaced).status, 200);
+
+    // What the caller sees of a write that the backend refused, or that it took, is no doubt.
+    refuse("* note/plain", 422);
+    EXPECT_THROW(
+        {
+            try {
+                await(write("POST", "plain", "x"));
+            } catch (const UnansweredWrite&) {
+                ADD_FAILURE() << "an answer is no doubt";
+            }
+        },
+        HttpFailure);
+    EXPECT_THAT(pending(), IsEmpty());
 }
 
 TEST_F(OfflineQueueTest, ReplaysTenSecondsAfterTheStart) {

@@ -152,5 +152,36 @@ TEST_F(SignopadTest, NeverGivesTheNextSignerAPictureThatWasStillOnItsWay) {
                             "OPEN_PAD", "SIGNATURE_START", "SIGNATURE_RETRY"));
 }
 
+TEST_F(SignopadTest, NoticesAnUnpluggedPadAndThenTakesNoSignatureFromIt) {
+    const struct {
+        const char* after;
+        std::function<void()> act;
+    } cases[] = {
+        {"a while without a word", [&] { clock.advance(2s); }},
+        {"a confirm on the pad", [&] { sendEvent("CONFIRM"); }},
+        {"a retry", [&] { pad().retrySignature(); }},
+    };
+    for (const auto& unplugged : cases) {
+        SCOPED_TRACE(unplugged.after);
+        server.control("pad/plug");
+        startSigning();
+        server.control("pad/sign");
+        ASSERT_TRUE(waitUntil([&] { return !pad().paintedPoints().isEmpty(); }));
+        server.control("pad/plug", {{"attached", false}});
+        clock.advance(1s);
+        EXPECT_FALSE(pad().padLost()) << "nothing has asked for the pad yet";
+
+        unplugged.act();
+        ASSERT_TRUE(waitUntil([&] { return pad().padLost(); }));
+        clock.advance(1s);
+        EXPECT_FALSE(pad().isConnected());
+        EXPECT_EQ(pad().signatureImage(), std::nullopt);
+        server.forgetRequests();
+    }
+    server.control("pad/plug");
+    startSigning();
+    EXPECT_FALSE(pad().padLost()) << "a new connection begins afresh";
+}
+
 } // namespace
 } // namespace quarn::test

@@ -1,4 +1,5 @@
 #include "tests/support/backend/backend_test.h"
+#include "tests/support/log_capture.h"
 
 namespace quarn::test {
 namespace {
@@ -95,6 +96,24 @@ TEST_F(WebsocketTest, HandoffGreetsAndPassesOnEveryReadableFrame) {
     EXPECT_EQ(server.await(QString("WS ") + kHandoff).body,
               R"({"type":"hello","payload":{"device":"Desktop","app_version":")" +
                   clientVersion().toUtf8() + R"("}})");
+}
+
+TEST_F(WebsocketTest, HangsUpOnAFrameBeyondItsBoundAndComesBack) {
+    const QObject listener;
+    QStringList heard;
+    backend->handoffSocket().messageStream().listen(
+        &listener, [&](const WebsocketMessage& message) { heard.append(message.type); });
+    enable(kHandoff);
+    ASSERT_TRUE(waitUntil([&] { return heard.size() == 1; }));
+
+    LogCapture log;
+    const QString padding(1 << 20, 'x');
+    server.channel(kHandoff).broadcastText(R"({"type":"huge","payload":{"x":")" + padding +
+                                           R"("}})");
+    EXPECT_EQ(sitOutPause(backend->handoffSocket()), 1s);
+    ASSERT_TRUE(waitUntil([&] { return heard.size() == 2; }));
+    EXPECT_THAT(heard, ElementsAre("hello", "hello"));
+    EXPECT_THAT(log.text(), HasSubstr("a message over 1048576 bytes on /ws/auth/handoff"));
 }
 
 TEST_F(WebsocketTest, ExamComputerAuthenticatesAnswersPingsAndReportsRefreshes) {

@@ -23,7 +23,7 @@ TEST(DownloadAndSavePdf, OpensOnlyWhatWasSaved) {
     const QString link = QUrl::fromLocalFile(path).toString();
     saveAs(std::nullopt);
     saveAs(link);
-    saveAs(path + "/below_a_file.pdf");
+    EXPECT_THROW(saveAs(path + "/below_a_file.pdf"), WriteRefusal) << "for the caller to tell";
 
     EXPECT_EQ(fake.fileDialogs.suggestedNames.first(), "Fahrtenbuch.pdf");
     EXPECT_EQ(readFile(path), "%PDF");

@@ -21,24 +21,28 @@ struct Dialogs : testing::Test {
 };
 
 TEST_F(Dialogs, ABannerButtonClosesOnlyIfItHasNoAction) {
-    showDialog(app.context(), BannerDialog{.title = "Frage",
+    showDialog(app.context(), BannerDialog{.kind = MessageKind::question,
+                                           .title = "Frage",
                                            .button = {{"Ja", note("tap"), note("hold")}},
                                            .secondaryButton = {{"Später"}}});
     app.tap("Ja").longPress("Ja").tap("Später").waitUntilGone("Frage");
 
-    showDialog(app.context(), BannerDialog{.button = {{"Ja", note("off"), note("off"), true}}});
+    showDialog(app.context(), BannerDialog{.kind = MessageKind::notice,
+                                           .button = {{"Ja", note("off"), note("off"), true}}});
     app.settle().tapAt(app.rectOf("Ja").center()).tapAt(app.rectOf("Ja").center(), Qt::RightButton);
     EXPECT_EQ(ran, (QStringList{"tap open", "hold open"}));
 }
 
 TEST_F(Dialogs, ABannerDialogOffersToGoOnUnlessItHasABody) {
-    showDialog(app.context(), BannerDialog{.title = "Formular", .body = Text{"Inhalt"}});
+    showDialog(
+        app.context(),
+        BannerDialog{.kind = MessageKind::question, .title = "Formular", .body = Text{"Inhalt"}});
     app.waitFor("Inhalt");
     EXPECT_FALSE(app.sees("Weiter"));
     clickOutside();
 
     app.resize(400, 350);
-    showBannerDialog(app.context(), "assets/banner/banner_8_rocket.svg",
+    showBannerDialog(app.context(), MessageKind::notice, "assets/banner/banner_8_rocket.svg",
                      QString("Wort ").repeated(400), "Lang");
     EXPECT_LE(app.rectOf("Wort").width(), 316 - 80);
     EXPECT_GT(app.rectOf("Lang").top(), 0);
@@ -55,8 +59,8 @@ TEST_F(Dialogs, ABannerDialogsPictureGivesWayToItsTextAndButton) {
     for (const auto& [window, leastPicture, mostPicture] : cases) {
         SCOPED_TRACE(window.height());
         app.resize(window.width(), window.height());
-        showBannerDialog(app.context(), "assets/banner/banner_4_stop_police.svg", message,
-                         "Aktion nicht erlaubt");
+        showBannerDialog(app.context(), MessageKind::failure,
+                         "assets/banner/banner_4_stop_police.svg", message, "Aktion nicht erlaubt");
         app.waitFor("Weiter").settle();
         for (const QString& part : {message, QString("Weiter")})
             EXPECT_EQ(app.find(part).visibleRectInWindow(), app.find(part).rectInWindow())
@@ -81,7 +85,8 @@ TEST_F(Dialogs, PlainDialogsCloseFirstAndActOnlyByTheirButtons) {
     ask();
     clickOutside();
 
-    const RouteResult info = infoDialog(app.context(), "Gespeichert", {.confirm = note("seen")});
+    const RouteResult info =
+        infoDialog(app.context(), MessageKind::notice, "Gespeichert", {.confirm = note("seen")});
     app.waitFor("Info");
     EXPECT_FALSE(info.task.isDone());
     app.tap("Bestätigen");
@@ -93,29 +98,38 @@ TEST_F(Dialogs, EachTakesEnterAsSoonAsItIsThere) {
     const std::pair<std::function<void()>, QString> dialogs[] = {
         // What it asks before is not done by a stray Enter.
         {[&] { confirmDialog(app.context(), "Löschen?", note("yes"), note("no")); }, "no closed"},
-        {[&] { infoDialog(app.context(), "Gespeichert", {.confirm = note("seen")}); },
+        {[&] {
+             infoDialog(app.context(), MessageKind::notice, "Gespeichert",
+                        {.confirm = note("seen")});
+         },
          "seen closed"},
         {[&] {
              showNativeDialog(app.context(),
-                              {.title = "Wie?",
+                              {.kind = MessageKind::question,
+                               .title = "Wie?",
                                .options = {{"Schnell", note("fast")}, {"Langsam", note("slow")}}});
          },
          "fast closed"},
         {[&] {
-             showNativeDialog(app.context(), {.title = "Woher?",
+             showNativeDialog(app.context(), {.kind = MessageKind::question,
+                                              .title = "Woher?",
                                               .options = {{"Verloren", note("lost")},
                                                           {"Verstanden", note("understood")}},
                                               .defaultOption = 1});
          },
          "understood closed"},
         {[&] {
-             showNativeDialog(app.context(), {.title = "Löschen?",
+             showNativeDialog(app.context(), {.kind = MessageKind::question,
+                                              .title = "Löschen?",
                                               .options = {{"Löschen", note("deleted"), true}},
                                               .onCancel = note("kept")});
          },
          "kept closed"},
         // Its action keeps it open.
-        {[&] { showDialog(app.context(), BannerDialog{.button = {{"Ja", note("yes")}}}); },
+        {[&] {
+             showDialog(app.context(), BannerDialog{.kind = MessageKind::question,
+                                                    .button = {{"Ja", note("yes")}}});
+         },
          "yes open"},
     };
     for (const auto& [open, expected] : dialogs) {
@@ -127,7 +141,8 @@ TEST_F(Dialogs, EachTakesEnterAsSoonAsItIsThere) {
 }
 
 TEST_F(Dialogs, AChoiceRunsItsOptionOrTheCancelAction) {
-    NativeDialog choice{.title = "Wie?",
+    NativeDialog choice{.kind = MessageKind::question,
+                        .title = "Wie?",
                         .options = {{"Schnell", note("fast")}, {"Langsam", note("slow")}},
                         .onCancel = note("cancel")};
     for (const char* button : {"Langsam", "Abbrechen"}) {

@@ -1,6 +1,8 @@
 #include "app/network/http_failure.h"
+#include "app/network/unanswered_write.h"
 #include "app/widgets/dialogs/error_dialog.h"
 #include "app/widgets/dialogs/error_report.h"
+#include "core/files.h"
 #include "core/paths.h"
 #include "intl_extractor/localized_message.h"
 #include "tests/support/widget_stage/widget_stage.h"
@@ -32,6 +34,7 @@ TEST(ErrorReport, WordsAndIllustratesEachKindOfNetworkFailure) {
         {cancelled, {}, "Anfrage abgebrochen", "19"},
         {badCertificate, {}, "Zertifikatsfehler", "20"},
         {unclassified, {"odd"}, "Unbekannter Fehler", "14"},
+        {oversizedAnswer, {"status 200, more than 67108864 bytes"}, "Antwort zu groß", "14"},
     };
     for (const auto& row : rows) {
         const ErrorReport report = ErrorReport::of(HttpFailure(row.kind, "v2/student", row.cause));
@@ -39,6 +42,82 @@ TEST(ErrorReport, WordsAndIllustratesEachKindOfNetworkFailure) {
         EXPECT_TRUE(report.image.contains(row.banner) && QFile::exists(assetPath(report.image)))
             << qPrintable(report.image);
     }
+}
+
+/// A write in doubt, and how its outcome comes: the answer of a replay, a refusal, a withdrawal.
+TEST(ErrorDialog, SaysAWriteInDoubtMayHaveArrivedUntilItsOutcomeShows) {
+    const QString doubtText =
+        "Es wurde vielleicht schon gespeichert und wird noch einmal gesendet, sobald der Server "
+        "erreichbar ist. Hier siehst du dann, ob es geklappt hat.";
+    const HttpFailure dropped(HttpFailure::Kind::connectionError, "v2/student/goal",
+                              {"RemoteHostClosedError"});
+    const struct {
+        const char* outcome;
+        std::function<void(const Completer<HttpResponse>&)> settle;
+        bool closedFirst;
+        QString shown;
+    } rows[] = {
+        {"answered", [](const auto& c) { c.complete(HttpResponse{.status = 200}); }, false,
+         "Der Server hat bestätigt, dass es angekommen ist."},
+        {"answered after closing", [](const auto& c) { c.complete(HttpResponse{.status = 200}); },
+         true, "Gespeichert"},
+        {"refused", [](const auto& c) { c.fail(answered(400)); }, false, "Ungültige Eingabe"},
+        {"refused after closing", [](const auto& c) { c.fail(answered(400)); }, true,
+         "Ungültige Eingabe"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.outcome);
+        WidgetStage app;
+        const Completer<HttpResponse> outcome;
+        DialogExtension::handle(UnansweredWrite(dropped, outcome.task()));
+        app.waitFor(doubtText);
+        EXPECT_TRUE(app.sees("Server nicht erreichbar"));
+        if (row.closedFirst)
+            app.tap("Weiter").waitUntilGone(doubtText);
+        row.settle(outcome);
+        app.waitFor(row.shown);
+        EXPECT_FALSE(app.sees(doubtText));
+    }
+
+    // What the learner withdrew needs no word.
+    WidgetStage app;
+    const Completer<HttpResponse> withdrawn;
+    DialogExtension::handle(UnansweredWrite(dropped, withdrawn.task()));
+    app.waitFor(doubtText);
+    withdrawn.fail(HttpFailure(HttpFailure::Kind::cancelled, "v2/student/goal", {"withdrawn"}));
+    app.waitUntilGone(doubtText);
+    EXPECT_FALSE(app.sees("Anfrage abgebrochen"));
+    EXPECT_FALSE(app.sees("Gespeichert"));
+}
+
+TEST(ErrorReport, NamesTheFileThatCouldNotBeWrittenAndWhy) {
+    const QString below = applicationSupportPath("a file");
+    ASSERT_TRUE(writeFileAtomically(below, "x"));
+    const struct {
+        const char* place;
+        QString path;
+        QString text;
+    } rows[] = {
+        {"below a file", below + "/Fahrtenbuch.pdf",
+         "„Fahrtenbuch.pdf“ konnte nicht gespeichert werden. An diesem Ort darf nichts "
+         "gespeichert werden."},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.place);
+        try {
+            writeRequestedFile(row.path, "%PDF");
+            ADD_FAILURE() << "written";
+        } catch (const WriteRefusal& refusal) {
+            const ErrorReport report = ErrorReport::of(refusal);
+            EXPECT_EQ(report.title, "Speichern fehlgeschlagen");
+            EXPECT_EQ(report.text, row.text);
+        }
+    }
+    EXPECT_EQ(ErrorReport::of(WriteRefusal("x.pdf", {WriteFailure::Kind::noRoom, "No space"})).text,
+              "„x.pdf“ konnte nicht gespeichert werden. Auf dem Datenträger ist kein Platz mehr "
+              "frei.");
+    EXPECT_EQ(ErrorReport::of(WriteRefusal("x.pdf", {WriteFailure::Kind::other, "Odd"})).text,
+              "„x.pdf“ konnte nicht gespeichert werden. Das System meldet: Odd");
 }
 
 TEST(ErrorDialog, ShowsTheCauseOnDemand) {

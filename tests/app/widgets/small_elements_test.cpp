@@ -3,6 +3,7 @@
 #include "app/widgets/pictures/qr_code.h"
 #include "app/widgets/pulsating_widget.h"
 #include "app/widgets/questions/answer_colors.h"
+#include "app/widgets/questions/question_answer_box.h"
 #include "app/widgets/selectable_card.h"
 #include "app/widgets/streamable_badge.h"
 #include "tests/support/waiting.h"
@@ -96,6 +97,40 @@ TEST(QrCode, CanBeReadFromTheScreenInADarkTheme) {
     app.window.setTheme(Theme::dark());
     EXPECT_EQ(await(readQrCode(app.settle().screenshot())), text);
     EXPECT_FALSE(await(readQrCode(app.show(Scaffold{}).screenshot())));
+}
+
+TEST(QuestionAnswerBox, ItsEdgeAndItsSelectionStandOutInEveryTheme) {
+    const std::pair<const char*, Theme> themes[] = {
+        {"light", Theme{}},
+        {"dark", Theme::dark()},
+        {"OLED", {.colors = Theme::dark().colors.toOled()}},
+    };
+    for (const auto& [name, theme] : themes) {
+        SCOPED_TRACE(name);
+        const Callback use = [] {};
+        WidgetStage app(
+            Scaffold{.body =
+                         Padding{16, Column{{.spacing = 16},
+                                            QuestionAnswerBox{.text = "Aus", .onTap = use},
+                                            QuestionAnswerBox{
+                                                .text = "An", .selected = true, .onTap = use}}}},
+            {400, 350});
+        app.window.setTheme(theme);
+        const QImage shot = app.settle().screenshot();
+        const QRectF off = app.rectOf("Aus");
+        // The box begins 8 px before its text, and the page 4 px before that.
+        const int y = int(off.center().y());
+        const QColor page = shot.pixelColor(int(off.left()) - 12, y);
+        const QColor inside = shot.pixelColor(int(off.left()) - 4, y);
+        double edge = 1;
+        for (int x = int(off.left()) - 10; x <= int(off.left()) - 7; ++x)
+            edge = std::max(edge, std::min(contrastRatio(shot.pixelColor(x, y), page),
+                                           contrastRatio(shot.pixelColor(x, y), inside)));
+        EXPECT_GE(edge, kEdgeContrast);
+        const QRectF on = app.rectOf("An");
+        EXPECT_GE(contrastRatio(shot.pixelColor(int(on.left()) - 4, int(on.center().y())), inside),
+                  kEdgeContrast);
+    }
 }
 
 } // namespace

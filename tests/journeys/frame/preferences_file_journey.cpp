@@ -101,6 +101,28 @@ TEST_F(PreferencesFileJourney, TheBarOfAResetLeavesEverySettingInReachInTheSmall
     }
 }
 
+TEST_F(PreferencesFileJourney, ClosingWritesTheLastDesignOnceMoreOrSaysThatItIsLost) {
+    const QString question = "Möchtest du die App wirklich schließen?";
+    app.signIn();
+    chooseDesign("Dunkel");
+    refuseWrites();
+    chooseDesign("Hell");
+    app.waitFor(kUnwritten).tap("Verstanden");
+    platform.windowFrame.requestClose();
+    app.waitFor(question).waitFor("Deine letzten Einstellungen konnten auf diesem Computer nicht "
+                                  "gespeichert werden. Sie gehen dabei verloren.");
+    app.tap("Abbrechen").waitUntilGone(question);
+    EXPECT_FALSE(platform.windowFrame.closed);
+
+    // Room again, and the window closed long before the next retry.
+    makeRoom();
+    app.advance(500ms);
+    platform.windowFrame.requestClose();
+    EXPECT_TRUE(platform.windowFrame.closed) << "nothing is lost, so nothing is asked";
+    app.restart().signIn();
+    EXPECT_FALSE(app.settle().root().theme().isDark());
+}
+
 TEST_F(PreferencesFileJourney, TellsAtEveryStartThatSettingsWereResetUntilThatIsConfirmed) {
     app.signIn();
     chooseDesign("Dunkel");

@@ -18,6 +18,15 @@ TEST_F(StartJourney, SetsUpTheWindowAndEndsAtTheSignIn) {
     EXPECT_THAT(backend.received("GET v2/student"), IsEmpty());
 }
 
+TEST_F(StartJourney, SaysWhyLinksToTheAppCannotOpenIt) {
+    platform.schemeRefusal = {WriteFailure::Kind::noRoom, "No space left on device"};
+    app.start().waitFor("Ticketcode");
+    app.waitFor("Links zur App öffnen sie auf diesem Computer nicht, weil ihr Eintrag im System "
+                "nicht gespeichert werden konnte. Auf dem Datenträger ist kein Platz mehr frei.");
+    app.tap("Verstanden").waitUntilGone("Links zur App öffnen sie");
+    EXPECT_THAT(platform.registeredSchemes, IsEmpty());
+}
+
 TEST_F(StartJourney, SaysWhyItCouldNotStart) {
     app.settings.clear();
     app.start().waitFor("App konnte nicht starten. Bitte wende dich an den Support");

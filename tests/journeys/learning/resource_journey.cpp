@@ -1,6 +1,7 @@
 #include "app/platform/opener.h"
 #include "app/platform/window_frame.h"
 #include "app/provider/flavors.h"
+#include "core/files.h"
 #include "tests/support/journey/journey.h"
 
 #include <QFile>
@@ -37,6 +38,17 @@ TEST_F(ResourceJourney, SavesASinglePdfAndCountsItOnlyThen) {
     QFile saved(*platform.fileDialogs.choice);
     ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
     EXPECT_TRUE(saved.readAll().startsWith("%PDF"));
+}
+
+TEST_F(ResourceJourney, APdfThatCannotBeWrittenSaysWhyAndCountsNothing) {
+    const QTemporaryDir folder;
+    ASSERT_TRUE(writeFileAtomically(folder.filePath("file"), "x"));
+    platform.fileDialogs.choice = folder.filePath("file/liste.pdf");
+    app.signIn().tap("Checkliste für die Prüfung");
+    app.waitFor("„liste.pdf“ konnte nicht gespeichert werden. An diesem Ort darf nichts "
+                "gespeichert werden.");
+    EXPECT_THAT(backend.received(kViews), IsEmpty());
+    EXPECT_THAT(platform.opener.opened, IsEmpty());
 }
 
 TEST_F(ResourceJourney, OpensAFileOnlyFromTheWeb) {

@@ -1,4 +1,5 @@
 #include "tests/journeys/logbook/logbook_steps.h"
+#include "tests/support/driver/field_editing.h"
 
 #include <QFile>
 
@@ -114,10 +115,61 @@ TEST_F(DriveJourney, TakesAReadingWithADecimalComma) {
     const int start = app.control("Startkilometer").value.toInt();
     app.enter("Endkilometer", QString::number(start + 12) + ",5");
     EXPECT_EQ(app.control("Endkilometer").value, QString::number(start + 12) + ",5");
-    EXPECT_EQ(app.control("Distanz").value, "13");
+    EXPECT_EQ(app.control("Distanz").value, "12,5");
     app.enter("Strecke", "Linz").press(Qt::Key_Return);
     completeConditionsAndSign().tap("Erstellen");
     EXPECT_EQ(backend.await(kCreate).json("end_kilometers"), start + 12.5);
+}
+
+TEST_F(DriveJourney, ReckonsOnlyWithWhatWasTypedAndChangesNothingOfIt) {
+    openNewDrive().enter("Startkilometer", "2").enter("Distanz", "125");
+    EXPECT_EQ(app.control("Endkilometer").value, "127");
+    // An emptied distance counts as none.
+    app.press(Qt::Key_Backspace).press(Qt::Key_Backspace).press(Qt::Key_Backspace);
+    EXPECT_EQ(app.control("Endkilometer").value, "2");
+    // A start that reads as no number leaves no end beside it, until it reads again.
+    app.enter("Distanz", "10").enter("Startkilometer", "1,000.5");
+    EXPECT_EQ(app.control("Endkilometer").value, "");
+    EXPECT_TRUE(app.sees("Keine gültige Zahl"));
+    app.enter("Startkilometer", "1.0000");
+    EXPECT_EQ(app.control("Endkilometer").value, "");
+    EXPECT_TRUE(app.sees("Keine gültige Zahl"));
+    app.enter("Startkilometer", "1.000");
+    EXPECT_EQ(app.control("Endkilometer").value, "1010");
+    EXPECT_FALSE(app.sees("Keine gültige Zahl"));
+    // What does not fit is refused whole, never left out into another number.
+    for (const QString pasted : {"12e3", "-5"}) {
+        app.enter("Startkilometer", "");
+        test::editFocused(app, "<paste:" + pasted + ">");
+        EXPECT_EQ(app.control("Startkilometer").value, "") << pasted.toStdString();
+        EXPECT_TRUE(app.sees("Keine gültige Zahl")) << pasted.toStdString();
+        EXPECT_EQ(app.control("Endkilometer").value, "10") << pasted.toStdString();
+    }
+    app.enter("Startkilometer", "1.000,5");
+    EXPECT_EQ(app.control("Endkilometer").value, "1010,5");
+    EXPECT_FALSE(app.sees("Keine gültige Zahl"));
+    app.enter("Strecke", "Linz").press(Qt::Key_Return);
+    completeConditionsAndSign().tap("Erstellen");
+    const auto sent = backend.await(kCreate);
+    EXPECT_EQ(sent.json("start_kilometers"), 1000.5);
+    EXPECT_EQ(sent.json("end_kilometers"), 1010.5);
+    app.waitFor("10 km");
+}
+
+TEST_F(DriveJourney, OneUndoBringsBackAReadingTypedOverAsInAPlainField) {
+    openNewDrive();
+    const QString start = app.control("Startkilometer").value;
+    ASSERT_FALSE(start.isEmpty());
+    app.tap("Startkilometer").press(Qt::CTRL | Qt::Key_A).type("98");
+    EXPECT_EQ(app.control("Startkilometer").value, "98");
+    app.press(Qt::CTRL | Qt::Key_Z);
+    EXPECT_EQ(app.control("Startkilometer").value, start);
+    app.press(Qt::CTRL | Qt::SHIFT | Qt::Key_Z);
+    EXPECT_EQ(app.control("Startkilometer").value, "98");
+    // The plain route field beside it groups the same way.
+    app.enter("Strecke", "Linz").press(Qt::CTRL | Qt::Key_A).type("Wels");
+    app.press(Qt::CTRL | Qt::Key_Z);
+    EXPECT_EQ(app.control("Strecke").value, "Linz");
 }
 
 class UnansweredDriveJourney : public DriveJourney {
@@ -291,10 +343,90 @@ TEST_F(DriveJourney, ARecordingIsNotLostThroughANotificationOrTheWindowsCloseBut
         platform.push.onMessage(PushMessaging::Arrival::opened, {{"type", type}});
         app.waitFor("Möchtest du diese Fahrt speichern?").tap("Abbrechen").waitFor("Stoppen");
     }
+    // The learner chose to close: dropping the drive closes the window too.
     app.tap("Schließen").waitFor("Möchtest du diese Fahrt speichern?").tap("Verwerfen");
-    EXPECT_FALSE(platform.windowFrame.closed);
-    app.waitFor("Neue Fahrt").tap("Schließen");
     EXPECT_TRUE(platform.windowFrame.closed);
+    EXPECT_THAT(backend.received(kCreate), IsEmpty());
+}
+
+TEST_F(DriveJourney, DroppedChangesLetTheLearnerGoWhereTheyWereGoing) {
+    // Through the drawer, to the destination that was chosen.
+    openNewDrive().enter("Strecke", "Linz").press(Qt::Key_Return).tap("Einstellungen");
+    app.waitFor("Möchtest du diese Fahrt speichern?").tap("Verwerfen").waitFor("Abmelden");
+    EXPECT_FALSE(app.sees("Neue Fahrt"));
+    // By the window's button of a stored drive, with Alt+F4 and the keyboard alone.
+    openLogbook().tap(kLatestDrive);
+    app.waitForAnswers().tap("Nebel");
+    platform.windowFrame.requestClose();
+    app.waitFor("Möchtest du deine Änderungen speichern?");
+    EXPECT_FALSE(platform.windowFrame.closed);
+    // The dialog opens on its safe choice, and the one that drops takes Enter after a moment.
+    EXPECT_NE(app.focusedName(), "Verwerfen");
+    for (int tabs = 0; tabs < 3 && app.focusedName() != "Verwerfen"; ++tabs)
+        app.press(Qt::Key_Tab);
+    ASSERT_EQ(app.focusedName(), "Verwerfen");
+    app.advance(600ms).press(Qt::Key_Return);
+    EXPECT_TRUE(platform.windowFrame.closed);
+    EXPECT_THAT(backend.received(kUpdate), IsEmpty());
+}
+
+TEST_F(DriveJourney, SavedChangesLetTheLearnerGoOnlyOnceTheyHaveArrived) {
+    // A new drive that cannot be saved yet keeps the window open, and says why.
+    openNewDrive().enter("Strecke", "Linz").press(Qt::Key_Return);
+    platform.windowFrame.requestClose();
+    app.waitFor("Möchtest du diese Fahrt speichern?").tap("Speichern").tap("Weiter");
+    EXPECT_FALSE(platform.windowFrame.closed);
+    // A stored one closes the window once its update has been answered.
+    app.tap("Zurück").tap("Verwerfen").waitFor(kLatestDrive).tap(kLatestDrive);
+    app.waitForAnswers().tap("Nebel");
+    backend.hold(kUpdate);
+    platform.windowFrame.requestClose();
+    app.waitFor("Möchtest du deine Änderungen speichern?").tap("Speichern");
+    backend.await(kUpdate);
+    EXPECT_FALSE(platform.windowFrame.closed);
+    backend.heal();
+    app.waitUntil([&] { return platform.windowFrame.closed; }, "the window to close");
+    EXPECT_THAT(backend.received(kUpdate), SizeIs(1));
+}
+
+TEST_F(DriveJourney, LookingChangesNothingThatTheLeaveQuestionAsksAbout) {
+    // Each is done on a fresh form, which must then close at once by its back arrow.
+    const std::pair<const char*, std::function<void(test::Driver&)>> looks[] = {
+        {"date picker left by Escape",
+         [](test::Driver& app) {
+             app.tap("Datum").waitFor("OK").press(Qt::Key_Escape).waitUntilGone("OK");
+         }},
+        {"date picker confirmed on the same day",
+         [](test::Driver& app) { app.tap("Datum").tap("OK").waitUntilGone("OK"); }},
+        {"time picker left by Escape",
+         [](test::Driver& app) {
+             app.tap("Start").waitFor("OK").press(Qt::Key_Escape).waitUntilGone("OK");
+         }},
+        {"a reading typed and taken back",
+         [](test::Driver& app) {
+             app.tap("Startkilometer").press(Qt::Key_End).type("5").press(Qt::Key_Backspace);
+         }},
+        {"a reading typed over and undone",
+         [](test::Driver& app) { app.tap("Endkilometer").type("9").press(Qt::CTRL | Qt::Key_Z); }},
+        {"a weather ticked and unticked", [](test::Driver& app) { app.tap("Nebel").tap("Nebel"); }},
+        {"time picker confirmed at the same time",
+         [](test::Driver& app) { app.tap("Start").tap("OK").waitUntilGone("OK"); }},
+        {"a place added to the route and removed",
+         [](test::Driver& app) {
+             app.enter("Strecke", "Linz").press(Qt::Key_Return).tap("Linz entfernen");
+         }},
+    };
+    for (const auto& [look, act] : looks) {
+        SCOPED_TRACE(look);
+        openNewDrive().waitFor("Aufzeichnung starten");
+        act(app);
+        app.settle().tap("Zurück").waitFor("Fahrtenbuch exportieren");
+        EXPECT_FALSE(app.sees("Möchtest du diese Fahrt speichern?"));
+        EXPECT_FALSE(app.sees("Aufzeichnung starten"));
+    }
+    // A day that differs is a change.
+    openNewDrive().tap("Datum").tap("1").tap("OK").waitUntilGone("OK");
+    app.tap("Zurück").waitFor("Möchtest du diese Fahrt speichern?");
 }
 
 TEST_F(DriveJourney, DeletesADriveAfterAsking) {

@@ -41,6 +41,18 @@ TEST_F(LogbookJourney, ExportsTheTickedCarsUnderASafeName) {
     EXPECT_TRUE(pdf.startsWith("%PDF") && pdf.trimmed().endsWith("%%EOF"));
 }
 
+TEST_F(LogbookJourney, AnExportThatCannotBeWrittenSaysWhy) {
+    // A file where the folder belongs takes nothing, as a place without the right to write.
+    const QTemporaryDir folder;
+    ASSERT_TRUE(writeFileAtomically(folder.filePath("file"), "x"));
+    platform.fileDialogs.choice = folder.filePath("file/out.pdf");
+    openLogbook().tap("Fahrtenbuch exportieren").tap("Herunterladen");
+    app.waitFor("Speichern fehlgeschlagen")
+        .waitFor("„out.pdf“ konnte nicht gespeichert werden. An diesem Ort darf nichts gespeichert "
+                 "werden.");
+    EXPECT_THAT(platform.opener.opened, IsEmpty());
+}
+
 TEST_F(LogbookJourney, AnEmptyExportAndAFailedSignatureAreReported) {
     backend.reply("GET v2/student/logbook/range/pdf",
                   stand_in::Response::bytes({}, "application/pdf"));
@@ -143,6 +155,30 @@ TEST_F(LogbookJourney, EditsACompanionAndAsksBeforeChangesAreLost) {
     EXPECT_EQ(sent.json("note"), "Einweisung besucht");
     EXPECT_EQ(sent.parts().size(), 1);
     app.waitFor("Fahrtenbuch verwalten");
+}
+
+TEST_F(LogbookJourney, ACarOrCompanionEditedBackToWhatItWasLeavesWithoutAQuestion) {
+    openLogbook().tap("Fahrtenbuch Einstellungen").tap("VW Golf");
+    app.tap("Anzeigename").press(Qt::Key_End).type("x").press(Qt::Key_Backspace);
+    app.press(Qt::Key_Escape).waitFor("Sabine Moser");
+    EXPECT_FALSE(app.sees("Möchtest du deine Änderungen speichern?"));
+
+    app.tap("Sabine Moser").tap("Geburtsdatum").waitFor("OK").press(Qt::Key_Escape);
+    app.waitUntilGone("OK").tap("Telefon").press(Qt::Key_End).type("9");
+    app.press(Qt::Key_Backspace).tap("Zurück").waitFor("VW Golf");
+    EXPECT_FALSE(app.sees("Möchtest du deine Änderungen speichern?"));
+
+    // A text emptied is a change where the record had one.
+    app.tap("Sabine Moser").enter("Telefon", "").tap("Zurück");
+    app.waitFor("Möchtest du deine Änderungen speichern?");
+}
+
+TEST_F(LogbookJourney, ASignatureDrawnAndClearedLeavesWithoutAQuestion) {
+    openNewDrive().tap("Unterschrift Lena").drag({330, 150}, {50, 40}).tap("Löschen");
+    app.tap("Zurück").waitFor("Unterschrift Sabine");
+    EXPECT_FALSE(app.sees("Möchtest du diese Unterschrift speichern?"));
+    app.tap("Unterschrift Lena").drag({330, 150}, {50, 40}).tap("Zurück");
+    app.waitFor("Möchtest du diese Unterschrift speichern?");
 }
 
 TEST_F(LogbookJourney, DeletesOnlyACarWithoutDrives) {

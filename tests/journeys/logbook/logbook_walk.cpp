@@ -33,6 +33,15 @@ TEST_F(LogbookWalk, Drives) {
     shot("logbook_locked");
 }
 
+TEST_F(LogbookWalk, Kilometres) {
+    openNewDrive().enter(intl("Distanz"), "10").enter(intl("Startkilometer"), "1,000.5");
+    app.waitFor(intl("Keine gültige Zahl"));
+    shot("logbook_kilometres_no_number");
+    app.enter(intl("Startkilometer"), "1.000,5");
+    EXPECT_EQ(app.control(intl("Endkilometer")).value, "1010,5");
+    shot("logbook_kilometres_decimals");
+}
+
 TEST_F(LogbookWalk, Recording) {
     openNewDrive().tap(intl("Aufzeichnung starten"));
     driveThrough({"Graz", "Gratkorn"}, 30);

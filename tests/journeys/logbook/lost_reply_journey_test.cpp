@@ -24,6 +24,8 @@ struct NewRecord {
     const char* shown;
     /// What the question before leaving the form says of the try that got no answer.
     const char* mayHaveArrived;
+    /// Whether the offline queue sends it again, so that its answer tells the form the outcome.
+    bool queued = false;
 };
 
 void PrintTo(const NewRecord& record, std::ostream* out) {
@@ -121,8 +123,15 @@ TEST_P(LostReplyJourney, TheReloadWhileTheFormIsOpenReachesTheList) {
     app.waitFor("Server nicht erreichbar");
     backend.heal();
     test::await(app.api().getV2StudentNotifications());
-    app.waitForAnswers().press(Qt::Key_Escape);
-    app.press(Qt::Key_Escape).tap("Verwerfen");
+    if (record().queued) {
+        // The queue's replay is answered: the dialog says so, and the form has closed as saved.
+        app.waitForAnswers().waitFor(intl("Gespeichert")).press(Qt::Key_Escape);
+        app.waitUntilGone(intl("Gespeichert"));
+        EXPECT_FALSE(app.sees(intl("Speichern")));
+    } else {
+        app.waitForAnswers().press(Qt::Key_Escape);
+        app.press(Qt::Key_Escape).tap("Verwerfen");
+    }
     app.waitForAnswers().waitFor(record().shown);
     EXPECT_EQ(app.count(record().shown), 1);
 }
@@ -236,12 +245,53 @@ TEST_F(DiscardedCarJourney, TheDialogOfTheDriveFormWithdrawsItsQueuedWriteWhenIt
 TEST_F(DiscardedCarJourney, ASaveThatIsNotGivenUpStillArrives) {
     openLogbook().tap("Fahrtenbuch Einstellungen").tap("Hinzufügen");
     saveWhileTheBackendIsAway();
+    // The form stays open for as long as nobody knows, and saving it again makes no second car.
+    app.tap("Speichern").waitFor("Server nicht erreichbar").press(Qt::Key_Escape);
+    EXPECT_EQ(app.count("Kennzeichen*"), 1);
     letTheBackendReturn();
     EXPECT_THAT(backend.applied(kCreate), SizeIs(1));
-    // The form is still open, and saving it again makes no second car.
-    app.tap("Speichern").waitFor("Clio (G-123AB)");
+    // Once the replay is answered, the form closes as saved; its dialog had been closed.
+    app.waitFor(intl("Gespeichert")).waitFor("Clio (G-123AB)");
+    EXPECT_FALSE(app.sees("Kennzeichen*"));
     EXPECT_THAT(backend.applied(kCreate), SizeIs(1));
     EXPECT_EQ(app.count("Clio (G-123AB)"), 1);
+}
+
+/// As the learner sees a car whose answer is lost three times, as of the first try and two
+/// replays; the third replay is answered.
+TEST_F(DiscardedCarJourney, ACarInDoubtSaysSoUntilAReplayIsAnsweredAndThenClosesAsSaved) {
+    openLogbook().tap("Fahrtenbuch Einstellungen").tap("Hinzufügen");
+    backend.inject(kCreate, {.loseReply = true, .times = 3});
+    app.enter("Kennzeichen*", "G-123AB").enter("Anzeigename", "Clio").tap("Speichern");
+    app.waitFor(intl("Es wurde vielleicht schon gespeichert und wird noch einmal gesendet, sobald "
+                     "der Server erreichbar ist. Hier siehst du dann, ob es geklappt hat."));
+    // Any answer of the backend, or else the waits of 30 s, 60 s and 120 s, bring the replays on.
+    for (const auto wait : {30s, 60s, 120s}) {
+        app.waitForAnswers();
+        if (backend.received(kCreate).size() == 4)
+            break;
+        app.advance(wait);
+    }
+    app.waitFor(intl("Gespeichert")).press(Qt::Key_Escape).waitFor("Clio (G-123AB)");
+    EXPECT_THAT(backend.received(kCreate), SizeIs(4));
+    EXPECT_FALSE(app.sees("Kennzeichen*"));
+    EXPECT_THAT(backend.applied(kCreate), SizeIs(1));
+    EXPECT_THAT(app.api().backend().offlineQueue().pending(), IsEmpty());
+}
+
+/// A car whose replay the backend refuses for good: the form says so and stays open.
+TEST_F(DiscardedCarJourney, ACarInDoubtThatTheBackendRefusesSaysSoAndStaysOpen) {
+    openLogbook().tap("Fahrtenbuch Einstellungen").tap("Hinzufügen");
+    backend.drop(kCreate);
+    app.enter("Kennzeichen*", "G-123AB").enter("Anzeigename", "Clio").tap("Speichern");
+    app.waitFor("Server nicht erreichbar");
+    backend.heal();
+    backend.fail(kCreate, 400, 1);
+    test::await(app.api().getV2StudentNotifications());
+    app.waitForAnswers().waitFor(intl("Ungültige Eingabe"));
+    EXPECT_FALSE(app.sees("Server nicht erreichbar"));
+    app.press(Qt::Key_Escape).waitUntilGone(intl("Ungültige Eingabe"));
+    EXPECT_EQ(app.count("Kennzeichen*"), 1);
 }
 
 const NewRecord kNewRecords[] = {
@@ -251,7 +301,8 @@ const NewRecord kNewRecords[] = {
      &LostReplyJourney::enterCompanion, "Jonas Alt",
      "Der Begleiter wurde vielleicht schon gespeichert"},
     {"Car", "POST v2/student/logbook/car", stand_in::account::learner, true,
-     &LostReplyJourney::enterCar, "Clio (G-123AB)", "Das Auto wurde vielleicht schon gespeichert"},
+     &LostReplyJourney::enterCar, "Clio (G-123AB)", "Das Auto wurde vielleicht schon gespeichert",
+     true},
 };
 
 INSTANTIATE_TEST_SUITE_P(Logbook, LostReplyJourney, testing::ValuesIn(kNewRecords),

@@ -7,6 +7,7 @@
 #include "tests/support/driver/field_editing.h"
 #include "tests/support/driver/stage.h"
 #include "tests/support/journey/journey.h"
+#include "tests/support/log_capture.h"
 #include "tests/support/profile.h"
 #include "tests/support/waiting.h"
 #include "ui/controls/text_field.h"
@@ -14,6 +15,7 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QJsonObject>
 
 namespace quarn {
 namespace {
@@ -189,6 +191,26 @@ TEST_F(SignInJourney, TakesOverTheSessionOfThePhone) {
     backend.control("handoff/confirm");
     app.waitUntil([&] { return bool(app.api().student()); });
     EXPECT_EQ(test::Profile::current().secrets["auth_token"], backend.token());
+}
+
+TEST_F(SignInJourney, KeepsItsCodeWhenAGreetingHoldsNoToken) {
+    app.start();
+    waitForCode(1);
+    const QString shown = QrCodeCodec::handoff().encode("handoff-code-1");
+    // What a greeting of another release, or of something that is not the backend, would hold.
+    const QJsonObject strangers[] = {
+        {{"type", "hello"}, {"payload", QJsonObject{{"code", "handoff-code-9"}}}},
+        {{"type", "hello"}, {"payload", QJsonObject{}}},
+        {{"type", "hello"}, {"payload", QJsonValue::Null}},
+    };
+    for (const QJsonObject& frame : strangers) {
+        test::LogCapture log;
+        backend.channel("ws/auth/handoff").broadcast(frame);
+        app.waitUntil(
+            [&] { return log.text().find("Ignored a hand-off frame") != std::string::npos; });
+        EXPECT_EQ(test::await(readQrCode(app.screenshot())), shown)
+            << frame["payload"].toVariant().toString().toStdString();
+    }
 }
 
 TEST_F(SignInJourney, TakesAPastedTicket) {

@@ -46,7 +46,10 @@ TEST_F(SignatureField, AsksBeforeADrawingIsLostAndKeepsNoneWithoutInk) {
     draw();
     app.press(Qt::Key_Escape).tap("Abbrechen").tap("Zurück").tap("Verwerfen").tap("Begleitperson");
     draw();
-    app.tap("Löschen").tap("Fertig").tap("Begleitperson");
+    // Cleared, the paper is as blank as it opened: nothing to finish, nothing to ask about.
+    app.tap("Löschen");
+    EXPECT_FALSE(app.control("Fertig").enabled);
+    app.tap("Begleitperson");
     draw();
     app.tap("Zurück").tap("Speichern").waitUntil([&] { return form.isValid(); });
     EXPECT_EQ(saved.size(), 1);

@@ -1,5 +1,6 @@
 #include "app/network/backend.h"
 #include "app/provider/api_provider.h"
+#include "core/files.h"
 #include "intl_extractor/intl.h"
 #include "tests/support/journey/readable.h"
 #include "tests/support/journey/walk.h"
@@ -154,6 +155,31 @@ TEST_F(StaffJourney, OnePersonAtATimeSignsOnThePad) {
     EXPECT_THAT(backend.received("POST user/image"), SizeIs(1));
 }
 
+TEST_F(StaffJourney, ThePadsCardSaysThatItWasUnpluggedAndOffersOnlyToClose) {
+    const QString lost =
+        "Das Unterschriften-Pad wurde getrennt. Die Unterschrift wurde nicht übernommen.";
+    const struct {
+        const char* after;
+        std::function<void()> act;
+    } cases[] = {
+        {"a while", [this] { app.advance(2s); }},
+        {"a confirm on the pad", [this] { backend.control("pad/press/confirm"); }},
+    };
+    openLessonWithPad();
+    for (const auto& unplugged : cases) {
+        SCOPED_TRACE(unplugged.after);
+        backend.control("pad/plug");
+        signOnPad("Unterschrift von Markus Huber");
+        backend.control("pad/plug", {{"attached", false}});
+        unplugged.act();
+        app.waitUntil([&] { return app.advance(100ms).sees(lost); });
+        EXPECT_FALSE(app.sees("Bestätigen") || app.sees("Wiederholen"));
+        app.tap("Abbrechen").waitUntilGone(lost);
+        EXPECT_FALSE(app.sees("Abbrechen"));
+    }
+    EXPECT_THAT(backend.received("POST user/image"), SizeIs(0));
+}
+
 TEST_F(StaffJourney, LeavingTheLessonFreesThePad) {
     openLessonWithPad();
     signOnPad("Unterschrift von Markus Huber");
@@ -238,6 +264,22 @@ TEST_F(StaffJourney, GivesALearnerAFirstPictureAndOpensLinks) {
     backend.await("GET uploads/image-1.png");
 }
 
+TEST_F(StaffJourney, APictureThatCannotBeKeptForTheUploadSaysSo) {
+    const QTemporaryDir folder;
+    QImage photo(200, 200, QImage::Format_RGB32);
+    photo.fill(Qt::darkCyan);
+    photo.save(*(platform.fileDialogs.choice = folder.filePath("photo.png")));
+    openDrivingLesson().tap("14.05.2008").tap("Bild auswählen").tap("Bild auswählen");
+    // The picture's temporary folder then lies below a file, where nothing can be made.
+    ASSERT_TRUE(writeFileAtomically(folder.filePath("file"), "x"));
+    qputenv("TMPDIR", folder.filePath("file").toUtf8());
+    app.tap("Bestätigen").waitFor("Speichern fehlgeschlagen");
+    EXPECT_TRUE(std::ranges::any_of(app.texts(), [](const QString& text) {
+        return text.startsWith("Das Bild konnte nicht gespeichert werden. Das System meldet: ");
+    }));
+    EXPECT_THAT(backend.received("POST user/image"), SizeIs(0));
+}
+
 TEST_F(StaffJourney, TheSearchPagesOnAfterAFailureAndDropsOvertakenAnswers) {
     openCalendar().tap("Suchen").waitFor("Lena Moser");
     EXPECT_FALSE(app.sees("Franz Leitner"));
@@ -305,6 +347,16 @@ TEST_F(StaffWalk, DrivingLesson) {
     shot("staff_education");
     app.tap(intl("Woche"));
     shot("staff_learner_week");
+}
+
+TEST_F(StaffWalk, UnpluggedSignaturePad) {
+    openLessonWithPad();
+    signOnPad("Markus Huber");
+    backend.control("pad/plug", {{"attached", false}});
+    const QString lost =
+        intl("Das Unterschriften-Pad wurde getrennt. Die Unterschrift wurde nicht übernommen.");
+    app.waitUntil([&] { return app.advance(100ms).sees(lost); });
+    shot("staff_signature_pad_unplugged");
 }
 
 TEST_F(StaffWalk, CourseLesson) {

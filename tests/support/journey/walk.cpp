@@ -2,6 +2,7 @@
 
 #include "app/provider/theme.h"
 #include "intl_extractor/intl_localizations.h"
+#include "tests/support/journey/message_kinds.h"
 #include "ui/controls/snack_bar.h"
 #include "ui/scroll/scroll_node.h"
 #include "ui/tree/accessible_tree.h"
@@ -115,14 +116,141 @@ Walk::Walk() {
     app.onStarted = [this, started = app.onStarted] {
         if (started)
             started();
-        app.root().frames().frameDone().listen(&m_listening, [this] { noteScrollViews(); });
+        app.root().frames().frameDone().listen(&m_listening, [this] {
+            noteScrollViews();
+            noteFocus();
+        });
     };
 }
 
 void Walk::shot(const QString& name) {
     Journey::shot(name);
+    SCOPED_TRACE(("on " + name).toStdString());
+    checkHeirs();
+    m_checking = true;
     checkCovers(name);
     checkUnderABar(name);
+    checkMessagesSayWhatTheyAre(name);
+    m_checking = false;
+    noteFocus();
+}
+
+namespace {
+
+/// The page or dialog that `node` lies on.
+Node* pageOf(Node* node) {
+    for (; node; node = node->parentNode())
+        if (node->arrival())
+            return node;
+    return nullptr;
+}
+
+/// Whether the start of `node` shows, clear of what covers it.
+bool startShows(const Node& node) {
+    const QRectF rect = node.rectInWindow();
+    const QRectF start(rect.topLeft(), QSizeF(rect.width(), std::min(rect.height(), kStart)));
+    return node.visibleRectInWindow().contains(start.adjusted(0.5, 0.5, -0.5, -0.5));
+}
+
+bool holdsStop(Node& page) {
+    bool found = false;
+    page.visitReachable([&found](Node& node) {
+        found = found || (node.isTabStop() && node.isFocusable());
+        return !found && !node.blocksInput();
+    });
+    return found;
+}
+
+} // namespace
+
+void Walk::noteFocus() {
+    if (m_checking)
+        return;
+    Node* const focused = app.root().focus().focused();
+    // The focus has been lost: its control has gone, or can no longer hold it.
+    if (m_hadFocus && !focused)
+        m_losses.push_back({m_focusPage, m_cameFrom, false});
+    if (focused) {
+        Node* const page = pageOf(focused);
+        // Only where it comes straight from another page is it known where it must go back to.
+        if (page != m_focusPage || !m_hadFocus)
+            m_cameFrom = m_hadFocus ? m_focusPage : nullptr;
+        m_focusPage = page;
+    }
+    m_hadFocus = focused != nullptr;
+}
+
+void Walk::checkHeirs() {
+    Node* const focused = app.root().focus().focused();
+    std::vector<Loss> kept;
+    for (const Loss& loss : std::exchange(m_losses, {})) {
+        // A page that lies behind another has given the focus to that; it must have it back
+        // once it is in front again.
+        if (loss.page && !loss.page->isReachable()) {
+            kept.push_back({loss.page, nullptr, true});
+            continue;
+        }
+        Node* const heirPage = loss.page         ? loss.page.data()
+                               : loss.wasCovered ? nullptr
+                               : loss.cameFrom && loss.cameFrom->isReachable()
+                                   ? loss.cameFrom.data()
+                                   : nullptr;
+        if (!heirPage || !holdsStop(*heirPage))
+            continue;
+        // Whether it came into view is not known here: the walk may have scrolled since.
+        if (!focused || !heirPage->contains(*focused))
+            ADD_FAILURE() << "The focused control has gone, and nothing of its page has the focus: "
+                          << (focused ? describe(*focused) : std::string("nothing"));
+    }
+    m_losses = std::move(kept);
+}
+
+void Walk::checkUnseenFocus(const std::vector<Node*>& stops) {
+    // Some of those that a view can scroll wholly out of view: the first, one in the middle and
+    // the last, so as to keep the walks short.
+    std::vector<QPointer<Node>> tried;
+    for (Node* stop : stops) {
+        auto* view = stop->ancestor<ScrollNode>();
+        if (view && view->isVertical() && view->metrics().maxOffset > 0 && !stop->hostedWidget())
+            tried.emplace_back(stop);
+    }
+    if (tried.size() > 3)
+        tried = {tried.front(), tried[tried.size() / 2], tried.back()};
+    FocusManager& focus = app.root().focus();
+    for (const QPointer<Node>& stop : tried) {
+        if (!stop || !stop->isReachable())
+            continue;
+        focus.setShowsFocus(true);
+        focus.setFocus(stop);
+        stop->ensureVisible({}, false);
+        app.settle();
+        // Away from it, as the wheel takes it: down past it, or else up.
+        if (!stop)
+            continue;
+        const QPointer<ScrollNode> view = stop->ancestor<ScrollNode>();
+        if (!view)
+            continue;
+        const ScrollMetrics at = view->metrics();
+        const double length = stop->size().height();
+        for (const double offset :
+             {at.offset + at.viewport + length, at.offset - at.viewport - length}) {
+            if (!view || !stop)
+                break;
+            view->scrollTo(offset);
+            app.settle();
+            if (stop && stop->visibleRectInWindow().isEmpty())
+                break;
+        }
+        if (!stop || !stop->visibleRectInWindow().isEmpty())
+            continue;
+        const std::string name = describe(*stop);
+        app.press(Qt::Key_Return);
+        if (focus.focused() != stop)
+            ADD_FAILURE() << "Enter at " << name << ", scrolled out of view, moved the focus to "
+                          << (focus.focused() ? describe(*focus.focused()) : "nothing");
+        else if (!startShows(*stop))
+            ADD_FAILURE() << "Enter at " << name << ", scrolled out of view, did not show it";
+    }
 }
 
 void Walk::checkUnderABar(const QString& name) {
@@ -140,8 +268,10 @@ void Walk::checkUnderABar(const QString& name) {
     // its owner, without sliding away.
     auto owner = std::make_unique<QObject>();
     m_bar = intl("Inhalte werden geladen...");
-    showSnackBar(*pages,
-                 {.content = m_bar, .duration = SnackBar::untilClosed, .owner = owner.get()});
+    showSnackBar(*pages, {.kind = MessageKind::notice,
+                          .content = m_bar,
+                          .duration = SnackBar::untilClosed,
+                          .owner = owner.get()});
     app.settle();
     // The page keeps out of its band: as it lies now, nothing usable is beneath the bar. Only
     // where that leaves the page the height of the smallest window that screens are made for:
@@ -235,6 +365,8 @@ void Walk::checkCovers(const QString& name) {
             ADD_FAILURE() << "Tab leaves " << describe(*now) << " in " << inView.top() << " to "
                           << inView.bottom() << " under " << describe(*above);
     }
+    // Those of now: the tour of Tab may have built rows of lists and dropped others.
+    checkUnseenFocus(Floats(root).stops);
     for (const auto& [view, offset] : offsets)
         if (view)
             view->scrollTo(offset);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/platform/platform.h"
+#include "core/files.h"
 #include "tests/support/platform/fake_devices.h"
 #include "tests/support/platform/fake_position_source.h"
 
@@ -48,6 +49,8 @@ public:
     FakePositionSource positions;
     AccessibilitySettings accessibility;
     QStringList registeredSchemes;
+    /// Why the system refuses to register a scheme, if it does.
+    std::optional<WriteFailure> schemeRefusal;
     bool keptAwake = false;
     int logOffs = 0;
     /// As Windows or logind do for a user whom policy keeps signed in.
@@ -56,7 +59,11 @@ public:
     Platform platform;
 
 private:
-    void registerScheme(const QString& scheme) override { registeredSchemes.append(scheme); }
+    void registerScheme(const QString& scheme) override {
+        if (schemeRefusal)
+            throw WriteRefusal("applications/vumbel.desktop", *schemeRefusal);
+        registeredSchemes.append(scheme);
+    }
     void setEnabled(bool enabled) override { keptAwake = enabled; }
     Task<> logOff() override;
 };

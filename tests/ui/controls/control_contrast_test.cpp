@@ -4,7 +4,9 @@
 #include "ui/controls/card.h"
 #include "ui/controls/chip.h"
 #include "ui/controls/segmented_button.h"
+#include "ui/controls/text_field.h"
 #include "ui/kit.h"
+#include "ui/theme/icons.h"
 #include "ui/theme/state_layers.h"
 
 #include <gtest/gtest.h>
@@ -32,15 +34,17 @@ Element controlsOn(const ColorScheme& colors) {
                   group("C", colors.surfaceContainerLow)};
 }
 
+/// The product's three designs, and two a school's colours make.
+const std::pair<const char*, Theme> kThemesAndSeeds[] = {
+    {"light", Theme{}},
+    {"dark", Theme::dark()},
+    {"OLED", {.colors = Theme::dark().colors.toOled()}},
+    {"green light", {.colors = ColorScheme::fromSeed(argb(0xFF34C759), Brightness::light)}},
+    {"yellow dark", {.colors = ColorScheme::fromSeed(Colors::yellow, Brightness::dark)}},
+};
+
 TEST(ControlContrast, TextsReadHoveredAndPressedInEveryTheme) {
-    const std::pair<const char*, Theme> themes[] = {
-        {"light", Theme{}},
-        {"dark", Theme::dark()},
-        {"OLED", {.colors = Theme::dark().colors.toOled()}},
-        {"green light", {.colors = ColorScheme::fromSeed(argb(0xFF34C759), Brightness::light)}},
-        {"yellow dark", {.colors = ColorScheme::fromSeed(Colors::yellow, Brightness::dark)}},
-    };
-    for (const auto& [name, theme] : themes) {
+    for (const auto& [name, theme] : kThemesAndSeeds) {
         SCOPED_TRACE(name);
         Stage stage(controlsOn(theme.colors), {900, 400});
         stage.window.setTheme(theme);
@@ -130,6 +134,91 @@ TEST(ControlContrast, HoveringACardStillShows) {
 TEST(ControlContrast, HoveringStillShows) {
     Stage stage(controlsOn(Theme{}.colors), {900, 400});
     expectHoverShows(stage, {"Text A", "Text B", "Voll A", "Chip B"}, 4, 1.025, {890, 390});
+}
+
+/// Unselected and selected chips, with and without an icon, beside the other controls that draw
+/// an edge, on a ground: what a learner sees of them in a small window.
+Element edgedControlsOn(const QColor& ground, const QString& tag) {
+    const Callback use = [] {};
+    return Box{
+        .color = ground,
+        .padding = 8,
+        .child = Wrap{
+            {.spacing = 8, .runSpacing = 8},
+            Chip{.label = "Aus " + tag, .selected = false, .onTap = use},
+            Chip{.label = "An " + tag, .selected = true, .onTap = use},
+            Chip{.label = "Ort " + tag, .icon = Icons::place, .selected = true, .onTap = use},
+            OutlinedButton{.label = "Rand " + tag, .onTap = use},
+            SizedBox{.width = 160,
+                     .child =
+                         SegmentedButton{{{.label = "Eins " + tag, .selected = true, .onTap = use},
+                                          {.label = "Zwei " + tag, .onTap = use}}}},
+            SizedBox{.width = 120, .child = TextField{.hint = "Feld " + tag}}}};
+}
+
+/// The strongest contrast against the ground that the pixels across the left edge of `rect`
+/// show, at its middle: a line of one pixel may fall between two.
+double edgeContrast(const QImage& shot, const QRectF& rect) {
+    const int y = int(rect.center().y());
+    const QColor ground = shot.pixelColor(int(rect.left()) - 3, y);
+    double strongest = 1;
+    for (int x = int(rect.left()) - 1; x <= int(rect.left()) + 2; ++x)
+        strongest = std::max(strongest, contrastRatio(shot.pixelColor(x, y), ground));
+    return strongest;
+}
+
+bool showsIcon(const Node& node, const IconData& icon) {
+    if (const auto* shown = node.describedAs<Icon>(); shown && shown->icon == icon)
+        return true;
+    return std::ranges::any_of(node.childNodes(),
+                               [&](const auto& child) { return showsIcon(*child, icon); });
+}
+
+TEST(ControlContrast, EdgesAndSelectedStatesStandOutInEveryTheme) {
+    for (const auto& [name, theme] : kThemesAndSeeds) {
+        const std::pair<QString, QColor> grounds[] = {
+            {"A", theme.scaffoldColor()},
+            {"B", theme.cardColor()},
+            {"C", theme.dialogColor()},
+        };
+        Stage stage(Element(), {400, 350});
+        stage.window.setTheme(theme);
+        stage.show(ScrollView{.child = Column{each(grounds, [](const auto& ground) {
+                                  return edgedControlsOn(ground.second, ground.first);
+                              })}});
+        for (const auto& [tag, ground] : grounds) {
+            SCOPED_TRACE(std::string(name) + ' ' + tag.toStdString());
+            stage.scrollTo("Feld " + tag);
+            const QImage shot = stage.screenshot();
+            for (const QString& control : {"Aus ", "Rand ", "Eins "}) {
+                const Node* pressable = test::controlOf(stage, control + tag);
+                ASSERT_TRUE(pressable) << control.toStdString();
+                QRectF rect = pressable->rectInWindow();
+                // The segments' outline lies a pixel outside the first one.
+                if (control == "Eins ")
+                    rect.adjust(-1, 0, 0, 0);
+                EXPECT_GE(edgeContrast(shot, rect), kEdgeContrast) << control.toStdString();
+            }
+            EXPECT_GE(edgeContrast(shot, stage.rectOf("Feld " + tag).adjusted(-16, 0, 0, 0)),
+                      kEdgeContrast)
+                << "outlined field";
+            // A selected chip or segment whose fill is as faint as a theme's allows shows a
+            // tick, in place of its icon too.
+            for (const QString& selected : {"An ", "Ort ", "Eins "}) {
+                const Node* control = test::controlOf(stage, selected + tag);
+                const QColor off = shot.pixelColor(
+                    (test::controlOf(stage, "Aus " + tag)->rectInWindow().topLeft() +
+                     QPointF(4, 16))
+                        .toPoint());
+                const QColor on =
+                    shot.pixelColor((control->rectInWindow().topLeft() + QPointF(4, 16)).toPoint());
+                EXPECT_TRUE(contrastRatio(on, off) >= kEdgeContrast ||
+                            showsIcon(*control, Icons::check))
+                    << selected.toStdString() << contrastRatio(on, off);
+            }
+            EXPECT_FALSE(showsIcon(*test::controlOf(stage, "Ort " + tag), Icons::place));
+        }
+    }
 }
 
 } // namespace

@@ -82,7 +82,7 @@ TEST(Controls, AFailureThatAKeyBroughtTakesNoEnterForAMomentButOneAClickBroughtA
         {"dialog",
          [](Context& context, Callback done) {
              showDialog(context, Builder{[done](Context& dialog) {
-                            return Dialog{.reportsFailure = true,
+                            return Dialog{.kind = MessageKind::failure,
                                           .child = TextButton{.label = "Weiter",
                                                               .onTap =
                                                                   [&dialog, done] {
@@ -96,21 +96,19 @@ TEST(Controls, AFailureThatAKeyBroughtTakesNoEnterForAMomentButOneAClickBroughtA
          [](Context& context, Callback done) {
              showDialog(context, Builder{[done](Context& dialog) {
                             return AlertDialog{
+                                .kind = MessageKind::failure,
                                 .title = "Fehler",
-                                .actions = {TextButton{.label = "Weiter",
-                                                       .onTap =
-                                                           [&dialog, done] {
-                                                               dialog.route().close();
-                                                               done();
-                                                           }}},
-                                .reportsFailure = true};
+                                .actions = {TextButton{.label = "Weiter", .onTap = [&dialog, done] {
+                                                           dialog.route().close();
+                                                           done();
+                                                       }}}};
                         }});
          }},
         {"field",
          [](Context& context, Callback done) {
              showDialog(context, Builder{[done](Context& dialog) {
                             return Dialog{
-                                .reportsFailure = true,
+                                .kind = MessageKind::failure,
                                 .child = TextField{.label = "Weiter",
                                                    .autofocus = true,
                                                    .onSubmitted = [&dialog, done](const QString&) {
@@ -121,11 +119,11 @@ TEST(Controls, AFailureThatAKeyBroughtTakesNoEnterForAMomentButOneAClickBroughtA
          }},
         {"snack bar",
          [](Context& context, Callback done) {
-             showSnackBar(context, {.content = Text{"Fehler"},
+             showSnackBar(context, {.kind = MessageKind::failure,
+                                    .content = Text{"Fehler"},
                                     .actionLabel = "Weiter",
                                     .onAction = done,
-                                    .duration = SnackBar::untilClosed,
-                                    .reportsFailure = true});
+                                    .duration = SnackBar::untilClosed});
          }},
     };
     for (const auto& [kind, show] : messages) {
@@ -289,9 +287,9 @@ TEST(Tabs, SwitchByTapAndArrowAndKeepTheirPagesState) {
 
 TEST(SnackBar, ReplacesTheOneBeforeAndLeavesByItself) {
     Stage stage(Text{"Page"});
-    showSnackBar(stage.context(), {"First"});
+    showSnackBar(stage.context(), {MessageKind::notice, "First"});
     stage.waitFor("First");
-    showSnackBar(stage.context(), {"Second"});
+    showSnackBar(stage.context(), {MessageKind::notice, "Second"});
     EXPECT_FALSE(stage.sees("Second"));
     stage.advance(1s);
     EXPECT_FALSE(stage.sees("First"));
@@ -303,7 +301,8 @@ TEST(SnackBar, OneShownUntilClosedLeavesOnlyByItsActionAndComesBackAfterOthers) 
     Stage stage(Text{"Page"});
     int confirmed = 0;
     const auto lasting = [&](const QString& text) {
-        return SnackBar{.content = text,
+        return SnackBar{.kind = MessageKind::failure,
+                        .content = text,
                         .actionLabel = "Verstanden",
                         .onAction = [&] { ++confirmed; },
                         .duration = SnackBar::untilClosed};
@@ -313,7 +312,7 @@ TEST(SnackBar, OneShownUntilClosedLeavesOnlyByItsActionAndComesBackAfterOthers) 
     hideSnackBar(stage.context());
     EXPECT_TRUE(stage.advance(1s).sees("Lost"));
 
-    showSnackBar(stage.context(), {"Copied"});
+    showSnackBar(stage.context(), {MessageKind::notice, "Copied"});
     EXPECT_FALSE(stage.advance(1s).sees("Lost"));
     EXPECT_TRUE(stage.sees("Copied"));
     EXPECT_FALSE(stage.advance(5s).sees("Copied"));
@@ -329,13 +328,14 @@ TEST(SnackBar, GoesAtOnceWithTheObjectItSpeaksFor) {
     Stage stage(Text{"Page"});
     for (const bool isShown : {true, false}) {
         auto owner = std::make_unique<QObject>();
-        showSnackBar(stage.context(), {.content = "Owned",
+        showSnackBar(stage.context(), {.kind = MessageKind::failure,
+                                       .content = "Owned",
                                        .actionLabel = "Verstanden",
                                        .duration = SnackBar::untilClosed,
                                        .owner = owner.get()});
         stage.waitFor("Owned");
         if (!isShown)
-            showSnackBar(stage.context(), {"Copied"});
+            showSnackBar(stage.context(), {MessageKind::notice, "Copied"});
         owner.reset();
         EXPECT_FALSE(stage.sees("Owned")) << isShown;
         EXPECT_FALSE(stage.advance(10s).sees("Owned")) << "nor does it come back";

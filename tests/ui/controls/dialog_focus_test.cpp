@@ -32,6 +32,7 @@ TEST(Focus, ComesBackToTheControlThatOpenedAMenuPickerOrDialog) {
     const auto dialog = [](Context& context) {
         showDialog(context, Builder{[](Context& inside) {
                        return AlertDialog{
+                           .kind = MessageKind::question,
                            .title = "Frage",
                            .actions = {TextButton{.label = "Gut",
                                                   .onTap = [&inside] { inside.route().close(); }}}};
@@ -74,17 +75,22 @@ TEST(Focus, ADialogOpensOnItsFieldOrDefaultButtonSoThatKeysWorkAtOnce) {
         QString expected;
     } cases[]{
         {"alert",
-         AlertDialog{.title = "Frage",
+         AlertDialog{.kind = MessageKind::question,
+                     .title = "Frage",
                      .content = Text{"Sicher?"},
                      .actions = {button("Abbrechen"), button("Löschen")}},
          "\n", "Löschen"},
         {"autofocus first",
-         AlertDialog{.title = "Frage", .actions = {button("Abbrechen", true), button("Löschen")}},
+         AlertDialog{.kind = MessageKind::question,
+                     .title = "Frage",
+                     .actions = {button("Abbrechen", true), button("Löschen")}},
          "\n", "Abbrechen"},
-        {"bare dialog", Dialog{.child = Column{Text{"Hinweis"}, button("Schließen")}}, "\n",
-         "Schließen"},
+        {"bare dialog",
+         Dialog{.kind = MessageKind::notice, .child = Column{Text{"Hinweis"}, button("Schließen")}},
+         "\n", "Schließen"},
         {"field",
-         AlertDialog{.title = "Name",
+         AlertDialog{.kind = MessageKind::question,
+                     .title = "Name",
                      .content = TextField{.controller = &typed, .label = "Vorname"},
                      .actions = {button("Speichern")}},
          "Lena", "Lena"},

@@ -134,8 +134,11 @@ void walk(const Theme& theme, QSize size, const QString& name) {
     const auto time = showTimePicker(stage.context(), {14, 30});
     expectNamedAndInside(stage, name + "_time");
     stage.tap("Abbrechen");
-    showSnackBar(stage.context(), {.content = "Gespeichert", .actionLabel = "Rückgängig"});
-    showDialog(stage.context(), AlertDialog{Icons::delete_,
+    showSnackBar(
+        stage.context(),
+        {.kind = MessageKind::notice, .content = "Gespeichert", .actionLabel = "Rückgängig"});
+    showDialog(stage.context(), AlertDialog{MessageKind::question,
+                                            Icons::delete_,
                                             "Fahrt löschen?",
                                             "Das lässt sich nicht rückgängig machen.",
                                             {TextButton{.label = "Nein", .onTap = nothing},

@@ -61,7 +61,8 @@ TEST(SnackBar, NothingOfThePageLiesBeneathItAndTabShowsEachControlClearOfIt) {
         for (int step = 0; step < 5; ++step)
             stage.press(Qt::Key_Tab);
         ASSERT_EQ(stage.focusedName(), "Zeile 5");
-        showSnackBar(stage.context(), {.content = kLongNews,
+        showSnackBar(stage.context(), {.kind = MessageKind::failure,
+                                       .content = kLongNews,
                                        .actionLabel = "Verstanden",
                                        .duration = lasting ? SnackBar::untilClosed
                                                            : std::chrono::milliseconds(10min)});
@@ -114,13 +115,15 @@ TEST(SnackBar, NothingOfThePageLiesBeneathItAndTabShowsEachControlClearOfIt) {
 TEST(SnackBar, ADialogLiesClearOfIt) {
     Stage stage(Text{"Seite"}, {400, 350});
     int done = 0;
-    showSnackBar(
-        stage.context(),
-        {.content = kLongNews, .actionLabel = "Verstanden", .duration = SnackBar::untilClosed});
+    showSnackBar(stage.context(), {.kind = MessageKind::failure,
+                                   .content = kLongNews,
+                                   .actionLabel = "Verstanden",
+                                   .duration = SnackBar::untilClosed});
     stage.waitFor("Verstanden");
     showDialog(
         stage.context(),
-        AlertDialog{.title = Text{"Fragen"},
+        AlertDialog{.kind = MessageKind::question,
+                    .title = Text{"Fragen"},
                     .content = Column{times(8,
                                             [](int index) {
                                                 return ListTile{

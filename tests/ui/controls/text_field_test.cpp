@@ -67,11 +67,13 @@ TEST(TextField, KeepsTheCursorAfterWhatWasTypedPastedOrDeletedThroughEachFormatt
     const Case cases[] = {
         {"digits", 0, "", "a1b2", "12|"},
         {"digits", 0, "19", "<home><right>2x3", "123|9"},
-        {"digits", 0, "123", "<home><paste:4a5>", "45|123"},
+        {"digits", 0, "123", "<home><paste:45>", "45|123"},
+        {"digits", 0, "123", "<home><paste:4a5>", "|123"},
         {"digits", 0, "1234", "<home><shift-right><shift-right>9", "9|34"},
         {"digits", 0, "1234", "<home><right><right><backspace>", "1|34"},
         {"digits", 4, "1234", "<home><right>9", "1|234"},
-        {"digits", 4, "12", "<home><paste:x345y>", "34|12"},
+        {"digits", 4, "12", "<home><paste:345>", "34|12"},
+        {"digits", 4, "12", "<home><paste:x345y>", "|12"},
         {"capitals", 0, "GRAZ", "<home><right>x", "GX|RAZ"},
         {"capitals", 0, "AB", "<home><right>ß", "ASS|B"},
         {"capitals", 0, "GRAZ", "<end><backspace><backspace>", "GR|"},
@@ -83,7 +85,8 @@ TEST(TextField, KeepsTheCursorAfterWhatWasTypedPastedOrDeletedThroughEachFormatt
         {"decimal", 0, "1", "<end>,000.5", "1,000.5|"},
         {"decimal", 0, "212,5", "<home>,1", ",1|212,5"},
         {"decimal", 0, "2125", "<home><right><right><right>.", "212.|5"},
-        {"decimal", 0, "12", "<end><paste:3,4 km>", "123,4|"},
+        {"decimal", 0, "12", "<end><paste:3,4>", "123,4|"},
+        {"decimal", 0, "12", "<end><paste:3,4 km>", "12|"},
     };
     const std::map<QString, InputFormatter> formatters = {
         {"digits", InputFormatters::digitsOnly()},
@@ -106,6 +109,42 @@ TEST(TextField, KeepsTheCursorAfterWhatWasTypedPastedOrDeletedThroughEachFormatt
         }
 }
 
+TEST(TextField, RefusesWhatItDoesNotTakeAndSaysSoUntilTheNextEdit) {
+    // Left out, the letter and the sign would make other numbers of these: 123, 5.
+    const std::tuple<QString, QString, QString, QString, QString> cases[] = {
+        {"decimal", "", "<paste:12e3>", "", "Keine gültige Zahl"},
+        {"decimal", "", "<paste:-5>", "", "Keine gültige Zahl"},
+        {"decimal", "1", "<end><paste:000,5>", "1000,5", ""},
+        {"decimal", "1", "<end>x", "1", "Keine gültige Zahl"},
+        {"decimal", "1", "<end>x2", "12", ""},
+        {"digits", "", "<paste:1e3>", "", "Nur Ziffern"},
+    };
+    const std::map<QString, InputFormatter> formatters = {
+        {"digits", InputFormatters::digitsOnly()},
+        {"decimal", InputFormatters::decimalNumber()},
+    };
+    for (const int lines : {1, 3})
+        for (const auto& [formatter, before, edits, after, message] : cases) {
+            SCOPED_TRACE(edits.toStdString() + ' ' + std::to_string(lines));
+            TextController text(before);
+            QStringList reported;
+            Stage stage(
+                Column{TextField{.controller = &text,
+                                 .label = "Distanz",
+                                 .maxLines = lines,
+                                 .autofocus = true,
+                                 .formatter = formatters.at(formatter),
+                                 .onChanged = [&](const QString& now) { reported << now; }}});
+            test::editFocused(stage.settle(), edits);
+            stage.settle();
+            EXPECT_EQ(text.text(), after);
+            EXPECT_EQ(test::focusedTextWithCursor().remove('|'), after);
+            EXPECT_EQ(reported.isEmpty(), after == before);
+            for (const QString refusal : {"Keine gültige Zahl", "Nur Ziffern"})
+                EXPECT_EQ(stage.sees(refusal), refusal == message) << refusal.toStdString();
+        }
+}
+
 TEST(TextField, UndoesAndRedoesThroughAFormatterAsAPlainFieldDoes) {
     // Capitals in groups of four, as a code is written: the formatter adds and drops dashes.
     const auto grouped = [](const QString& text) {
@@ -119,19 +158,36 @@ TEST(TextField, UndoesAndRedoesThroughAFormatterAsAPlainFieldDoes) {
         const QString before = grouped(edited.text.left(edited.cursor));
         return TextEditing{grouped(edited.text), before.size()};
     };
-    // Each step is typed at once; "demo", then "x", then Ctrl+Z is what a tester tried.
+    // Each step is typed at once; "demo", then "x", then Ctrl+Z is what a tester tried. A first
+    // step "=TEXT" is the text that the field opens with.
     const QStringList scripts[] = {
         {"demo", "x", "<undo>"},
         {"demo", "x", "<undo>", "<redo>"},
         {"demo", "x", "<backspace>", "<undo>", "<undo>", "<redo>", "<redo>"},
         {"ab", "<home>", "c", "<undo>", "<end>", "d", "<undo>", "<redo>"},
         {"demodemo", "<select-all>", "<paste:ab>", "<undo>", "<redo>"},
+        // Typing over a selection goes back in one step with what follows it, and brings back
+        // what the field opened with.
+        {"=DEMO", "<select-all>", "x", "<undo>", "<redo>"},
+        {"=DEMO", "<select-all>", "x", "yz", "<undo>", "<undo>", "<redo>"},
+        {"=DEMO", "<home>", "<shift-right>", "<shift-right>", "x", "y", "<undo>", "<redo>"},
+        {"=DEMO", "<select-all>", "x", "<left>", "y", "<undo>", "<undo>", "<redo>", "<redo>"},
+        {"=DEMO", "<select-all>", "<backspace>", "<undo>", "<redo>"},
+        {"=DEMO", "<select-all>", "<backspace>", "x", "<undo>", "<redo>"},
+        {"=DEMO-DEMO", "<select-all>", "<delete>", "x", "<undo>", "<undo>", "<redo>"},
+        {"=DEMO-DEMO", "<select-all>", "<backspace>", "<backspace>", "x", "<undo>", "<undo>"},
+        {"=DEMO", "<end>", "<backspace>", "<select-all>", "x", "<undo>", "<undo>"},
+        {"=DEMO", "<select-all>", "x", "<backspace>", "<undo>", "<undo>", "<redo>"},
+        {"=DEMO", "<select-all>", "<paste:ab>", "<undo>", "<redo>"},
     };
     // The text after each step.
-    const auto run = [](const QStringList& script, int lines, const InputFormatter& format) {
-        TextController text;
-        Stage stage(Column{TextField{
-            .controller = &text, .maxLines = lines, .autofocus = true, .formatter = format}});
+    const auto run = [](QStringList script, int lines, const InputFormatter& format, int limit) {
+        TextController text(script.front().startsWith('=') ? script.takeFirst().mid(1) : "");
+        Stage stage(Column{TextField{.controller = &text,
+                                     .maxLines = lines,
+                                     .maxLength = limit,
+                                     .autofocus = true,
+                                     .formatter = format}});
         QStringList texts;
         for (const QString& step : script) {
             test::editFocused(stage.settle(), step);
@@ -142,9 +198,11 @@ TEST(TextField, UndoesAndRedoesThroughAFormatterAsAPlainFieldDoes) {
     for (const int lines : {1, 3})
         for (const QStringList& script : scripts) {
             SCOPED_TRACE(script.join(' ').toStdString() + ' ' + std::to_string(lines));
-            QStringList expected = run(script, lines, {});
+            QStringList expected = run(script, lines, {}, 0);
+            // A limit that nothing reaches keeps a history of its own all the same.
+            EXPECT_EQ(run(script, lines, {}, 20), expected);
             std::ranges::transform(expected, expected.begin(), grouped);
-            EXPECT_EQ(run(script, lines, formatter), expected);
+            EXPECT_EQ(run(script, lines, formatter, 0), expected);
         }
 }
 

@@ -202,7 +202,8 @@ TEST_F(Keys, TabShowsTheLastRowOfAnAlertDialogThatScrollsInASmallWindow) {
     };
     Stage stage(Text{"home"}, {400, 350});
     showDialog(stage.context(),
-               AlertDialog{.title = "Kalender exportieren",
+               AlertDialog{.kind = MessageKind::notice,
+                           .title = "Kalender exportieren",
                            .content = Column{{.cross = Cross::start},
                                              Text{"Du kannst diesen Link in deinem Kalender "
                                                   "hinzufügen, dann werden deine Termine immer "

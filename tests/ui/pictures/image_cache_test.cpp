@@ -1,3 +1,4 @@
+#include "core/files.h"
 #include "core/manual_clock.h"
 #include "core/paths.h"
 #include "tests/support/picture_server.h"
@@ -5,6 +6,7 @@
 #include "ui/pictures/image_cache.h"
 
 #include <QDir>
+#include <QFile>
 
 #include <gtest/gtest.h>
 
@@ -76,7 +78,23 @@ TEST_F(ImageCache, LeavesNoTraceOnAPublicPc) {
     fetch(cache, "/a");
     await(cache.prefetch(server.url("/b")));
     EXPECT_EQ(server.requests, QStringList{"/a"});
+    EXPECT_TRUE(writeAllHeld().empty()) << "memory is their place";
     EXPECT_FALSE(QDir(folder).exists());
+}
+
+TEST_F(ImageCache, KeepsInMemoryWhatTheDiskRefusesAndWritesItWhenAskedOnceMore) {
+    // A file in the folder's place refuses every picture, as a full disk does.
+    ASSERT_TRUE(writeFileAtomically(folder, {}));
+    EXPECT_EQ(fetch(cache, "/a"), picture);
+    EXPECT_EQ(fetch(cache, "/a"), picture);
+    EXPECT_EQ(server.requests, QStringList{"/a"}) << "memory keeps it";
+    EXPECT_EQ(writeAllHeld(), std::vector<const HeldForFile*>{&cache});
+
+    ASSERT_TRUE(QFile::remove(folder));
+    EXPECT_TRUE(writeAllHeld().empty());
+    ImageCacheManager nextRun(folder);
+    EXPECT_EQ(fetch(nextRun, "/a"), picture);
+    EXPECT_EQ(server.requests, QStringList{"/a"});
 }
 
 } // namespace

@@ -38,8 +38,9 @@ Element listOf(Context& context, const List<V2PracticeArea>& areas) {
 } // namespace
 
 void PracticeAreas::showPracticeAreaDetails(Context& context, const Ref<V2PracticeArea>& area) {
-    showBottomSheet(context,
-                    BottomSheet{.name = area->name, .child = PracticeAreaSheetContent{area}});
+    showBottomSheet(context, BottomSheet{.kind = MessageKind::notice,
+                                         .name = area->name,
+                                         .child = PracticeAreaSheetContent{area}});
 }
 
 Element PracticeAreas::build(Context& context) const {

@@ -57,9 +57,9 @@ class VotingScreenState : public State<VotingScreen> {
             co_await of<ApiProvider>().postV2StudentVote(
                 {.answersSelection = m_selection, .date = DateTime::now()});
             m_selection.fill(false);
-            showQuarnSnackbar(*this, "Deine Antwort wurde gesendet!");
+            showQuarnSnackbar(*this, MessageKind::notice, "Deine Antwort wurde gesendet!");
         } catch (const std::exception&) {
-            showQuarnSnackbar(*this, "Konnte Antwort nicht senden");
+            showQuarnSnackbar(*this, MessageKind::failure, "Konnte Antwort nicht senden");
         }
         setState(m_sending, false);
     }

@@ -73,7 +73,7 @@ struct WeekdayChip {
                          .height = size,
                          .color = selected ? colors.primary : QColor(),
                          .radii = kPill,
-                         .border = {selected ? QColor() : colors.outline},
+                         .border = {selected ? QColor() : context.theme().edgeColor()},
                          .alignment = Alignment::center,
                          .child = Text{designation.left(1),
                                        {.color = selected ? colors.onPrimary : colors.onSurface}}},

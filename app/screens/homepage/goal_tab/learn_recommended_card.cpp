@@ -38,13 +38,13 @@ bool openRecommendedQuestionsScreen(const ApiProvider& api, const QList<qint64>&
                                     int count) {
     const List<V2Question> questions = api.calculateRecommendedQuestions(difficultyIds, count);
     if (questions.isEmpty()) {
-        infoDialog(AppNavigator::context(),
+        infoDialog(AppNavigator::context(), MessageKind::failure,
                    intl("Es können keine Fragen zusammengestellt werden, wenn du in deinen "
                         "Ziel-Einstellungen keine Module ausgewählt hast."),
                    {.title = intl("Keine Prüfungsmodelle ausgewählt")});
     } else if (questions.size() < count) {
         infoDialog(
-            AppNavigator::context(),
+            AppNavigator::context(), MessageKind::failure,
             intl("Die Anzahl an Fragen übersteigt die Anzahl der Fragen in den Modulen, welche "
                  "in den Ziel-Einstellungen ausgewählt wurden."),
             {.title = intl("Zu viele Fragen")});
@@ -58,6 +58,7 @@ void explainDifficulties(Context& context) {
     showDialog(
         context,
         BannerDialog{
+            .kind = MessageKind::notice,
             .title = intl("Schwierigkeiten"),
             .text = intl(
                 "Leicht (+1), Mittel (+3) und Schwer (+5) zeigen die Punktezahl, die eine Frage "

@@ -26,6 +26,7 @@ Element congratulation(Context& context, const List<V2LearningResource>& resourc
         intl("Unterlagen ansehen"),
         [&context, resources] { context.navigator().push(LearningResourcesScreen{resources}); }};
     return BannerDialog{
+        .kind = MessageKind::notice,
         .title = intl("Theorie bestanden 🎉"),
         .text = intl("Herzlichen Glückwunsch! Du hast den Theorie-Teil erfolgreich gemeistert. "
                      "Viel Erfolg und gute Fahrt bei deiner praktischen Prüfung!"),
@@ -38,6 +39,7 @@ Element congratulation(Context& context, const List<V2LearningResource>& resourc
 
 Element nothingUnlocked(Context& context) {
     return BannerDialog{
+        .kind = MessageKind::failure,
         .title = intl("Keine Module"),
         .text = intl("Deine Lernmodule sind momentan noch nicht freigeschaltet. Kontaktiere bitte "
                      "deine Fahrschule, damit wir sie dir rasch aktivieren können."),

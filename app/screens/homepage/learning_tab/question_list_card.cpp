@@ -22,7 +22,7 @@ Element QuestionListCard::build(Context& context) const {
 }
 
 QString questionCountText(qsizetype count) {
-    return QString::number(count) + ' ' + (count == 1 ? intl("Frage") : intl("Fragen"));
+    return i18nPlural("{amount} Fragen", {{"amount", count}}, count);
 }
 
 Radii blockRadii(qsizetype index, qsizetype count) {

@@ -99,6 +99,7 @@ class ExportState : public State<ExportDialog> {
                        return when(value.type == m_type, tile(value));
                    })};
         return BannerDialog{
+            .kind = MessageKind::question,
             .title = intl("Fahrtenbuch exportieren"),
             .text = intl("Speichere dein Fahrtenbuch als druckbares Dokument (pdf)"),
             .image = "assets/banner/banner_12_pdf_export.svg",
@@ -142,7 +143,7 @@ class ExportState : public State<ExportDialog> {
     void download() {
         ApiProvider& api = of<ApiProvider>();
         route().close();
-        showQuarnSnackbar(*this, IntlText{"Fahrtenbuch wird exportiert..."});
+        showQuarnSnackbar(*this, MessageKind::notice, IntlText{"Fahrtenbuch wird exportiert..."});
         launch(runReportingFailure(
             savePdf(of<Platform>(), requestPdf(api, m_type, joined(m_selection, &ExportValue::key)),
                     fileName(*api.student(), m_selection))));

@@ -85,7 +85,8 @@ class FinishedListState : public State<FinishedListScreen> {
                 mailLink(address, "Fahrtenbuch 1000 Kilometer erreicht", body)))
             return;
         QGuiApplication::clipboard()->setText(address);
-        showQuarnSnackbar(*this, IntlText{"E-Mail Adresse kopiert"});
+        // It follows from a mail program that did not start.
+        showQuarnSnackbar(*this, MessageKind::failure, IntlText{"E-Mail Adresse kopiert"});
     }
 };
 

@@ -9,37 +9,51 @@
 namespace quarn {
 namespace {
 
+/// Belongs to nobody: the form that saves closes on success, and the leave goes on after it.
+Task<> saveThenLeave(std::function<Task<bool>()> save, Callback leave) {
+    if (co_await save() && leave)
+        leave();
+}
+
 class LeaveGuardState : public State<LeaveGuard> {
     void init() override {
-        storeOf<DesktopNavigatorProvider>(*this).refusesToLeave = [self = QPointer(this)] {
-            const bool refuses = self && self->props().changed && self->route().isOpen();
-            if (refuses)
-                self->ask();
-            return refuses;
-        };
+        storeOf<DesktopNavigatorProvider>(*this).refusesToLeave =
+            [self = QPointer(this)](Callback leave) {
+                const bool refuses = self && self->props().changes.any() && self->route().isOpen();
+                if (refuses)
+                    self->ask(std::move(leave));
+                return refuses;
+            };
     }
 
     Element build() override {
-        return PopScope{
-            .canPop = !props().changed, .onBlocked = [this] { ask(); }, .child = props().child};
+        // Going back, the form's closing is the whole of the leave.
+        return PopScope{.canPop = !props().changes.any(),
+                        .onBlocked = [this] { ask({}); },
+                        .child = props().child};
     }
 
-    void ask() {
+    void ask(Callback leave) {
         const LeaveGuard& guard = props();
-        const auto whileHere = [self = QPointer(this)](Callback LeaveGuard::* action) {
-            return [self, action] {
-                if (self && self->props().*action)
-                    (self->props().*action)();
-            };
+        const auto save = [self = QPointer(this), leave] {
+            if (self && self->props().onSave)
+                launch(saveThenLeave(self->props().onSave, leave));
+        };
+        // The leave goes on after the form has gone, so it is not held back by it again.
+        const auto discard = [self = QPointer(this), leave] {
+            if (self && self->props().onDiscard)
+                self->props().onDiscard();
+            if (leave)
+                leave();
         };
         showNativeDialog(
             *this,
-            {.icon = Icons::edit,
+            {.kind = MessageKind::question,
+             .icon = Icons::edit,
              .title = guard.newQuestion.isEmpty() ? intl("Möchtest du deine Änderungen speichern?")
                                                   : guard.newQuestion,
              .message = guard.message,
-             .options = {{intl("Speichern"), whileHere(&LeaveGuard::onSave)},
-                         {intl("Verwerfen"), whileHere(&LeaveGuard::onDiscard), true}}});
+             .options = {{intl("Speichern"), save}, {intl("Verwerfen"), discard, true}}});
     }
 };
 

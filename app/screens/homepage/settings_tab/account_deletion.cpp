@@ -28,6 +28,7 @@ class AccountDeletionConfirmState : public State<AccountDeletionConfirmDialog> {
         const bool confirmed = watch(m_typed).text() == m_word;
         const Callback confirm = closeThen(*this, props().onConfirm);
         return AlertDialog{
+            .kind = MessageKind::question,
             .title = intl("Konto löschen"),
             .content =
                 Column{
@@ -77,6 +78,7 @@ void warnAndDelete(Context& context) {
     showDialog(
         context,
         BannerDialog{
+            .kind = MessageKind::question,
             .title = intl("Achtung Konto löschen!"),
             .text = intl(
                 "Möchtest du wirklich deinen Account löschen? Diese Aktion kann nicht mehr rückgängig gemacht werden. Tu dies nicht, wenn du deine Ausbildung bei deiner Fahrschule noch nicht abgeschlossen hast. Es kann bis zu 30 Werktage dauern bis deine Daten gelöscht werden."),

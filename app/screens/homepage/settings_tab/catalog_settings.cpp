@@ -93,7 +93,8 @@ Element CatalogSettingsTab::build(Context&) const {
 }
 
 Element QuestionCatalogDialog::build(Context&) const {
-    return BannerDialog{.title = intl("Prüfungsfragen"),
+    return BannerDialog{.kind = MessageKind::question,
+                        .title = intl("Prüfungsfragen"),
                         .text = intl("Wähle die Fragen aus die zu deinem Prüfungsdatum passen"),
                         .image = "assets/banner/banner_4_stop_police.svg",
                         .body = CatalogSettingsContent{true},

@@ -84,6 +84,7 @@ void startFeedback(Context& context) {
                                          tonalButtonTypeAt(index, std::ssize(subjects))};
             };
             return BannerDialog{
+                .kind = MessageKind::question,
                 .title = intl("Feedback geben"),
                 .text =
                     intl("Deine Meinung ist uns wichtig, wozu genau möchtest du Feedback geben?"),

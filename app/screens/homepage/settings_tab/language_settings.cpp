@@ -89,7 +89,7 @@ class LanguageSettingsContentState : public State<LanguageSettingsContent> {
         if (std::exchange(m_busy, true))
             co_return;
         // Shown while the language changes, so it reads in the new one too.
-        showQuarnSnackbar(*this, IntlText{"Inhalte werden geladen..."});
+        showQuarnSnackbar(*this, MessageKind::notice, IntlText{"Inhalte werden geladen..."});
         try {
             co_await api().patchV2StudentLanguage(patch);
         } catch (const std::exception& failure) {

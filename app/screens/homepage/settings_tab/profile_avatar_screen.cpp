@@ -63,7 +63,8 @@ void contactMaker(Context& context) {
         mailLink(address, "Kontakt zu Quarn", contactMailBody(context.of<ApiProvider>()));
     if (!context.of<Platform>().opener.openLink(link)) {
         QGuiApplication::clipboard()->setText(address);
-        showQuarnSnackbar(context, "Mail kopiert");
+        // It follows from a mail program that did not start.
+        showQuarnSnackbar(context, MessageKind::failure, "Mail kopiert");
     }
 }
 
@@ -76,10 +77,10 @@ void askToSignOut(Context& context) {
     const Callback confirmLater = [question, signOut] {
         confirmDialog(AppNavigator::context(), question, signOut);
     };
-    if (!stores.get<UnsentWrites>().holdsBack({.question = question,
-                                               .action = intl("Abmelden"),
-                                               .whenSent = confirmLater,
-                                               .despiteLoss = signOut}))
+    if (!stores.get<UnsentWrites>().holdsBackSignOut({.question = question,
+                                                      .action = intl("Abmelden"),
+                                                      .whenSent = confirmLater,
+                                                      .despiteLoss = signOut}))
         confirmDialog(context, question, signOut);
 }
 

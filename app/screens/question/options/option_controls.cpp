@@ -56,7 +56,8 @@ QString factorLabel(QString number, double value) {
 }
 
 BannerDialog whyReadAloudIsLocked() {
-    return {.title = intl("Hinweis"),
+    return {.kind = MessageKind::notice,
+            .title = intl("Hinweis"),
             .text =
                 intl("Bei der echten Prüfung gibt es keine Vorlesefunktion, weshalb sie auch "
                      "hier deaktiviert ist. Falls du bei der Prüfung Unterstützung beim Lesen "

@@ -43,7 +43,8 @@ void openDialog(Context& context, const List<V2Question>& questions) {
     }
     options.push_back(
         {intl("Dargestellte Reihenfolge beibehalten"), [questions] { openScreen(questions); }});
-    showNativeDialog(context, {.icon = Icons::shuffle,
+    showNativeDialog(context, {.kind = MessageKind::question,
+                               .icon = Icons::shuffle,
                                .title = intl("Wie möchtest du die Fragen durchmischen?"),
                                .options = options});
 }

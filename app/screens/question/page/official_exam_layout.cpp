@@ -37,9 +37,12 @@ void showEnlarged(Context& context, const V2Question& question) {
                             .accessibility = {.name = intl("Schließen")},
                             .child = simpleNetworkImageOfImage(question.image, Fit::contain,
                                                                question.imageAlternating)};
-    showDialog(context, FractionalSize{.width = 0.9,
-                                       .height = 0.9,
-                                       .child = Center{AspectRatio{kPictureCardAspect, picture}}});
+    // It shows what the question shows, larger.
+    showDialog(context,
+               Message{MessageKind::notice,
+                       FractionalSize{.width = 0.9,
+                                      .height = 0.9,
+                                      .child = Center{AspectRatio{kPictureCardAspect, picture}}}});
 }
 
 Element topBox(Context& context, const ShownPage& page, const OfficialLayoutMetrics& metrics) {

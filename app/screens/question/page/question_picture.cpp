@@ -67,7 +67,7 @@ Element QuestionPictureCard::build(Context& context) const {
 Element QuestionNoPictureIndicator::build(Context& context) const {
     const QColor grey = context.theme().legible(Colors::grey);
     const Text label{
-        "Frage\u00a0hat kein\u00a0Bild", {.color = grey, .size = 22}, TextAlign::center};
+        intl("Frage\u00a0hat kein\u00a0Bild"), {.color = grey, .size = 22}, TextAlign::center};
     return Fitted{.child = Constrained{
                       .minWidth = 164,
                       .maxWidth = 164,

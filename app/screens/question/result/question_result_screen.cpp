@@ -79,9 +79,9 @@ class QuestionResultScreenState : public State<QuestionResultScreen> {
 
     void retryExam(qint64 allowedTries) {
         if (props().currentTry >= allowedTries) {
-            return showBannerDialog(*this, "assets/banner/banner_4_stop_police.svg",
-                                    intl("Du hast alle Versuche aufgebraucht"),
-                                    intl("Limit erreicht"));
+            return showBannerDialog(
+                *this, MessageKind::failure, "assets/banner/banner_4_stop_police.svg",
+                intl("Du hast alle Versuche aufgebraucht"), intl("Limit erreicht"));
         }
         QuestionScreen exam = officialExam(api(), props().examModels);
         exam.reorder = false;

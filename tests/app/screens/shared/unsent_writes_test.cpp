@@ -1,6 +1,9 @@
 #include "app/navigator/app_navigator.h"
 #include "app/provider/stores.h"
 #include "app/screens/shared/unsent_writes.h"
+#include "core/files.h"
+#include "core/paths.h"
+#include "core/preferences/preference.h"
 #include "tests/support/backend/backend_test.h"
 #include "tests/support/backend/numbered_answer.h"
 #include "tests/support/driver/driver.h"
@@ -9,6 +12,9 @@
 #include "ui/basic/text.h"
 #include "ui/layout/scaffold.h"
 #include "ui/navigation/navigator.h"
+
+#include <QDir>
+#include <QFile>
 
 namespace quarn::test {
 namespace {
@@ -51,13 +57,17 @@ protected:
         return kPerUpload;
     }
 
-    /// Leaves as closing the window does; notes which way it went.
+    /// Leaves as closing the window does, or as signing out with "Abmelden"; notes which way it
+    /// went.
     bool leave(const QString& question, const QString& action) {
-        return stores->get<UnsentWrites>().holdsBack(
-            {.question = question,
-             .action = action,
-             .whenSent = [this] { departures.append("sent"); },
-             .despiteLoss = [this] { departures.append("despite loss"); }});
+        UnsentWrites::Departure departure{
+            .question = question,
+            .action = action,
+            .whenSent = [this] { departures.append("sent"); },
+            .despiteLoss = [this] { departures.append("despite loss"); }};
+        UnsentWrites& writes = stores->get<UnsentWrites>();
+        return action == "Abmelden" ? writes.holdsBackSignOut(std::move(departure))
+                                    : writes.holdsBackClose(std::move(departure));
     }
 
     FakePlatform system;
@@ -112,6 +122,59 @@ TEST_F(UnsentWritesTest, SendsWhatOnlyMemoryHoldsAndThenLeavesWithoutAsking) {
     EXPECT_THAT(departures, ElementsAre("sent"));
     EXPECT_FALSE(driver.sees("Möchtest du dich wirklich abmelden?"));
     EXPECT_THAT(backend->offlineQueue().pending(), IsEmpty());
+}
+
+/// A file where a folder belongs refuses every write below it, and a folder where a file belongs
+/// refuses that write, as a full disk does.
+void block(const QString& path, bool isFolder) {
+    ASSERT_TRUE(isFolder ? QDir(path).removeRecursively() && writeFileAtomically(path, {})
+                         : QFile::remove(path) && QDir().mkdir(path));
+}
+
+void unblock(const QString& path, bool isFolder) {
+    ASSERT_TRUE(isFolder ? QFile::remove(path) : QDir().rmdir(path));
+}
+
+TEST_F(UnsentWritesTest, ClosingWritesWhatMemoryHoldsForAFileOnceMoreAndNamesWhatStillCannotBe) {
+    constexpr IntPreference kMode("theme_mode");
+    const QString preferences = applicationSupportPath("preferences.json");
+    const QString cache = applicationSupportPath("response_cache");
+    const struct {
+        const char* what;
+        QString path;
+        bool isFolder;
+        std::function<void()> change;
+        QString loss;
+        std::function<bool()> isWritten;
+    } files[] = {
+        {"the design", preferences, false, [&] { EXPECT_FALSE(await(kMode.set(1))); },
+         "Deine letzten Einstellungen konnten auf diesem Computer nicht gespeichert werden. Sie "
+         "gehen dabei verloren.",
+         [&] { return readFile(preferences).value_or("").contains(R"("theme_mode": {)"); }},
+        {"the profile's offline copy", cache, true, [&] { await(api->getV2Student()); },
+         "Die zuletzt geladenen Inhalte konnten auf diesem Computer nicht gespeichert werden. Ohne "
+         "Verbindung zeigt die App beim nächsten Start ältere.",
+         [&] { return !QDir(cache).isEmpty(QDir::Files); }},
+    };
+    const QString question = "Möchtest du die App wirklich schließen?";
+    for (const auto& file : files) {
+        SCOPED_TRACE(file.what);
+        block(file.path, file.isFolder);
+        file.change();
+        EXPECT_FALSE(leave("Möchtest du dich wirklich abmelden?", "Abmelden"))
+            << "the program goes on, and keeps trying";
+        ASSERT_TRUE(leave(question, "App schließen")) << "the file still refuses it";
+        driver.waitFor(question);
+        EXPECT_TRUE(driver.sees(file.loss));
+        driver.tap("Abbrechen").waitUntilGone(question);
+
+        // Room again, and the window closed before any retry: the close writes it.
+        unblock(file.path, file.isFolder);
+        EXPECT_FALSE(file.isWritten());
+        EXPECT_FALSE(leave(question, "App schließen"));
+        EXPECT_TRUE(file.isWritten());
+        EXPECT_THAT(departures, IsEmpty());
+    }
 }
 
 } // namespace

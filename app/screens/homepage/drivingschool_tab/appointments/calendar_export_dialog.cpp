@@ -47,12 +47,13 @@ Element helpLink(Context& context, const QString& text, const Setting& address) 
 Element CalendarExportDialog::build(Context& context) const {
     const Ref<V2Student>& student = context.watch<ApiProvider>().student();
     if (!student)
-        return Dialog{.child = ErrorCard{"student is null"}};
+        return Dialog{.kind = MessageKind::failure, .child = ErrorCard{"student is null"}};
 
     const QString feed = feedLink(*student);
     const Callback copy = [feed] { QGuiApplication::clipboard()->setText(feed); };
     const QColor primary = context.colors().primary;
     return AlertDialog{
+        .kind = MessageKind::notice,
         .title = intl("Kalender exportieren"),
         .content =
             Column{

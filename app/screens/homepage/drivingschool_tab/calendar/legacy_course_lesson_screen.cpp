@@ -25,9 +25,10 @@ Elements peopleRows(const entity::CourseLesson& lesson) {
     QStringList teachers;
     for (const auto& employee : lesson.edges.employees)
         teachers.append(nameOf(*employee));
-    return {
-        when(!teachers.isEmpty(), lessonDetail(Icons::person, teachers.join(", "))),
-        lessonDetail(Icons::group, QString::number(lesson.studentsAmount) + ' ' + intl("Schüler"))};
+    return {when(!teachers.isEmpty(), lessonDetail(Icons::person, teachers.join(", "))),
+            lessonDetail(Icons::group,
+                         i18nPlural("{amount} Schüler", {{"amount", lesson.studentsAmount}},
+                                    lesson.studentsAmount))};
 }
 
 } // namespace

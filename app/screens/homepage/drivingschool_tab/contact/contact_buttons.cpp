@@ -19,6 +19,7 @@ Element helpTopicsDialog(Context& context) {
     };
     using enum SimpleTonalButtonType;
     return BannerDialog{
+        .kind = MessageKind::question,
         .title = intl("Kontakt aufnehmen"),
         .text = intl("Wende dich bei Fragen zu deiner Ausbildung an deine Fahrschule und bei "
                      "Fragen/Problemen zur App an den Entwickler"),

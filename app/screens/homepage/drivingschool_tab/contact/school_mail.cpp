@@ -16,7 +16,8 @@ void SchoolMail::open(Context& context, const QString& fallbackMessage) const {
     if (context.of<Platform>().opener.openLink(mailLink(address, subject, body)))
         return;
     QGuiApplication::clipboard()->setText(address);
-    showQuarnSnackbar(context, fallbackMessage);
+    // What it says, whichever it is, follows from a mail program that did not start.
+    showQuarnSnackbar(context, MessageKind::failure, fallbackMessage);
 }
 
 } // namespace quarn

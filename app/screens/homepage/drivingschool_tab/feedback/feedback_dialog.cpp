@@ -19,6 +19,7 @@ class FeedbackDialogState : public State<FeedbackDialog> {
 
     Element build() override {
         return AlertDialog{
+            .kind = MessageKind::question,
             .title = props().title,
             .content =
                 Column{

@@ -17,7 +17,8 @@ Element markOf(const EducationListViewEntry& entry, const ColorScheme& colors) {
 
 Element cardOf(Context& context, const EducationListViewEntry& entry, Radii radii) {
     const Callback explain = [&context] {
-        showQuarnSnackbar(context, "Dies kann nur deine Fahrschule abhaken");
+        // The tap is refused.
+        showQuarnSnackbar(context, MessageKind::failure, "Dies kann nur deine Fahrschule abhaken");
     };
     const Callback onTap = entry.onTap ? entry.onTap : explain;
     const Element card =

@@ -14,9 +14,9 @@ bool isDone(const entity::EducationPathStep& step) {
 QString ageText(qint64 years, qint64 months) {
     QStringList parts;
     if (years > 0)
-        parts << QString::number(years) << (years == 1 ? intl("Jahr") : intl("Jahre"));
+        parts << i18nPlural("{amount} Jahre", {{"amount", years}}, years);
     if (months > 0)
-        parts << QString::number(months) << (months == 1 ? intl("Monat") : intl("Monate"));
+        parts << i18nPlural("{amount} Monate", {{"amount", months}}, months);
     return parts.isEmpty() ? "?" : parts.join(' ');
 }
 

@@ -30,7 +30,8 @@ Element logbookRow(Context& context, const entity::LogbookList& list) {
         .subtitle = QString("%1 km").arg(qRound64(list.drivenKilometers.value_or(0))),
         .trailing = Icons::chevronRight,
         .onTap = [&context] {
-            infoDialog(context, intl("Funktion wurde aus technischen Gründen deaktiviert"));
+            infoDialog(context, MessageKind::failure,
+                       intl("Funktion wurde aus technischen Gründen deaktiviert"));
         }};
 }
 

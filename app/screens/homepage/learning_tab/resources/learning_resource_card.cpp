@@ -40,7 +40,7 @@ Task<> savePdf(ApiProvider& api, Platform& platform, Ref<V2LearningResource> res
 
 void open(Context& context, const Ref<V2LearningResource>& resource) {
     if (singlePdfOf(*resource)) {
-        showQuarnSnackbar(context, IntlText{"Dokument wird geladen..."});
+        showQuarnSnackbar(context, MessageKind::notice, IntlText{"Dokument wird geladen..."});
         launch(savePdf(context.of<ApiProvider>(), context.of<Platform>(), resource));
     } else {
         context.navigator().push(LearningResourceScreen{resource});

@@ -15,7 +15,7 @@ constexpr int kStatusLocked = 423;
 
 void showRefusedAsLocked(Context& context, const JsonValue&) {
     showBannerDialog(
-        context, kLockedPicture,
+        context, MessageKind::failure, kLockedPicture,
         intl("Überprüfe das Datum. Fahrten die vor einer Überprüfungsfahrt stattfanden "
              "kann man nicht mehr nachträglich erstellen/bearbeiten/löschen."),
         intl("Gesperrt"));
@@ -24,12 +24,12 @@ void showRefusedAsLocked(Context& context, const JsonValue&) {
 } // namespace
 
 void showInvalidInputBanner(Context& context, const QStringList& errors) {
-    showBannerDialog(context, kStopPicture, errors.join('\n'),
+    showBannerDialog(context, MessageKind::failure, kStopPicture, errors.join('\n'),
                      intl("Eingaben fehlen oder sind unausreichend"));
 }
 
 void showKilometerLimitBanner(Context& context) {
-    showBannerDialog(context, kStopPicture,
+    showBannerDialog(context, MessageKind::failure, kStopPicture,
                      intl("Du darfst keine Fahrten über 500km fahren bzw. speichern. Bitte halte "
                           "diesbezüglich noch einmal mit deiner Fahrschule Rücksprache."),
                      intl("Keine Fahrten über 500km"));
@@ -38,12 +38,12 @@ void showKilometerLimitBanner(Context& context) {
 void showLockBanner(Context& context, bool released) {
     if (released) {
         return showBannerDialog(
-            context, "assets/banner/banner_32_unlocked.svg",
+            context, MessageKind::notice, "assets/banner/banner_32_unlocked.svg",
             intl("Dieser Eintrag lässt sich normalerweise nicht mehr bearbeiten, aber deine "
                  "Fahrschule hat diese Sperre vorübergehend aufgehoben."),
             intl("Eintrag temporär entsperrt"));
     }
-    showBannerDialog(context, kLockedPicture,
+    showBannerDialog(context, MessageKind::failure, kLockedPicture,
                      intl("Dieser Eintrag lässt sich nicht mehr bearbeiten, da eine "
                           "Perfektionsfahrt schon gemacht wurde. Wende dich an deine Fahrschule."),
                      intl("Eintrag gesperrt"));
@@ -58,7 +58,7 @@ void showMilestone(Context& context, Milestone milestone) {
     case Milestone::none: break;
     case Milestone::finished: context.navigator().push(FinishedListScreen{}); break;
     case Milestone::almostThere:
-        showBannerDialog(context, "assets/banner/banner_8_rocket.svg",
+        showBannerDialog(context, MessageKind::notice, "assets/banner/banner_8_rocket.svg",
                          intl("Dir fehlen nicht mehr viele Kilometer. Wenn du möchtest kannst du "
                               "dich mit deiner Fahrschule schonmal in Verbindung setzen um einen "
                               "Termin auszumachen, sofern du bis dorthin die 1000 Kilometer "
@@ -67,7 +67,7 @@ void showMilestone(Context& context, Milestone milestone) {
         break;
     case Milestone::furtherHundred:
         showBannerDialog(
-            context, kStopPicture,
+            context, MessageKind::notice, kStopPicture,
             intl("Bitte kontaktiere deine Fahrschule, um mit deiner Ausbildung "
                  "fortzufahren – du hast die 1000 Kilometer bereits erreicht und damit "
                  "genug für die Ausbildung gesammelt. Natürlich kannst du in der "

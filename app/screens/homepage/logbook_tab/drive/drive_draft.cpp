@@ -50,24 +50,24 @@ DriveDraft::DriveDraft(const V2Logbook& logbook, const Ref<V2LogbookEntry>& entr
     road = drive.roadConditions;
     studentSignature.stored = drive.signatureStudent;
     companionSignature.stored = drive.signatureCompanion;
+    m_opened = shown();
+}
+
+DriveDraft::Shown DriveDraft::shown() const {
+    return {*this, {kilometers.text(start), kilometers.text(distance), kilometers.text(end)}};
 }
 
 void DriveDraft::editKilometers(KilometerField field, const QString& text) {
     if (m_isStored)
         companionSignature = {};
     kilometers.edit(field, text);
-    markChanged();
+    notifyListeners();
 }
 
 void DriveDraft::editCompanion(const QString& id) {
     if (companionID != id)
         companionSignature = {};
     edit(companionID, id);
-}
-
-void DriveDraft::markChanged() {
-    m_changed = true;
-    notifyListeners();
 }
 
 QString DriveDraft::carError() const {

@@ -149,13 +149,15 @@ class DriveFieldsState : public State<DriveFields> {
         const auto day = co_await showDatePicker(
             *this,
             {.initial = draft().date.localDate(), .first = {2000, 1, 1}, .last = {2050, 1, 1}});
-        draft().edit(draft().date, day ? DateTime::local(*day, startTime()) : draft().date);
+        // A picker left as it was, by Escape or on the same day, changes nothing.
+        if (day && *day != draft().date.localDate())
+            draft().edit(draft().date, DateTime::local(*day, startTime()));
     }
 
     Task<> pickTime() {
         const auto time = co_await showTimePicker(*this, startTime());
-        draft().edit(draft().date,
-                     time ? DateTime::local(draft().date.localDate(), *time) : draft().date);
+        if (time && *time != startTime())
+            draft().edit(draft().date, DateTime::local(draft().date.localDate(), *time));
     }
 
     QColor hintOrange() const { return theme().isLight() ? kDeepHintOrange : Colors::orange; }
@@ -188,6 +190,9 @@ class DriveFieldsState : public State<DriveFields> {
             .controller = &draft().kilometers.controller(field),
             .label = label,
             .hint = "0 km",
+            // At once, not only on saving: what was reckoned from it is gone meanwhile.
+            .error =
+                draft().kilometers.readsAsNoNumber(field) ? intl("Keine gültige Zahl") : QString(),
             .look = kFilledField,
             .maxLength = 9,
             .showsCounter = false,

@@ -1,5 +1,6 @@
 #include "app/screens/homepage/logbook_tab/drive/drive_rules.h"
 
+#include "app/models/extensions/logbook.h"
 #include "core/format.h"
 
 namespace quarn {
@@ -28,6 +29,18 @@ Milestone milestoneBetween(double before, double after) {
     if (before < 1000)
         return Milestone::finished;
     return int(before / 100) < int(after / 100) ? Milestone::furtherHundred : Milestone::none;
+}
+
+Milestone milestoneOfNewDrive(const V2Logbook& logbook, const Ref<V2LogbookEntry>& drive,
+                              DateTime now) {
+    V2Logbook before = logbook;
+    before.entries = logbook.entries.where(
+        [&drive](const Ref<V2LogbookEntry>& entry) { return entry->id != drive->id; });
+    V2Logbook after = before;
+    after.entries = before.entries.copy();
+    after.entries.append(drive);
+    return milestoneBetween(LogbookCalcs::openListKilometers(before, now),
+                            LogbookCalcs::openListKilometers(after, now));
 }
 
 QString recordedKilometersText(double kilometers) {

@@ -14,6 +14,10 @@ enum class Milestone { none, almostThere, finished, furtherHundred };
 
 /// What a drive has reached that took the open list from the one total to the other.
 Milestone milestoneBetween(double kilometersBefore, double kilometersAfter);
+/// What the new `drive` has reached, by the open list's total as it shows it without and with the
+/// drive; whether `logbook` holds the drive yet, or was loaded again since, does not matter.
+Milestone milestoneOfNewDrive(const V2Logbook& logbook, const Ref<V2LogbookEntry>& drive,
+                              DateTime now = DateTime::now());
 
 /// As the stop button shows them: "12" or "12,3".
 QString recordedKilometersText(double kilometers);

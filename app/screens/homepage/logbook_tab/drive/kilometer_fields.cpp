@@ -1,8 +1,9 @@
 #include "app/screens/homepage/logbook_tab/drive/kilometer_fields.h"
 
-#include "app/screens/homepage/logbook_tab/logbook_look.h"
 #include "intl_extractor/intl.h"
 #include "intl_extractor/number_marks.h"
+
+#include <cmath>
 
 namespace quarn {
 
@@ -24,8 +25,8 @@ void KilometerFields::prefill(std::optional<double> first, std::optional<double>
     }
     if (last)
         controller(end).setText(readingText(*last));
-    if (first && last)
-        controller(distance).setText(wholeKilometers(*last - *first));
+    if (const auto difference = first && last ? reckoned(distance) : std::nullopt)
+        controller(distance).setText(difference->text);
 }
 
 void KilometerFields::edit(KilometerField field, const QString& text) {
@@ -39,15 +40,32 @@ void KilometerFields::recalcOtherTwoFields(KilometerField edited) {
     const KilometerField second = edited == end ? distance : end;
     const KilometerField yielding =
         m_editedAt[int(first)] > m_editedAt[int(second)] ? second : first;
-    const KilometerField kept = yielding == first ? second : first;
-    // A text that reads as no number gives nothing to reckon with; its field says so.
-    if (!reading(edited) || (!reading(kept) && !text(kept).isEmpty()))
-        return;
-    const double result = yielding == end
-                              ? value(start) + value(distance)
-                              : value(end) - value(yielding == start ? distance : start);
-    if (result > 0)
-        controller(yielding).setText(wholeKilometers(result));
+    const std::optional<Reckoned> result = reckoned(yielding);
+    // Nothing follows from a text that reads as no number, and what followed from it before
+    // no longer does; the field that holds it says so.
+    if (!result)
+        controller(yielding).clear();
+    else if (result->value > 0)
+        controller(yielding).setText(result->text);
+}
+
+std::optional<KilometerFields::Reckoned> KilometerFields::reckoned(KilometerField yielding) const {
+    const std::optional<TypedNumber> from = operand(yielding == end ? start : end);
+    const std::optional<TypedNumber> by = operand(yielding == distance ? start : distance);
+    if (!from || !by)
+        return std::nullopt;
+    const double sum = yielding == end ? from->value + by->value : from->value - by->value;
+    // Only as many decimals as the readings have: 0.1 + 0.2 is 0.3.
+    const int decimals = std::max(from->decimals, by->decimals);
+    const double scale = std::pow(10.0, decimals);
+    const double value = std::round(sum * scale) / scale;
+    return Reckoned{value, writeTypedNumber(value, decimals, numberMarks())};
+}
+
+std::optional<TypedNumber> KilometerFields::operand(KilometerField field) const {
+    if (text(field).isEmpty())
+        return TypedNumber{};
+    return readTyped(text(field), numberMarks());
 }
 
 std::optional<double> KilometerFields::reading(KilometerField field) const {
@@ -56,7 +74,7 @@ std::optional<double> KilometerFields::reading(KilometerField field) const {
 
 QString KilometerFields::error(KilometerField field) const {
     const bool empty = text(field).isEmpty();
-    if (!empty && !reading(field))
+    if (readsAsNoNumber(field))
         return intl("Keine gültige Zahl");
     switch (field) {
     case start:

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/typed_number.h"
 #include "ui/controls/text_controller.h"
 
 #include <array>
@@ -9,7 +10,9 @@ namespace quarn {
 enum class KilometerField { start, distance, end };
 
 /// The two odometer readings and the distance of a drive, kept consistent: when one is edited, the
-/// one of the other two that was edited less recently gives way.
+/// one of the other two that was edited less recently gives way. What is reckoned keeps the
+/// decimals of the readings that it comes from, so that start + distance = end holds as written,
+/// and it is emptied while one of them reads as no number.
 class KilometerFields {
 public:
     /// Fills in what is known. A start counts as edited, and so is trusted over the other two.
@@ -22,6 +25,10 @@ public:
     /// Read as the chosen language writes a number (see `readTypedNumber`); nothing if the text
     /// reads as none.
     std::optional<double> reading(KilometerField field) const;
+    /// Whether the field holds a text that is no number, such as "1,000.5" in German.
+    bool readsAsNoNumber(KilometerField field) const {
+        return !text(field).isEmpty() && !reading(field);
+    }
     /// The reading, or 0.
     double value(KilometerField field) const { return reading(field).value_or(0); }
     /// Empty if the field is valid.
@@ -29,6 +36,14 @@ public:
 
 private:
     void recalcOtherTwoFields(KilometerField edited);
+    struct Reckoned {
+        double value;
+        QString text;
+    };
+    /// `yielding` from the other two, or nothing while one of them reads as no number.
+    std::optional<Reckoned> reckoned(KilometerField yielding) const;
+    /// An empty field counts as 0, as long as nothing is typed.
+    std::optional<TypedNumber> operand(KilometerField field) const;
 
     std::array<TextController, 3> m_texts;
     /// The number of each field's latest edit, 0 for none. Unlike a time, it cannot tie or jump.

@@ -52,7 +52,8 @@ class DriveFormState : public State<DriveForm> {
     }
 
     Element build() override {
-        const bool changed = watch(*m_draft).isChanged();
+        const Changes changes = watch(*m_draft).changes();
+        const bool changed = changes.any();
         const Element content = Column{
             {.spacing = 16},
             entry() ? storedTrack() : RecordingBox{&*m_draft},
@@ -63,7 +64,7 @@ class DriveFormState : public State<DriveForm> {
                                    .actions = {when(entry() && !changed, deleteButton())}},
             .body = ScrollView{.padding = {16, 8, 16, 88}, .child = MaxWidth{content}},
             .floatingButton = when(!entry() || changed, saveButton())};
-        return LeaveGuard{.changed = changed,
+        return LeaveGuard{.changes = changes,
                           .newQuestion =
                               entry() ? QString() : intl("Möchtest du diese Fahrt speichern?"),
                           // The form is not queued: a drive that may have arrived cannot be
@@ -71,7 +72,7 @@ class DriveFormState : public State<DriveForm> {
                           .message = m_creation.mayHaveArrived()
                                          ? intl("Die Fahrt wurde vielleicht schon gespeichert")
                                          : QString(),
-                          .onSave = [this] { launch(save()); },
+                          .onSave = [this] { return save(); },
                           .onDiscard = [this] { popScreen(); },
                           .child = Loadable{m_saving, page}};
     }
@@ -104,19 +105,27 @@ class DriveFormState : public State<DriveForm> {
         setState(m_track, toWaypoints(*m_storedPoints));
     }
 
-    Task<> save() {
+    /// Yields whether the drive was saved, and so the form closed.
+    Task<bool> save() {
         m_form.validate();
-        if (const QStringList errors = m_draft->errors(); !errors.isEmpty() || m_saving)
-            co_return showInvalidInputBanner(*this, errors);
-        if (m_draft->exceedsKilometerLimit())
-            co_return showKilometerLimitBanner(*this);
+        if (const QStringList errors = m_draft->errors(); !errors.isEmpty() || m_saving) {
+            showInvalidInputBanner(*this, errors);
+            co_return false;
+        }
+        if (m_draft->exceedsKilometerLimit()) {
+            showKilometerLimitBanner(*this);
+            co_return false;
+        }
         setState(m_saving, true);
+        bool saved = false;
         try {
             co_await (entry() ? update() : create());
+            saved = true;
         } catch (const std::exception& failure) {
             showSaveFailure(failure);
         }
         setState(m_saving, false);
+        co_return saved;
     }
 
     Task<> create() {
@@ -124,7 +133,7 @@ class DriveFormState : public State<DriveForm> {
             toDataPoints(storeOf<LogbookTrackingProvider>(*this).result().waypoints));
         const ApiProvider::Signature companion = m_draft->companionSignature.drawn;
         const ApiProvider::Signature student = m_draft->studentSignature.drawn;
-        co_await m_creation.save(
+        const Ref<V2LogbookEntry> created = co_await m_creation.save(
             encodeJson(put) + companion.value_or("") + student.value_or(""),
             [&](QByteArray requestId) {
                 return api().postV2StudentLogbookEntryWithSignatures(put, companion, student,
@@ -134,10 +143,8 @@ class DriveFormState : public State<DriveForm> {
                 return api().patchV2StudentLogbookEntryWithSignatures(id, put, companion, student);
             });
         popScreen();
-        const double total =
-            api().logbook() ? LogbookCalcs::distanceInCurrentLogbook(*api().logbook()) : 0;
-        showMilestone(*this,
-                      milestoneBetween(total - (*put.endKilometers - *put.startKilometers), total));
+        if (api().logbook())
+            showMilestone(*this, milestoneOfNewDrive(*api().logbook(), created));
     }
 
     /// An update replaces the drive's points, so none is sent without them.
@@ -157,7 +164,8 @@ class DriveFormState : public State<DriveForm> {
         };
         showNativeDialog(
             *this,
-            {.title = intl("Diesen Eintrag löschen?"),
+            {.kind = MessageKind::question,
+             .title = intl("Diesen Eintrag löschen?"),
              .message = intl("Wenn du den Eintrag löscht, ist er nicht mehr wiederherstellbar"),
              .options = {{"Eintrag löschen", remove, true}}});
     }

@@ -93,7 +93,8 @@ class RecordingBoxState : public State<RecordingBox> {
         DriveDraft& draft = *props().draft;
         if (m_recorder->isTracking())
             return stopTracking();
-        draft.edit(draft.recordingStopped, false);
+        draft.recordingStopped = false;
+        draft.edit(draft.recorded, true);
         launch(m_recorder->startTracking([this] { return checkLogbookPermissions(*this); },
                                          [this] {
                                              stopTracking();

@@ -22,7 +22,8 @@ constexpr Milliseconds kBeepInterval = 3s;
 Task<bool> explainPermission(Context& context) {
     const auto understood = std::make_shared<bool>(false);
     co_await showNativeDialog(
-        context, {.title = intl("Standortzugriff für Fahrtenbuch"),
+        context, {.kind = MessageKind::notice,
+                  .title = intl("Standortzugriff für Fahrtenbuch"),
                   .message = intl(
                       "Wir verwenden deinen Standort, um deine Fahrtstrecken im Fahrtenbuch "
                       "aufzuzeichnen – ausschließlich während einer aktiven Aufzeichnung. Damit "
@@ -39,7 +40,8 @@ Task<bool> explainPermission(Context& context) {
 RouteResult offerSettings(Context& context, PositionSource& source) {
     return showNativeDialog(
         context,
-        {.title = intl("Standortberechtigung blockiert"),
+        {.kind = MessageKind::failure,
+         .title = intl("Standortberechtigung blockiert"),
          .message = intl("Du hast den Standortzugriff dauerhaft abgelehnt. Damit die "
                          "Fahrtenbuch-Aufzeichnung funktioniert, musst du die Berechtigung "
                          "manuell in den Geräte-Einstellungen aktivieren."),
@@ -77,7 +79,8 @@ Task<> countryError(Context& context) {
     };
     const auto silenced = qScopeGuard(silence);
     showNativeDialog(context,
-                     {.title = intl("Du verlässt Österreich!"),
+                     {.kind = MessageKind::failure,
+                      .title = intl("Du verlässt Österreich!"),
                       .message = intl("Du verlässt Österreich. Während Ihrer Ausbildung dürfen Sie "
                                       "das Land nicht verlassen, da dies als Fahren ohne "
                                       "Führerschein gilt."),

@@ -27,14 +27,19 @@ protected:
             m_plate.setText(car()->licensePlate);
             m_name.setText(car()->name.value_or(""));
         }
+        m_opened = shown();
     }
+
+    std::pair<QString, QString> shown() const { return {m_plate.text(), m_name.text()}; }
+    Changes changes() const { return Changes::between(m_opened, shown()); }
 
     const Ref<V2LogbookCar>& car() const { return this->props().car; }
     ApiProvider& api() const { return this->template of<ApiProvider>(); }
     QString title() const { return car() ? intl("Auto bearbeiten") : intl("Auto hinzufügen"); }
 
     Element fields(const Callback& save) {
-        const auto edited = [this](const QString&) { this->setState(m_changed, true); };
+        // Each edit rebuilds the page, whose leave question compares the texts.
+        const auto edited = [this](const QString&) { this->rebuild(); };
         return Column{
             {.spacing = 16},
             TextField{.controller = &m_plate,
@@ -82,7 +87,7 @@ protected:
     TextController m_name;
     FocusHandle m_nameFocus;
     RecordCreation<V2LogbookCar> m_creation;
-    bool m_changed = false;
+    std::pair<QString, QString> m_opened;
 };
 
 class CarScreenState : public CarState<CarPersistScreen> {
@@ -99,7 +104,7 @@ class CarScreenState : public CarState<CarPersistScreen> {
                                : QString();
                 },
             .onDiscard = [this] { withdraw(); },
-            .changed = m_changed,
+            .changes = changes(),
             .usedByDrives = car() && logbook && std::ranges::any_of(logbook->entries, usesCar),
             .save = [this] { return handOver(send()); },
             .remove = [this] { return api().deleteV2StudentLogbookCar(car()->id); },

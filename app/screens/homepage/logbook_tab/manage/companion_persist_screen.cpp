@@ -1,5 +1,6 @@
 #include "app/screens/homepage/logbook_tab/manage/companion_persist_screen.h"
 
+#include "app/models/codec.h"
 #include "app/models/features.h"
 #include "app/models/records/profile.h"
 #include "app/provider/api_provider.h"
@@ -28,9 +29,35 @@ OptionalText noneIfEmpty(const QString& text) {
     return text.isEmpty() ? OptionalText() : text;
 }
 
+constexpr std::array kOptionalTexts = {
+    &V2LogbookCompanionPut::backHoldSalutationDesignation,
+    &V2LogbookCompanionPut::titlePrefix,
+    &V2LogbookCompanionPut::titleSuffix,
+    &V2LogbookCompanionPut::contactMail,
+    &V2LogbookCompanionPut::contactPhone,
+    &V2LogbookCompanionPut::note,
+    &V2LogbookCompanionPut::street,
+    &V2LogbookCompanionPut::postalCode,
+    &V2LogbookCompanionPut::city,
+    &V2LogbookCompanionPut::backHoldCitizenshipAbbreviation,
+    &V2LogbookCompanionPut::driversLicenseNumber,
+    &V2LogbookCompanionPut::relation,
+};
+
 /// The fields write straight into the request's body, so what has no field is sent back as it was.
 class CompanionScreenState : public State<CompanionPersistScreen> {
-    void init() override { m_put = unchangedCompanion(companion()); }
+    void init() override {
+        m_put = unchangedCompanion(companion());
+        m_opened = shown();
+    }
+
+    /// A text that is empty is the same whether the record had it so or had none.
+    std::pair<QByteArray, std::optional<QByteArray>> shown() const {
+        V2LogbookCompanionPut put = m_put;
+        for (const auto text : kOptionalTexts)
+            put.*text = noneIfEmpty((put.*text).value_or(""));
+        return {encodeJson(put), m_signature};
+    }
 
     const Ref<V2LogbookCompanion>& companion() const { return props().companion; }
     ApiProvider& api() const { return of<ApiProvider>(); }
@@ -49,7 +76,7 @@ class CompanionScreenState : public State<CompanionPersistScreen> {
                                ? intl("Der Begleiter wurde vielleicht schon gespeichert")
                                : QString();
                 },
-            .changed = m_changed,
+            .changes = Changes::between(m_opened, shown()),
             .usedByDrives = companion() && logbook && std::ranges::any_of(logbook->entries, names),
             .save =
                 [this] {
@@ -85,8 +112,7 @@ class CompanionScreenState : public State<CompanionPersistScreen> {
 
     template <class T, class Value>
     void edit(T& field, const Value& value) {
-        field = value;
-        setState(m_changed, true);
+        setState(field, value);
     }
 
     Element text(OptionalText& value, const QString& label, Qt::InputMethodHints hints = {}) {
@@ -164,7 +190,7 @@ class CompanionScreenState : public State<CompanionPersistScreen> {
     V2LogbookCompanionPut m_put;
     std::optional<QByteArray> m_signature;
     RecordCreation<V2LogbookCompanion> m_creation;
-    bool m_changed = false;
+    std::pair<QByteArray, std::optional<QByteArray>> m_opened;
 };
 
 } // namespace

@@ -12,18 +12,10 @@
 #include "ui/controls/loadable.h"
 #include "ui/kit.h"
 
+#include <QPointer>
+
 namespace quarn {
 namespace {
-
-Task<bool> succeeds(Task<> request) {
-    try {
-        co_await request;
-        co_return true;
-    } catch (const std::exception& failure) {
-        DialogExtension::handle(failure);
-        co_return false;
-    }
-}
 
 /// One request at a time, after which the page or dialog closes.
 template <class Props>
@@ -32,18 +24,31 @@ protected:
     Element form() { return Form{&m_form, this->props().fields(saveAction())}; }
 
     Callback saveAction() {
-        return [this] {
-            if (!m_loading && m_form.validate())
-                launch(send(this->props().save()));
-        };
+        return [this] { launch(trySave()); };
     }
 
-    Task<> send(Task<> request) {
+    /// Yields whether the record was saved, and so the page or dialog closed.
+    Task<bool> trySave() {
+        if (m_loading || !m_form.validate())
+            co_return false;
+        co_return co_await send(this->props().save());
+    }
+
+    Task<bool> send(Task<> request) {
         this->setState(m_loading, true);
-        if (co_await runReportingFailure(request))
+        // While the backend has not told whether it has the record, the form stays usable; it
+        // closes as saved as soon as it does.
+        const QPointer<QObject> alive(this);
+        const auto inDoubt = [this, alive] {
+            if (alive)
+                this->setState(m_loading, false);
+        };
+        if (co_await runReportingFailure(request, inDoubt)) {
             this->route().close();
-        else
-            this->setState(m_loading, false);
+            co_return true;
+        }
+        this->setState(m_loading, false);
+        co_return false;
     }
 
     FormController m_form;
@@ -55,10 +60,10 @@ class PersistPageState : public PersistState<PersistPage> {
         const Scaffold page{.appBar =
                                 SimpleAppBar{.title = Text{props().title}, .actions = {action()}},
                             .body = ScrollView{.padding = 16, .child = MaxWidth{form()}}};
-        return LeaveGuard{.changed = props().changed,
+        return LeaveGuard{.changes = props().changes,
                           .newQuestion = props().newQuestion,
                           .message = props().discardMessage ? props().discardMessage() : QString(),
-                          .onSave = saveAction(),
+                          .onSave = [this] { return trySave(); },
                           .onDiscard =
                               [this] {
                                   if (props().onDiscard)
@@ -69,7 +74,7 @@ class PersistPageState : public PersistState<PersistPage> {
     }
 
     Element action() {
-        if (props().changed || !props().newQuestion.isEmpty())
+        if (props().changes.any() || !props().newQuestion.isEmpty())
             return Padding{{8, 0}, FilledButton{.label = intl("Speichern"), .onTap = saveAction()}};
         return IconButton{
             .icon = Icons::delete_, .tooltip = intl("Löschen"), .onTap = [this] { askToDelete(); }};
@@ -77,13 +82,15 @@ class PersistPageState : public PersistState<PersistPage> {
 
     void askToDelete() {
         if (props().usedByDrives) {
-            infoDialog(*this, intl("Du kannst nicht mehr löschen, da schon ein paar Fahrten "
-                                   "eingetragen wurden."));
+            infoDialog(*this, MessageKind::failure,
+                       intl("Du kannst nicht mehr löschen, da schon ein paar Fahrten "
+                            "eingetragen wurden."));
             return;
         }
         showNativeDialog(
             *this,
-            {.title = intl("Willst du es wirklich löschen?"),
+            {.kind = MessageKind::question,
+             .title = intl("Willst du es wirklich löschen?"),
              .message = intl("Diese Aktion kann nicht rückgängig gemacht werden"),
              .options = {{intl("Löschen"), [this] { launch(send(props().remove())); }, true}}});
     }
@@ -91,7 +98,8 @@ class PersistPageState : public PersistState<PersistPage> {
 
 class PersistDialogState : public PersistState<PersistDialog> {
     Element build() override {
-        return AlertDialog{.title = props().title,
+        return AlertDialog{.kind = MessageKind::question,
+                           .title = props().title,
                            .content = form(),
                            .actions = {TextButton{.label = intl("Abbrechen"),
                                                   .onTap = [this] { route().close(); }},
@@ -104,8 +112,8 @@ class PersistDialogState : public PersistState<PersistDialog> {
 
 } // namespace
 
-Task<bool> runReportingFailure(Task<> request) {
-    Task<bool> outcome = succeeds(std::move(request));
+Task<bool> runReportingFailure(Task<> request, Callback inDoubt) {
+    Task<bool> outcome = DialogExtension::saving(std::move(request), std::move(inDoubt));
     launch(outcome);
     return outcome;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/changes.h"
 #include "core/task.h"
 #include "ui/tree/component.h"
 
@@ -19,7 +20,8 @@ struct PersistPage {
     std::function<QString()> discardMessage;
     /// Runs when the learner drops the changes, before the page closes.
     Callback onDiscard;
-    bool changed = false;
+    /// Of the fields against what they showed when the page opened.
+    Changes changes;
     /// A record that drives refer to is never deleted.
     bool usedByDrives = false;
     std::function<Task<>()> save;
@@ -39,8 +41,9 @@ struct PersistDialog {
 };
 
 /// Lets `request` run to its end, whoever waits, and shows its failure in the error dialog.
-/// Yields whether it has succeeded.
-Task<bool> runReportingFailure(Task<> request);
+/// Yields whether it has succeeded; for a write in doubt, once its outcome is known, after
+/// calling `inDoubt`.
+Task<bool> runReportingFailure(Task<> request, Callback inDoubt = {});
 
 /// Awaits a store's request, and hands the record on if anybody wants it.
 template <class Record>
