@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSaveFile>
+#include <QStorageInfo>
 
 namespace quarn {
 
@@ -49,6 +50,22 @@ WriteRefusal::WriteRefusal(QString path, WriteFailure failure)
 void writeRequestedFile(const QString& path, const QByteArray& bytes) {
     if (std::optional<WriteFailure> failure = replaceFile(path, bytes))
         throw WriteRefusal(path, std::move(*failure));
+}
+
+FileRefusal refusalOf(const QString& path, qsizetype bytes) {
+    // Room for the file beside the one that it replaces, and for the file system's own records.
+    constexpr qsizetype kMargin = 64 << 10;
+    const QFileInfo info(path);
+    if (info.exists() && !info.isFile())
+        return FileRefusal::notAFile;
+    // The nearest folder that is there, for the disk that it lies on.
+    QString folder = info.absolutePath();
+    while (!QFileInfo(folder).isDir() && folder != QFileInfo(folder).absolutePath())
+        folder = QFileInfo(folder).absolutePath();
+    const QStorageInfo volume(folder);
+    if (volume.isValid() && volume.bytesAvailable() < bytes + kMargin)
+        return FileRefusal::noSpace;
+    return FileRefusal::notWritable;
 }
 
 std::optional<QString> setAsideDamagedFile(const QString& path) {

@@ -51,6 +51,19 @@ private:
 /// `WriteRefusal` when it cannot be written, for the learner to hear of it.
 void writeRequestedFile(const QString& path, const QByteArray& bytes);
 
+/// Why a file could not be written, as far as can be told after the fact.
+enum class FileRefusal {
+    /// The disk has too little room left.
+    noSpace,
+    /// Something other than a file stands in its place, such as a folder.
+    notAFile,
+    /// Its folder or the file itself refuses to be written.
+    notWritable,
+};
+
+/// Finds out why writing `bytes` bytes to `path` has just failed.
+FileRefusal refusalOf(const QString& path, qsizetype bytes);
+
 /// Renames a damaged file to "<path>.damaged", so that it stops nothing and can still be examined.
 /// A copy set aside before is kept: the next goes to "<path>.damaged-2" and so on, and only once
 /// there are `kDamagedCopies` does the newest take the place of the last. Returns the new name,

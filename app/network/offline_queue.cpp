@@ -95,6 +95,7 @@ int OfflineQueue::withdraw(const QByteArray& requestId) {
             ++withdrawn;
         }
     }
+    warnOfUnsaved();
     return withdrawn;
 }
 
@@ -128,7 +129,25 @@ std::optional<QueuedWrite> OfflineQueue::record(const HttpRequest& request) {
     return write;
 }
 
+std::optional<QueueWarning::Kind> OfflineQueue::unsavedKind() const {
+    auto held = m_store.unsavedEntries(m_session.account());
+    // One on its way may well arrive in a moment: only one that waits is at stake.
+    std::erase_if(held, [this](const QueuedWrite& write) { return m_inFlight.contains(write.id); });
+    if (held.empty())
+        return std::nullopt;
+    return std::ranges::any_of(held, isAnswerUpload) ? QueueWarning::Kind::unsavedAnswers
+                                                     : QueueWarning::Kind::unsaved;
+}
+
+FileRefusal OfflineQueue::refusal() const {
+    return m_store.refusal();
+}
+
 void OfflineQueue::warnOfUnsaved() {
+    if (const auto now = unsavedKind(); now != m_toldUnsaved) {
+        m_toldUnsaved = now;
+        m_warned.notifyListeners();
+    }
     if (m_store.unsaved() == 0) {
         m_warnedUnsaved = m_warnedUnsavedAnswers = false;
         return;
@@ -155,6 +174,7 @@ void OfflineQueue::confirmWarnings() {
 Task<HttpResponse> OfflineQueue::sendRecorded(QueuedWrite write, HttpRequest request, Next next) {
     request.headers[header::requestId] = write.requestId;
     const auto flight = m_inFlight.insert(write.id);
+    warnOfUnsaved();
     try {
         HttpResponse response = co_await next(request);
         m_inFlight.erase(flight);
@@ -164,10 +184,12 @@ Task<HttpResponse> OfflineQueue::sendRecorded(QueuedWrite write, HttpRequest req
         m_inFlight.erase(flight);
         if (!staysQueued(request, failure)) {
             m_store.remove(write.id);
+            warnOfUnsaved();
             settle(write.requestId, failure);
             throw;
         }
         retryLater();
+        warnOfUnsaved();
         // Without an answer nobody knows whether the backend has it; a replay will tell.
         if (!failure.response())
             throw UnansweredWrite(failure, outcomeOf(write.requestId));
@@ -187,6 +209,7 @@ Task<HttpResponse> OfflineQueue::sendUnrecorded(HttpRequest request, Next next) 
                     settle(older.requestId, response);
             }
             m_store.removeAll(m_session.account(), request.path);
+            warnOfUnsaved();
         }
         co_return response;
     } catch (const HttpFailure& failure) {
@@ -209,6 +232,7 @@ void OfflineQueue::markDelivered(const QueuedWrite& write, const HttpResponse& r
         m_store.removeOlder(write);
     }
     m_store.remove(write.id);
+    warnOfUnsaved();
     settle(write.requestId, response);
 }
 
@@ -309,6 +333,7 @@ Task<bool> OfflineQueue::replayOne(QueuedWrite write) {
         }
         logWarning(QString("A queued write was refused for good. ") + failure.what());
         m_store.remove(write.id);
+        warnOfUnsaved();
         settle(write.requestId, failure);
     }
     co_return true;

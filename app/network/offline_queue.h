@@ -3,6 +3,7 @@
 #include "app/network/http_client.h"
 #include "app/network/queue_store.h"
 #include "core/clock.h"
+#include "core/files.h"
 #include "core/notifier.h"
 
 #include <QObject>
@@ -46,8 +47,15 @@ public:
     std::vector<QueuedWrite> unsaved() const;
 
     /// Notifies when a warning comes. Each is given once, as the trouble starts, not for every
-    /// write that it touches.
+    /// write that it touches. Also when `unsavedKind` changes, as when it ends.
     const Notifier& warned() const { return m_warned; }
+    /// What memory alone holds of the signed-in account's writes that wait to be sent, because
+    /// the file refuses them: `unsavedAnswers` once answers are among them, `unsaved` for other
+    /// changes only, nothing once the file has taken them or they have arrived. A write on its
+    /// way counts only once it has failed.
+    std::optional<QueueWarning::Kind> unsavedKind() const;
+    /// Why the file refuses them, while it does.
+    FileRefusal refusal() const;
     /// The warnings that have come since the last call; at the start also those of lost writes
     /// that an earlier run gave and the learner has not confirmed.
     std::vector<QueueWarning> takeWarnings() { return std::exchange(m_warnings, {}); }
@@ -95,6 +103,8 @@ private:
     /// Whether the learner has heard that the file refuses writes since it last took them all.
     bool m_warnedUnsaved = false;
     bool m_warnedUnsavedAnswers = false;
+    /// `unsavedKind` as last told.
+    std::optional<QueueWarning::Kind> m_toldUnsaved;
     std::vector<QueueWarning> m_warnings;
     /// By request id: the outcomes that somebody was told to wait for.
     std::map<QByteArray, Completer<HttpResponse>> m_outcomes;

@@ -306,6 +306,12 @@ qsizetype QueueStore::unsaved() const {
     return qsizetype(m_held.size());
 }
 
+FileRefusal QueueStore::refusal() const {
+    const QString file =
+        m_detached ? m_file : QSqlDatabase::database(m_connection, false).databaseName();
+    return refusalOf(file, m_heldBytes);
+}
+
 std::vector<QueuedWrite> QueueStore::unsavedEntries(const QString& account) const {
     std::vector<QueuedWrite> writes;
     // Memory also holds newer counters of entries that the database has.

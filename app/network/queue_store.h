@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/network/http_message.h"
+#include "core/files.h"
 #include "core/held_for_file.h"
 
 #include <QString>
@@ -95,6 +96,8 @@ public:
     /// The account's entries that the database has refused and that memory alone holds, oldest
     /// first: they are lost with the process unless the database takes them first.
     std::vector<QueuedWrite> unsavedEntries(const QString& account) const;
+    /// Why the database refuses entries, while `unsaved` counts some.
+    FileRefusal refusal() const;
     /// How many entries of a damaged file could not be read when it was set aside at the start:
     /// 0, a count, or `kUncounted`.
     int unrecovered() const { return m_unrecovered; }

@@ -18,8 +18,9 @@
 namespace quarn {
 namespace {
 
-constexpr StringPreference kLightScheme("white_label_color_scheme_light");
-constexpr StringPreference kDarkScheme("white_label_color_scheme_dark");
+// Copies of the school's colours, which every sign-in brings again.
+constexpr StringPreference kLightScheme("white_label_color_scheme_light", PreferenceKind::copy);
+constexpr StringPreference kDarkScheme("white_label_color_scheme_dark", PreferenceKind::copy);
 
 Ref<V2ColorScheme> rememberedScheme(const StringPreference& preference) {
     try {

@@ -50,7 +50,7 @@ Task<> runPreferencesMigrations(PreferenceStore& store, PreferenceMigrations mig
         logDebug(QString("Starting preference migration to version %1...").arg(version));
         try {
             co_await migrate(store);
-            co_await store.set(kMigrationVersion, qint64(version));
+            co_await store.set(kMigrationVersion, qint64(version), PreferenceKind::copy);
         } catch (const std::exception& failure) {
             throw Failure(QString("Failed to migrate preferences to version %1: %2")
                               .arg(version)
@@ -118,6 +118,10 @@ std::vector<PreferenceNotice> Preference::takeNotices() {
     return loadedStore().takeNotices();
 }
 
+std::optional<FileRefusal> Preference::refusal() {
+    return loadedStore().refusal();
+}
+
 Task<bool> Preference::confirmNotices() {
     return change([](PreferenceStore& store) { return store.confirmNotices(); });
 }
@@ -127,7 +131,8 @@ void Preference::useStore(std::unique_ptr<PreferenceStore> store) {
 }
 
 Task<bool> Preference::remove() const {
-    return change([key = key()](PreferenceStore& store) { return store.remove(key); });
+    return change(
+        [key = key(), kind = m_kind](PreferenceStore& store) { return store.remove(key, kind); });
 }
 
 const PreferenceValue* Preference::getFromPrefs() const {
@@ -135,7 +140,9 @@ const PreferenceValue* Preference::getFromPrefs() const {
 }
 
 Task<bool> Preference::setInPrefs(PreferenceValue value) const {
-    return change([key = key(), value](PreferenceStore& store) { return store.set(key, value); });
+    return change([key = key(), value, kind = m_kind](PreferenceStore& store) {
+        return store.set(key, value, kind);
+    });
 }
 
 void Preference::throwWrongKind() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/files.h"
 #include "core/notifier.h"
 #include "core/preferences/preference_file.h"
 #include "core/task.h"
@@ -22,7 +23,9 @@ using PreferenceMigrations = std::map<int, std::function<Task<>(PreferenceStore&
 /// A preference has no default: each reader supplies its own.
 class Preference {
 public:
-    constexpr explicit Preference(const char* key) : m_key(key) {}
+    /// A `copy` is one that the backend or the program gives anew (`PreferenceKind`).
+    constexpr explicit Preference(const char* key, PreferenceKind kind = PreferenceKind::setting)
+        : m_key(key), m_kind(kind) {}
 
     QString key() const { return m_key; }
     /// Yields whether the removal was also stored.
@@ -39,6 +42,8 @@ public:
     static const Notifier& noticed();
     static std::vector<PreferenceNotice> takeNotices();
     static Task<bool> confirmNotices();
+    /// Why the file refuses the person's settings just now, if it does (`PreferenceStore`).
+    static std::optional<FileRefusal> refusal();
 
     /// Forgets the opened store. The next `init` opens `store`, or the user's own if none is given.
     static void useStore(std::unique_ptr<PreferenceStore> store);
@@ -51,6 +56,7 @@ protected:
 
 private:
     const char* m_key;
+    PreferenceKind m_kind;
 };
 
 template <class T>

@@ -55,8 +55,14 @@ QJsonObject entriesBefore(const QByteArray& bytes) {
 } // namespace
 
 PreferenceFile readPreferenceFile(const QString& path) {
+    const QFileInfo info(path);
+    if (info.exists() && !info.isFile()) {
+        // Nothing can be read from it, nor written in its place until it has gone.
+        setAsideDamagedFile(path);
+        return {.wasDamaged = true};
+    }
     const auto bytes = readFile(path);
-    if (!bytes && !QFileInfo(path).isFile())
+    if (!bytes && !info.isFile())
         return {};
     const QJsonDocument document = QJsonDocument::fromJson(bytes.value_or(QByteArray()));
     if (document.isObject())
@@ -65,11 +71,15 @@ PreferenceFile readPreferenceFile(const QString& path) {
     return {.values = valuesOf(entriesBefore(bytes.value_or(QByteArray()))), .wasDamaged = true};
 }
 
-bool writePreferenceFile(const QString& path, const PreferenceValues& values) {
+QByteArray preferenceFileBytes(const PreferenceValues& values) {
     QJsonObject entries;
     for (const auto& [key, value] : values)
         entries.insert(key, std::visit(ToJson{}, value));
-    return writeFileAtomically(path, QJsonDocument(entries).toJson());
+    return QJsonDocument(entries).toJson();
+}
+
+bool writePreferenceFile(const QString& path, const PreferenceValues& values) {
+    return writeFileAtomically(path, preferenceFileBytes(values));
 }
 
 } // namespace quarn

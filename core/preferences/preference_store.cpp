@@ -68,20 +68,21 @@ const PreferenceValue* PreferenceStore::find(const QString& key) const {
     return entry == m_values.end() ? nullptr : &entry->second;
 }
 
-Task<bool> PreferenceStore::set(QString key, PreferenceValue value) {
+Task<bool> PreferenceStore::set(QString key, PreferenceValue value, PreferenceKind kind) {
     m_values[key] = std::move(value);
-    return store(std::move(key));
+    return store(std::move(key), kind);
 }
 
-Task<bool> PreferenceStore::remove(QString key) {
+Task<bool> PreferenceStore::remove(QString key, PreferenceKind kind) {
     m_values.erase(key);
-    return store(std::move(key));
+    return store(std::move(key), kind);
 }
 
 Task<bool> PreferenceStore::clear() {
     m_values.clear();
     if (m_ramOnly)
         co_return true;
+    m_unwrittenKeys.insert({});
     std::vector<Task<bool>> removals{readyTask(storeFile())};
     for (const QString& key : secretKeys())
         removals.push_back(storeSecret(key));
@@ -91,15 +92,23 @@ Task<bool> PreferenceStore::clear() {
 void PreferenceStore::switchToRamOnly() {
     m_ramOnly = true;
     m_unwritten = false;
+    m_unwrittenKeys.clear();
+    m_refusal.reset();
+    if (std::exchange(m_toldRefusal, std::nullopt))
+        m_noticed.notifyListeners();
     m_retry.cancel();
     for (const QString& key : kPersonalSecrets)
         m_values.erase(key);
 }
 
-Task<bool> PreferenceStore::store(QString key) {
+Task<bool> PreferenceStore::store(QString key, PreferenceKind kind) {
     if (m_ramOnly)
         return readyTask(true);
-    return isSecret(key) ? storeSecret(std::move(key)) : readyTask(storeFile());
+    if (isSecret(key))
+        return storeSecret(std::move(key));
+    if (kind == PreferenceKind::setting)
+        m_unwrittenKeys.insert(std::move(key));
+    return readyTask(storeFile());
 }
 
 Task<bool> PreferenceStore::storeSecret(QString key) {
@@ -129,7 +138,8 @@ Task<bool> PreferenceStore::confirmNotices() {
     m_notices.clear();
     if (!m_values.contains(kUnconfirmedReset))
         return readyTask(true);
-    return remove(kUnconfirmedReset);
+    // The notice comes again if that is lost, which is a copy's loss.
+    return remove(kUnconfirmedReset, PreferenceKind::copy);
 }
 
 bool PreferenceStore::writeHeld() {
@@ -138,24 +148,40 @@ bool PreferenceStore::writeHeld() {
 }
 
 bool PreferenceStore::storeFile() {
-    if (writeFile()) {
+    const bool written = writeFile();
+    if (written) {
         if (std::exchange(m_unwritten, false))
             logInfo("The preferences could be written again");
+        m_unwrittenKeys.clear();
+        m_refusal.reset();
         m_retries = 0;
         m_retry.cancel();
-        return true;
+    } else {
+        logWarning("Could not write the preferences to " + m_path + ", so memory keeps them");
+        m_unwritten = true;
+        retryLater();
     }
-    logWarning("Could not write the preferences to " + m_path + ", so memory keeps them");
-    if (!std::exchange(m_unwritten, true))
+    const std::optional<FileRefusal> now = refusal();
+    // Told once, as the trouble first touches the person's settings.
+    if (const auto before = std::exchange(m_toldRefusal, now); now && !before)
         notice(PreferenceNotice::unwritten);
-    retryLater();
-    return false;
+    else if (now != before)
+        m_noticed.notifyListeners();
+    return written;
 }
 
-bool PreferenceStore::writeFile() const {
+std::optional<FileRefusal> PreferenceStore::refusal() const {
+    return m_unwritten && !m_unwrittenKeys.empty() ? m_refusal : std::nullopt;
+}
+
+bool PreferenceStore::writeFile() {
     PreferenceValues ordinary = m_values;
     std::erase_if(ordinary, [](const auto& entry) { return isSecret(entry.first); });
-    return writePreferenceFile(m_path, ordinary);
+    const QByteArray bytes = preferenceFileBytes(ordinary);
+    if (writeFileAtomically(m_path, bytes))
+        return true;
+    m_refusal = refusalOf(m_path, bytes.size());
+    return false;
 }
 
 void PreferenceStore::retryLater() {

@@ -1,12 +1,15 @@
 #pragma once
 
 #include "core/clock.h"
+#include "core/files.h"
 #include "core/held_for_file.h"
 #include "core/notifier.h"
 #include "core/preferences/preference_file.h"
 #include "core/preferences/secret_store.h"
 
 #include <QStringList>
+
+#include <set>
 
 namespace quarn {
 
@@ -24,8 +27,9 @@ public:
     Task<> open();
 
     const PreferenceValue* find(const QString& key) const;
-    Task<bool> set(QString key, PreferenceValue value);
-    Task<bool> remove(QString key);
+    Task<bool> set(QString key, PreferenceValue value,
+                   PreferenceKind kind = PreferenceKind::setting);
+    Task<bool> remove(QString key, PreferenceKind kind = PreferenceKind::setting);
     Task<bool> clear();
 
     /// From now on changes stay in memory. What was loaded stays readable, except the secrets of
@@ -33,7 +37,8 @@ public:
     void switchToRamOnly();
     bool isRamOnly() const { return m_ramOnly; }
 
-    /// Notifies when a notice comes. Each is given once, as the trouble starts.
+    /// Notifies when a notice comes, each once, as the trouble starts; and when the refusal of
+    /// the file begins to touch the person's settings, changes its cause or ends.
     const Notifier& noticed() const { return m_noticed; }
     /// The notices that have come since the last call.
     std::vector<PreferenceNotice> takeNotices() { return std::exchange(m_notices, {}); }
@@ -41,15 +46,19 @@ public:
     Task<bool> confirmNotices();
     /// Whether memory holds changes that the file has refused.
     bool isUnwritten() const { return m_unwritten; }
+    /// Why the file refuses changes of the person's settings, while memory alone holds some;
+    /// nothing while it holds none, or only copies (`PreferenceKind::copy`).
+    std::optional<FileRefusal> refusal() const;
     bool writeHeld() override;
 
 private:
     Task<> loadSecret(QString key);
-    Task<bool> store(QString key);
+    Task<bool> store(QString key, PreferenceKind kind);
     Task<bool> storeSecret(QString key);
     /// Writes the file, and on a failure plans to write it again.
     bool storeFile();
-    bool writeFile() const;
+    /// Whether the file took them; else `m_refusal` says why.
+    bool writeFile();
     void retryLater();
     void notice(PreferenceNotice notice);
 
@@ -59,6 +68,11 @@ private:
     bool m_secretsAnswer = true;
     bool m_ramOnly = false;
     bool m_unwritten = false;
+    /// The settings changed since the file last took a write; empty for a clearing.
+    std::set<QString> m_unwrittenKeys;
+    std::optional<FileRefusal> m_refusal;
+    /// `refusal` as last told.
+    std::optional<FileRefusal> m_toldRefusal;
     /// The writes tried again since the file last took one.
     int m_retries = 0;
     Timer m_retry;

@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 namespace quarn {
 namespace {
@@ -25,6 +26,7 @@ constexpr IntPreference kMode("theme_mode");
 constexpr DoublePreference kSpeed("question_screen_tts_speed");
 constexpr StringPreference kToken("auth_token");
 constexpr IntPreference kVersion("migration_version");
+constexpr StringPreference kSchoolColours("white_label_color_scheme_light", PreferenceKind::copy);
 
 QString filePath() {
     return applicationSupportPath("preferences.json");
@@ -140,6 +142,66 @@ TEST(Preferences, KeepChangesThatTheFileRefusesAndWriteThemAfterEverLongerWaits)
     ASSERT_TRUE(QFile::remove(blocked));
     EXPECT_TRUE(await(kMode.set(4)));
     EXPECT_THAT(readFile(path).value_or("").toStdString(), HasSubstr(R"("int": 4)"));
+}
+
+TEST(Preferences, SayWhyTheFileRefusesOnlyOnceASettingIsAffectedAndNoMoreOnceItIsWritten) {
+    ManualClock clock;
+    // A file where the folder belongs: nothing can be written, from the first start on.
+    const QString blocked = applicationSupportPath("blocked");
+    const QString path = blocked + "/preferences.json";
+    ASSERT_TRUE(writeFileAtomically(blocked, {}));
+    Preference::useStore(std::make_unique<PreferenceStore>(path, std::make_unique<NoSecrets>()));
+    await(Preference::init(localStorageMigrations()));
+
+    // Only copies are unwritten, which the next start brings anew: the migrations' number and
+    // the school's colours.
+    EXPECT_EQ(kVersion.value(), 1);
+    EXPECT_FALSE(await(kSchoolColours.set("{}")));
+    EXPECT_EQ(Preference::refusal(), std::nullopt);
+    EXPECT_THAT(Preference::takeNotices(), IsEmpty());
+
+    EXPECT_FALSE(await(kMode.set(2)));
+    EXPECT_EQ(Preference::refusal(), FileRefusal::notWritable);
+    EXPECT_THAT(Preference::takeNotices(), ElementsAre(PreferenceNotice::unwritten));
+
+    // Once the file takes them, nothing is refused any more.
+    ASSERT_TRUE(QFile::remove(blocked));
+    clock.advance(5s);
+    EXPECT_THAT(readFile(path).value_or("").toStdString(), HasSubstr("theme_mode"));
+    EXPECT_EQ(Preference::refusal(), std::nullopt);
+}
+
+TEST(Preferences, SetAsideAFolderInTheFilesPlaceAndTellOfTheReset) {
+    ASSERT_TRUE(await(kMode.set(2)));
+    ASSERT_TRUE(QFile::remove(filePath()) && QDir().mkdir(filePath()));
+    restart();
+    EXPECT_THAT(Preference::takeNotices(), ElementsAre(PreferenceNotice::reset));
+    EXPECT_TRUE(QFileInfo(filePath() + ".damaged").isDir());
+    EXPECT_EQ(kMode.value(), std::nullopt);
+    EXPECT_TRUE(await(kMode.set(3))) << "its place is free for the file again";
+    EXPECT_EQ(Preference::refusal(), std::nullopt);
+    EXPECT_THAT(fileText(), HasSubstr(R"("int": 3)"));
+}
+
+TEST(Files, TellWhyAWriteWasRefused) {
+    const QString folder = applicationSupportPath("folder");
+    const QString blocked = applicationSupportPath("blocked");
+    ASSERT_TRUE(QDir().mkpath(folder) && writeFileAtomically(blocked, {}));
+    const struct {
+        const char* what;
+        QString path;
+        qsizetype bytes;
+        FileRefusal cause;
+    } cases[]{
+        {"a folder in the file's place", folder, 10, FileRefusal::notAFile},
+        {"a file in the folder's place", blocked + "/a/b.json", 10, FileRefusal::notWritable},
+        {"more than the disk has room for", applicationSupportPath("big.json"),
+         std::numeric_limits<qsizetype>::max() / 2, FileRefusal::noSpace},
+    };
+    for (const auto& tried : cases) {
+        SCOPED_TRACE(tried.what);
+        EXPECT_EQ(refusalOf(tried.path, tried.bytes), tried.cause);
+    }
 }
 
 TEST(Preferences, RenameTheKeysOfOlderReleases) {

@@ -182,7 +182,8 @@ class ChipsInputState : public State<ChipsInput> {
         const AutocompleteOptions list{
             m_options, m_highlighted, box.width(),
             [this](const QString& option) { insertChip(props().valueOf(option)); }};
-        const OverlayEntry entry{.child = Popup{.anchor = box, .gap = 4, .child = list}};
+        const OverlayEntry entry{.kind = OverlayKind::passing,
+                                 .child = Popup{.anchor = box, .gap = 4, .child = list}};
         if (overlay().contains(m_popup))
             overlay().replace(m_popup, entry);
         else

@@ -167,7 +167,7 @@ void showMenu(Context& context, Menu menu) {
             onClosed();
     };
     *id = overlay.insert(context,
-                         {.modal = true,
+                         {.kind = OverlayKind::modal,
                           .onDismiss = close,
                           .child = Popup{.anchor = menu.anchor.value_or(context.rectInWindow()),
                                          .alignment = menu.alignment,

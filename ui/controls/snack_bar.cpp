@@ -29,11 +29,11 @@ struct SnackBarView {
         const auto slide = [card](double shown) -> Element {
             return Opacity{shown, Transform{.offset = {0, 24 * (1 - shown)}, .child = card}};
         };
-        return Align{Alignment::bottomCenter,
-                     Padding{16, AnimatedValue{.value = leaving ? 0.0 : 1.0,
-                                               .from = 0,
-                                               .duration = slideDuration,
-                                               .builder = slide}}};
+        // The overlay lays it along the window's lower edge, as a bar.
+        return Padding{16, AnimatedValue{.value = leaving ? 0.0 : 1.0,
+                                         .from = 0,
+                                         .duration = slideDuration,
+                                         .builder = slide}};
     }
 
     Element surface(const ColorScheme& colors) const {
@@ -119,7 +119,7 @@ private:
         if (!m_shown || m_shown->leaving)
             return;
         m_shown->leaving = true;
-        m_overlay.replace(m_entry, {.child = *m_shown});
+        m_overlay.replace(m_entry, {.kind = OverlayKind::bar, .child = *m_shown});
         m_timer = Clock::current().after(slideDuration, [this] { showNext(); });
     }
 
@@ -131,7 +131,7 @@ private:
         if (!m_next)
             return;
         m_shown = SnackBarView{.bar = *std::exchange(m_next, {}), .close = [this] { close(); }};
-        m_entry = m_overlay.insert(*this, {.child = *m_shown});
+        m_entry = m_overlay.insert(*this, {.kind = OverlayKind::bar, .child = *m_shown});
         if (lasts(m_shown->bar))
             m_timer = {};
         else

@@ -10,7 +10,8 @@
 
 namespace quarn {
 
-/// A brief message that floats at the bottom of the window, above all pages.
+/// A brief message at the bottom of the window, above all pages, which keep out of its band
+/// while it shows (`OverlayKind::bar`).
 struct SnackBar {
     /// A duration for news that must not go unseen: the bar leaves only by its action.
     static constexpr std::chrono::milliseconds untilClosed{0};

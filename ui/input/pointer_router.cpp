@@ -232,7 +232,8 @@ void PointerRouter::offerTooltip(Node* node) {
 
 void PointerRouter::showTooltip() {
     if (Node* node = m_tooltipNode)
-        m_tooltip = node->overlay().insert(*node, {.child = tooltipBubble(*node)});
+        m_tooltip = node->overlay().insert(
+            *node, {.kind = OverlayKind::passing, .child = tooltipBubble(*node)});
 }
 
 void PointerRouter::hideTooltip() {

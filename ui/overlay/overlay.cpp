@@ -12,18 +12,25 @@ constexpr double kWindowMargin = 8;
 struct OverlayLayer {
     OverlayEntry entry;
     bool covered = false;
+    /// For the pages: their room, which they read as the window's size.
+    PagesRoom* room = nullptr;
 
     NodePtr createNode() const;
 };
 
 class OverlayLayerNode : public NodeOf<OverlayLayer> {
     const OverlayEntry& entry() const { return props().entry; }
-    bool isSolid() const override { return entry().modal; }
+    bool isSolid() const override { return entry().kind == OverlayKind::modal; }
+
+    void* provided(const std::type_info& type) const override {
+        return type == typeid(PagesRoom*) ? props().room : nullptr;
+    }
 
     void update() override {
         if (std::exchange(m_covered, props().covered) != m_covered)
             m_focusMemory.setActive(*this, !m_covered);
         setInert(m_covered);
+        setCovers(entry().kind == OverlayKind::bar);
         setChild(entry().child);
     }
 
@@ -40,7 +47,7 @@ class OverlayLayerNode : public NodeOf<OverlayLayer> {
     void pointerPressed(const PointerEvent&) override { dismiss(); }
 
     bool keyUnclaimed(const QKeyEvent& event) override {
-        return entry().modal && isKey(event, Qt::Key_Escape) && dismiss();
+        return entry().kind == OverlayKind::modal && isKey(event, Qt::Key_Escape) && dismiss();
     }
 
     bool dismiss() {
@@ -92,18 +99,41 @@ class OverlayNode : public NodeOf<OverlayHost> {
         bool covered = false;
         for (auto item = m_overlay.m_items.rbegin(); item != m_overlay.m_items.rend(); ++item) {
             layers.push_back(keyed(item->id, OverlayLayer{item->entry, covered}));
-            covered = covered || item->entry.modal;
+            covered = covered || item->entry.kind == OverlayKind::modal;
         }
-        layers.push_back(OverlayLayer{{.child = props().child}, covered});
+        layers.push_back(OverlayLayer{
+            {.kind = OverlayKind::passing, .child = props().child}, covered, &m_pagesRoom});
         std::ranges::reverse(layers);
         setChildren(layers);
     }
 
+    /// Bars take their band at the lower edge first; the pages and the other entries get what is
+    /// left above it, so that a menu too lies clear of a bar.
     QSizeF performLayout(const Constraints& constraints) override {
+        const QSizeF window = constraints.biggest();
+        double pagesEnd = window.height();
+        for (const NodePtr& layer : childNodes()) {
+            if (!layer->covers())
+                continue;
+            const QSizeF size = layer->layout(Constraints::between({0, 0}, window));
+            layer->place({(window.width() - size.width()) / 2, window.height() - size.height()});
+            pagesEnd = std::min(pagesEnd, layer->offset().y());
+        }
+        const QSizeF room(window.width(), std::max(0.0, pagesEnd));
         for (const NodePtr& layer : childNodes())
-            layer->layout(constraints);
-        return constraints.biggest();
+            if (!layer->covers())
+                layer->layout(Constraints::tight(room));
+        if (room != m_pagesRoom.size.value()) {
+            const bool isFirst = m_pagesRoom.size.value().isEmpty();
+            m_pagesRoom.size.set(room);
+            // As after a resize of the window: the focus stays in view, now clear of the band.
+            if (!isFirst)
+                afterLayout([this] { root().focus().windowResized(); });
+        }
+        return window;
     }
+
+    mutable PagesRoom m_pagesRoom;
 
     mutable Overlay m_overlay{*this};
 };

@@ -1,16 +1,44 @@
 #pragma once
 
+#include "core/notifier.h"
 #include "ui/tree/component.h"
+
+#include <QSizeF>
 
 namespace quarn {
 
 class OverlayNode;
 
-/// Something that floats above all pages. It is given the whole window: place it with `Align` or
-/// `Popup`. The pointer passes wherever it shows nothing.
+/// How an overlay entry lies over the pages. Each entry says which, since there is no default: an
+/// entry taken for a passing one where it stays would hide what lies beneath it.
+class OverlayKind {
+public:
+    enum Value {
+        /// Keeps pointer, keys and focus from all below, as a menu does, until it is removed. It is
+        /// given the window, less the band of any bar: place it with `Popup`.
+        modal,
+        /// Passes with the control that it belongs to, as a tooltip goes with the pointer and a
+        /// field's suggestions with the focus. It is given the window as a modal entry is. It lies
+        /// over the page only while that control is in use.
+        passing,
+        /// Stays over the pages until it is removed, as a snack bar does: a cover. The kit lays it
+        /// along the lower edge of the window, centred and no wider than it wishes, and the pages
+        /// keep out of the band that it takes, so that nothing of theirs lies beneath it and what
+        /// Tab reaches shows clear of it.
+        bar,
+    };
+
+    // Implicit, so that an entry reads `.kind = OverlayKind::bar`.
+    constexpr OverlayKind(Value value) : m_value(value) {} // NOLINT(google-explicit-constructor)
+    constexpr bool operator==(const OverlayKind&) const = default;
+
+private:
+    Value m_value;
+};
+
+/// Something that floats above all pages. The pointer passes wherever it shows nothing.
 struct OverlayEntry {
-    /// Keeps pointer, keys and focus from all below, as a menu does, until it is removed.
-    bool modal = false;
+    OverlayKind kind;
     /// For a modal entry: Escape was pressed, or the pointer outside of it.
     Callback onDismiss;
     Element child;
@@ -42,6 +70,12 @@ private:
     Node& m_node;
     std::vector<Item> m_items;
     Id m_lastId = 0;
+};
+
+/// The room that the pages have: the window, less the band of the bars over them. What the pages
+/// build reads it as their window's size (`Context::windowSize`).
+struct PagesRoom {
+    Observable<QSizeF> size;
 };
 
 /// Puts the overlay above its child. The root widget has one.

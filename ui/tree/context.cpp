@@ -1,6 +1,7 @@
 #include "ui/tree/context.h"
 
 #include "ui/input/focus.h"
+#include "ui/overlay/overlay.h"
 #include "ui/tree/root_widget.h"
 
 #include <QTransform>
@@ -46,6 +47,12 @@ RootWidget& Context::root() const {
 }
 
 QSizeF Context::windowSize() const {
+    // Within the pages, what the bars over them leave.
+    if (PagesRoom* room = maybeOf<PagesRoom>()) {
+        const QSizeF size = watch(room->size).value();
+        if (!size.isEmpty())
+            return size;
+    }
     return watch(root().m_size).value();
 }
 

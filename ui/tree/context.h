@@ -40,7 +40,8 @@ public:
     Overlay& overlay() const;
     RootWidget& root() const;
 
-    /// Asking for one of these three rebuilds this place when the answer changes.
+    /// Asking for one of these three rebuilds this place when the answer changes. Within the
+    /// pages the window's size is what the bars over them leave (`PagesRoom`).
     QSizeF windowSize() const;
     bool isALittleWiderScreen() const;
     bool isWideScreen() const;

@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 namespace quarn {
 namespace {
@@ -39,6 +40,65 @@ TEST_F(PreferencesFileJourney, SaysOnceThatSettingsCannotBeKeptAndWritesThemAsSo
     app.restart().signIn();
     EXPECT_TRUE(app.settle().root().theme().isDark());
     EXPECT_FALSE(app.sees(kUnwritten));
+}
+
+TEST_F(PreferencesFileJourney, TheBarSaysWhyAndGoesByItselfOnceTheFileTakesTheSettings) {
+    app.signIn();
+    refuseWrites();
+    chooseDesign("Dunkel");
+    app.waitFor(kUnwritten);
+    EXPECT_TRUE(app.sees("An der Stelle ihrer Datei liegt ein Ordner."));
+    EXPECT_FALSE(app.sees("Platz")) << "there is room";
+
+    // The next try, 5 s after the refusal, writes them: the bar is no longer true.
+    makeRoom();
+    app.advance(6s);
+    EXPECT_FALSE(app.sees(kUnwritten));
+    EXPECT_TRUE(QFileInfo(file()).isFile());
+}
+
+TEST_F(PreferencesFileJourney, TheBarOfAResetLeavesEverySettingInReachInTheSmallestWindow) {
+    const QString reset = "Deine Einstellungen wurden zurückgesetzt, weil ihre Datei nicht";
+    for (const bool dark : {false, true}) {
+        SCOPED_TRACE(dark ? "dark" : "light");
+        platform.darkMode.set(dark);
+        app.signIn().quit();
+        // A folder in the file's place: it is set aside, and the settings start afresh.
+        ASSERT_TRUE(QFile::remove(file()) && QDir().mkdir(file()));
+        app.start();
+        app.resize(400, 350);
+        app.signIn().waitFor(reset).tap("Einstellungen");
+        // The bar's card, and above it the band that it keeps to itself.
+        const double band = app.rectOf(reset).top() - 16;
+        ASSERT_LT(band, 350 * 0.75) << "a bar as tall as the one that was found";
+
+        // By the keyboard: each row that Tab reaches shows whole above the bar.
+        QStringList reached;
+        for (int step = 0; step < 20 && !reached.contains("Datenschutz"); ++step) {
+            app.press(Qt::Key_Tab);
+            const Node* focused = app.root().focus().focused();
+            ASSERT_NE(focused, nullptr);
+            reached.append(app.focusedName());
+            if (app.focusedName() == "Verstanden")
+                continue;
+            SCOPED_TRACE(app.focusedName().toStdString());
+            EXPECT_LE(focused->rectInWindow().bottom(), band + 0.5);
+            EXPECT_EQ(focused->visibleRectInWindow(), focused->rectInWindow());
+        }
+        EXPECT_TRUE(reached.contains("Design") && reached.contains("Feedback"))
+            << reached.join(", ").toStdString();
+
+        // By the wheel (a step down is a positive one), to the end of the page: its last row too.
+        app.wheel({240, 120}, 20);
+        EXPECT_LE(app.rectOf("Abmelden").bottom(), band + 0.5);
+
+        // By the mouse: a row just above the bar opens.
+        app.wheel({240, 120}, -20).wheel({240, 120}, 6);
+        app.tap("Design").waitFor("Erscheinungsbild");
+        app.tap("Verstanden").advance(1s);
+        EXPECT_FALSE(app.sees(reset));
+        app.quit();
+    }
 }
 
 TEST_F(PreferencesFileJourney, ClosingWritesTheLastDesignOnceMoreOrSaysThatItIsLost) {

@@ -4,6 +4,7 @@
 #include "tests/support/journey/journey.h"
 #include "tests/support/profile.h"
 
+#include <QDir>
 #include <QFile>
 
 namespace quarn {
@@ -86,6 +87,22 @@ TEST_F(QueueFileJourney, TheWarningOfLostChangesComesAtEveryStartUntilItIsConfir
     app.tap("Verstanden").advance(1s);
     app.restart().signIn().advance(10s);
     EXPECT_FALSE(app.sees("nicht wiederhergestellt"));
+}
+
+TEST_F(QueueFileJourney, TheBarOfAnswersThatOnlyMemoryHoldsGoesByItselfOnceTheyHaveArrived) {
+    // A folder where the file belongs: memory alone holds what is queued.
+    ASSERT_TRUE(QDir().mkpath(applicationSupportPath("offline_queue.sqlite")));
+    answerOffline();
+    const QString unsaved = "Deine Antworten können auf diesem Computer nicht gespeichert";
+    app.waitFor(unsaved);
+    EXPECT_TRUE(app.sees("An der Stelle ihrer Datei liegt ein Ordner."));
+
+    backend.heal();
+    const OfflineQueue& queue = app.api().backend().offlineQueue();
+    app.advance(1min).waitUntil([&] { return queue.pending().empty(); }, "the replay");
+    app.advance(1s);
+    EXPECT_FALSE(app.sees(unsaved)) << "all of them have arrived";
+    EXPECT_FALSE(app.sees("Verstanden"));
 }
 
 TEST_F(QueueFileJourney, ClosesAtOnceOnAnswersThatTheFileKeeps) {

@@ -3,6 +3,7 @@
 #include "app/provider/theme.h"
 #include "intl_extractor/intl_localizations.h"
 #include "tests/support/journey/message_kinds.h"
+#include "ui/controls/snack_bar.h"
 #include "ui/scroll/scroll_node.h"
 #include "ui/tree/accessible_tree.h"
 #include "ui/tree/root_widget.h"
@@ -46,11 +47,15 @@ struct Floats {
     std::vector<Node*> covers;
     std::vector<Node*> stops;
 
-    explicit Floats(RootWidget& root) {
-        root.topNode().visitReachable([this](Node& node) {
+    /// `bar` names a bar that covers too, however the kit marks it.
+    explicit Floats(RootWidget& root, const QString& bar = {}) {
+        root.topNode().visitReachable([this, &bar](Node& node) {
             if (node.blocksInput())
                 return false;
-            if (node.covers() && !node.clippedRectInWindow().isEmpty())
+            const auto described = node.accessibility();
+            const bool isBar = !bar.isEmpty() && described && described->role == Role::alert &&
+                               described->name == bar;
+            if ((node.covers() || isBar) && !node.clippedRectInWindow().isEmpty())
                 covers.push_back(&node);
             if (node.isTabStop() && node.isFocusable() && !node.isSurface())
                 stops.push_back(&node);
@@ -79,6 +84,8 @@ std::string describe(const Node& node) {
 
 /// The height of a control's start: its first line.
 constexpr double kStart = 16;
+/// The height of the smallest window that the screens are made for.
+constexpr double kSmallestHeight = 350;
 /// Enough for the controls of any page.
 constexpr int kMostStops = 60;
 
@@ -122,6 +129,7 @@ void Walk::shot(const QString& name) {
     checkHeirs();
     m_checking = true;
     checkCovers(name);
+    checkUnderABar(name);
     checkMessagesSayWhatTheyAre(name);
     m_checking = false;
     noteFocus();
@@ -245,6 +253,51 @@ void Walk::checkUnseenFocus(const std::vector<Node*>& stops) {
     }
 }
 
+void Walk::checkUnderABar(const QString& name) {
+    RootWidget& root = app.root();
+    Node* pages = root.topNode().firstChild();
+    if (!pages)
+        return;
+    std::vector<std::pair<QPointer<ScrollNode>, double>> offsets;
+    root.topNode().visitReachable([&](Node& node) {
+        if (auto* view = dynamic_cast<ScrollNode*>(&node))
+            offsets.emplace_back(view, view->metrics().offset);
+        return true;
+    });
+    // A bar of one line, as most are, over whatever the walk has reached; it goes at once with
+    // its owner, without sliding away.
+    auto owner = std::make_unique<QObject>();
+    m_bar = intl("Inhalte werden geladen...");
+    showSnackBar(*pages, {.kind = MessageKind::notice,
+                          .content = m_bar,
+                          .duration = SnackBar::untilClosed,
+                          .owner = owner.get()});
+    app.settle();
+    // The page keeps out of its band: as it lies now, nothing usable is beneath the bar. Only
+    // where that leaves the page the height of the smallest window that screens are made for:
+    // below it, several screens are not made to work yet.
+    double roomLeft = root.height();
+    root.topNode().visitReachable([&roomLeft, &root](Node& node) {
+        const QRectF rect = node.rectInWindow();
+        if (node.covers() && rect.bottom() >= root.height())
+            roomLeft = std::min(roomLeft, rect.top());
+        return true;
+    });
+    if (roomLeft >= kSmallestHeight) {
+        const auto firstOffsets = std::exchange(m_firstOffsets, {});
+        noteScrollViews();
+        checkCovers(name + " under a bar");
+        m_firstOffsets = firstOffsets;
+    }
+    m_bar.clear();
+    owner.reset();
+    app.settle();
+    for (const auto& [view, offset] : offsets)
+        if (view)
+            view->scrollTo(offset);
+    app.settle();
+}
+
 void Walk::noteScrollViews() {
     app.root().topNode().visitReachable([this](Node& node) {
         auto* view = dynamic_cast<ScrollNode*>(&node);
@@ -271,7 +324,7 @@ void Walk::checkCovers(const QString& name) {
     RootWidget& root = app.root();
     std::erase_if(m_firstOffsets, [](const auto& each) { return !each.first; });
     noteScrollViews();
-    const Floats floats(root);
+    const Floats floats(root, m_bar);
     // As the page has opened, nothing usable lies under what floats over it.
     for (Node* stop : floats.stops) {
         const QRectF shown = stop->clippedRectInWindow();
@@ -304,7 +357,7 @@ void Walk::checkCovers(const QString& name) {
             << inView.bottom();
         // Its start clear of any other control, and all that shows of it clear of what covers,
         // however long it is.
-        const Floats after(root);
+        const Floats after(root, m_bar);
         if (const Node* above = after.over(*now, start, {&after.stops}))
             ADD_FAILURE() << "Tab leaves the start of " << describe(*now) << " under "
                           << describe(*above);

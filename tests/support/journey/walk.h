@@ -18,9 +18,10 @@ namespace quarn::test {
 ///
 /// Each shot also checks what floats over the page, a floating button or a pinned header: while
 /// the page lies as it opened nothing usable lies beneath, and every control that Tab reaches
-/// shows its start clear of it, and all of itself that is in view. So every screen that a walk
-/// passes is held to that rule. Each shot also checks that every dialog and sheet in it says what
-/// it is, a failure, a question or a notice, from which the keys that it takes follow.
+/// shows its start clear of it, and all of itself that is in view. The same holds with a long bar
+/// shown over the page, as the storage warnings show one. So every screen that a walk passes is
+/// held to that rule. Each shot also checks that every dialog and sheet in it says what it is, a
+/// failure, a question or a notice, from which the keys that it takes follow.
 ///
 /// It holds them to two rules of the focus as well. A key for a focused control that has been
 /// scrolled out of view only brings it back: some of the controls that Tab reaches are scrolled
@@ -35,6 +36,8 @@ protected:
 
 private:
     void checkCovers(const QString& name);
+    /// Shows a bar over the page and checks the covers again; then takes it away.
+    void checkUnderABar(const QString& name);
     void checkUnseenFocus(const std::vector<Node*>& stops);
     /// At every frame: notes where the focus is, and which page has lost its focused control.
     void noteFocus();
@@ -45,6 +48,8 @@ private:
     void noteScrollViews();
 
     std::vector<std::pair<QPointer<ScrollNode>, double>> m_firstOffsets;
+    /// The text of the bar that `checkUnderABar` shows, while it shows.
+    QString m_bar;
     bool m_hadFocus = false;
     /// The page or dialog of the focus, and the one that the focus came to it from.
     QPointer<Node> m_focusPage;
