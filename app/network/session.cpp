@@ -5,10 +5,10 @@
 namespace quarn {
 namespace {
 
-constexpr StringPreference kToken("auth_token");
-constexpr StringPreference kCloudRefreshToken("cloud_refresh_token");
-constexpr StringPreference kAccount("auth_account");
-constexpr StringPreference kTicketCode("ticket_code");
+constexpr StringPreference kToken("auth_token", PreferenceKind::setting);
+constexpr StringPreference kCloudRefreshToken("cloud_refresh_token", PreferenceKind::setting);
+constexpr StringPreference kAccount("auth_account", PreferenceKind::setting);
+constexpr StringPreference kTicketCode("ticket_code", PreferenceKind::setting);
 
 QString read(const StringPreference& preference) {
     return preference.value().value_or(QString());

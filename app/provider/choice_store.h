@@ -16,7 +16,7 @@ public:
     }
 
 protected:
-    explicit ChoiceStore(const char* key) : m_preference(key) {}
+    explicit ChoiceStore(const char* key) : m_preference(key, PreferenceKind::setting) {}
 
     void choose(Choice choice) {
         launch(m_preference.set(qint64(choice)));

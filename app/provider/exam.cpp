@@ -10,9 +10,9 @@
 namespace quarn {
 namespace {
 
-constexpr BoolPreference kActivated("exam_activated");
-constexpr StringPreference kPassword("exam_password");
-constexpr StringPreference kCode("exam_code");
+constexpr BoolPreference kActivated("exam_activated", PreferenceKind::setting);
+constexpr StringPreference kPassword("exam_password", PreferenceKind::setting);
+constexpr StringPreference kCode("exam_code", PreferenceKind::setting);
 
 QString markerPath() {
     return applicationSupportPath("exam");

@@ -7,7 +7,8 @@
 namespace quarn {
 
 template <class T>
-QuestionScreenOption<T>::QuestionScreenOption(const char* key, T byDefault) : m_preference(key) {
+QuestionScreenOption<T>::QuestionScreenOption(const char* key, T byDefault)
+    : m_preference(key, PreferenceKind::setting) {
     this->set(loadPreference(byDefault));
 }
 

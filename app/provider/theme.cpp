@@ -5,7 +5,7 @@
 namespace quarn {
 namespace {
 
-constexpr BoolPreference kUseWhitelabel("theme_use_white_label");
+constexpr BoolPreference kUseWhitelabel("theme_use_white_label", PreferenceKind::setting);
 
 } // namespace
 

@@ -30,8 +30,8 @@ Task<> renameToSnakeCase(PreferenceStore& store) {
         if (!value)
             continue;
         if (!std::holds_alternative<std::monostate>(*value))
-            co_await store.set(newKey, *value);
-        co_await store.remove(oldKey);
+            co_await store.set(newKey, *value, PreferenceKind::setting);
+        co_await store.remove(oldKey, PreferenceKind::setting);
     }
 }
 

@@ -23,9 +23,9 @@ using PreferenceMigrations = std::map<int, std::function<Task<>(PreferenceStore&
 /// A preference has no default: each reader supplies its own.
 class Preference {
 public:
-    /// A `copy` is one that the backend or the program gives anew (`PreferenceKind`).
-    constexpr explicit Preference(const char* key, PreferenceKind kind = PreferenceKind::setting)
-        : m_key(key), m_kind(kind) {}
+    /// Each declaration says what it keeps: a `setting` of the person's, or a `copy` that the
+    /// backend or the program gives anew (`PreferenceKind`); there is no default.
+    constexpr Preference(const char* key, PreferenceKind kind) : m_key(key), m_kind(kind) {}
 
     QString key() const { return m_key; }
     /// Yields whether the removal was also stored.

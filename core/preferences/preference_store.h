@@ -27,9 +27,9 @@ public:
     Task<> open();
 
     const PreferenceValue* find(const QString& key) const;
-    Task<bool> set(QString key, PreferenceValue value,
-                   PreferenceKind kind = PreferenceKind::setting);
-    Task<bool> remove(QString key, PreferenceKind kind = PreferenceKind::setting);
+    /// `kind` says whether it is a setting of the person's or a copy (`PreferenceKind`).
+    Task<bool> set(QString key, PreferenceValue value, PreferenceKind kind);
+    Task<bool> remove(QString key, PreferenceKind kind);
     Task<bool> clear();
 
     /// From now on changes stay in memory. What was loaded stays readable, except the secrets of

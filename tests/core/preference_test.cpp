@@ -22,10 +22,10 @@ using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Not;
 
-constexpr IntPreference kMode("theme_mode");
-constexpr DoublePreference kSpeed("question_screen_tts_speed");
-constexpr StringPreference kToken("auth_token");
-constexpr IntPreference kVersion("migration_version");
+constexpr IntPreference kMode("theme_mode", PreferenceKind::setting);
+constexpr DoublePreference kSpeed("question_screen_tts_speed", PreferenceKind::setting);
+constexpr StringPreference kToken("auth_token", PreferenceKind::setting);
+constexpr IntPreference kVersion("migration_version", PreferenceKind::setting);
 constexpr StringPreference kSchoolColours("white_label_color_scheme_light", PreferenceKind::copy);
 
 QString filePath() {
@@ -54,7 +54,8 @@ TEST(Preferences, KeepTheirKindAcrossARestartAndSecretsOutOfTheFile) {
     EXPECT_EQ(kMode.value(), (1LL << 60) + 1);
     EXPECT_EQ(kSpeed.value(), 2.0);
     EXPECT_EQ(kToken.value(), "s3cret");
-    EXPECT_THROW(IntPreference("question_screen_tts_speed").value(), Failure);
+    EXPECT_THROW(IntPreference("question_screen_tts_speed", PreferenceKind::setting).value(),
+                 Failure);
     EXPECT_THAT(fileText(), Not(HasSubstr("s3cret")));
 
     await(Preference::clearStorage());
@@ -281,12 +282,13 @@ TEST(Preferences, ShowAHintOnceOrOncePerKey) {
     restart();
     int shown = 0;
     const auto show = [&] { return ++shown, readyTask(); };
-    constexpr SeenDialogPreference hint("dialog_homescreen");
+    constexpr SeenDialogPreference hint("dialog_homescreen", PreferenceKind::setting);
     EXPECT_THROW(await(hint.openIfUnseen([]() -> Task<> { throw Failure("no"); })), Failure);
     EXPECT_FALSE(await(hint.openIfUnseen(show)));
     EXPECT_TRUE(await(hint.openIfUnseen(show)));
 
-    constexpr SeenKeyDialogPreference keyed("dialog_selected_question_catalog");
+    constexpr SeenKeyDialogPreference keyed("dialog_selected_question_catalog",
+                                            PreferenceKind::setting);
     for (const char* key : {"7", "7", "8"})
         await(keyed.openIfUnseen(key, show));
     EXPECT_EQ(shown, 3);

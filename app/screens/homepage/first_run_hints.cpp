@@ -15,9 +15,11 @@
 namespace quarn {
 namespace {
 
-constexpr SeenDialogPreference kHomeScreenSeen("dialog_homescreen");
-constexpr SeenDialogPreference kPermissionAsked("dialog_notification_permission");
-constexpr SeenKeyDialogPreference kCatalogAsked("dialog_selected_question_catalog");
+constexpr SeenDialogPreference kHomeScreenSeen("dialog_homescreen", PreferenceKind::setting);
+constexpr SeenDialogPreference kPermissionAsked("dialog_notification_permission",
+                                                PreferenceKind::setting);
+constexpr SeenKeyDialogPreference kCatalogAsked("dialog_selected_question_catalog",
+                                                PreferenceKind::setting);
 
 /// Lets the shell be seen before a dialog covers it.
 constexpr Milliseconds kPause{700};

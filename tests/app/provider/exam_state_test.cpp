@@ -17,7 +17,7 @@ using ExamStateTest = BackendTest;
 
 TEST_F(ExamStateTest, OnlyTheMarkerFileSwitchesTheModeOn) {
     const QString marker = applicationSupportPath("exam");
-    await(BoolPreference("exam_activated").set(true));
+    await(BoolPreference("exam_activated", PreferenceKind::setting).set(true));
     ASSERT_TRUE(QDir().mkpath(marker));
     Exam::initialize();
     EXPECT_FALSE(Exam::activated);
@@ -30,7 +30,7 @@ TEST_F(ExamStateTest, OnlyTheMarkerFileSwitchesTheModeOn) {
     await(Exam::saveActivated());
     Exam::initialize();
     EXPECT_FALSE(Exam::activated);
-    EXPECT_EQ(BoolPreference("exam_activated").value(), false);
+    EXPECT_EQ(BoolPreference("exam_activated", PreferenceKind::setting).value(), false);
 }
 
 TEST_F(ExamStateTest, APairedComputerKeepsItsSecretsAndRunsAScheduledExam) {

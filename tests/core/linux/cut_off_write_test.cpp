@@ -9,7 +9,7 @@
 namespace quarn {
 namespace {
 
-constexpr StringPreference kColors("white_label_color_scheme_light");
+constexpr StringPreference kColors("white_label_color_scheme_light", PreferenceKind::setting);
 
 /// Stores a long text while no file may grow beyond 100 bytes.
 bool writeToAFullDisk() {

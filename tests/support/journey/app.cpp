@@ -115,7 +115,7 @@ App& App::waitForAnswers() {
 void App::skipFirstRunHints() {
     api().listen(&api(), [&api = api()] {
         if (!api.questionCatalogs().isEmpty()) {
-            launch(StringPreference("dialog_selected_question_catalog")
+            launch(StringPreference("dialog_selected_question_catalog", PreferenceKind::setting)
                        .set(questionCatalogKey(api.questionCatalogs())));
         }
     });

@@ -25,7 +25,7 @@
 namespace quarn {
 namespace {
 
-constexpr SeenDialogPreference kHintSeen("dialog_goal_settings");
+constexpr SeenDialogPreference kHintSeen("dialog_goal_settings", PreferenceKind::setting);
 constexpr double kDefaultLowestShare = 0.9;
 constexpr double kChipSpacing = 4;
 /// With less, the calendar would not fit into its column.

@@ -25,7 +25,7 @@
 namespace quarn {
 namespace {
 
-constexpr SeenDialogPreference kHintSeen("dialog_progress_screen");
+constexpr SeenDialogPreference kHintSeen("dialog_progress_screen", PreferenceKind::setting);
 constexpr QColor kOnWaves = argb(0xFFFFFBFF);
 
 Element gauge(double progress, const ColorScheme& colors) {

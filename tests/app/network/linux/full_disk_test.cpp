@@ -17,7 +17,7 @@ using namespace testing;
 using stand_in::Access;
 using stand_in::Response;
 
-constexpr IntPreference kMode("theme_mode");
+constexpr IntPreference kMode("theme_mode", PreferenceKind::setting);
 
 /// While it lives, no file can grow, as on a full disk. The signal that the limit sends would end
 /// the process, so it is ignored and the write fails as it does there.

@@ -136,7 +136,7 @@ void unblock(const QString& path, bool isFolder) {
 }
 
 TEST_F(UnsentWritesTest, ClosingWritesWhatMemoryHoldsForAFileOnceMoreAndNamesWhatStillCannotBe) {
-    constexpr IntPreference kMode("theme_mode");
+    constexpr IntPreference kMode("theme_mode", PreferenceKind::setting);
     const QString preferences = applicationSupportPath("preferences.json");
     const QString cache = applicationSupportPath("response_cache");
     const struct {
