@@ -424,6 +424,13 @@ TEST_F(DriveJourney, LookingChangesNothingThatTheLeaveQuestionAsksAbout) {
         EXPECT_FALSE(app.sees("Möchtest du diese Fahrt speichern?"));
         EXPECT_FALSE(app.sees("Aufzeichnung starten"));
     }
+    // A new drive opens at the seconds of now, which a picker leaves out: a day picked and then
+    // picked back is no change.
+    clock.advance(17s);
+    openNewDrive().tap("Datum").tap("1").tap("OK").waitUntilGone("OK");
+    app.tap("Datum").tap("12").tap("OK").waitUntilGone("OK");
+    app.settle().tap("Zurück").waitFor("Fahrtenbuch exportieren");
+    EXPECT_FALSE(app.sees("Möchtest du diese Fahrt speichern?"));
     // A day that differs is a change.
     openNewDrive().tap("Datum").tap("1").tap("OK").waitUntilGone("OK");
     app.tap("Zurück").waitFor("Möchtest du diese Fahrt speichern?");

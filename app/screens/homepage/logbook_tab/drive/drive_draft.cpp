@@ -54,7 +54,14 @@ DriveDraft::DriveDraft(const V2Logbook& logbook, const Ref<V2LogbookEntry>& entr
 }
 
 DriveDraft::Shown DriveDraft::shown() const {
-    return {*this, {kilometers.text(start), kilometers.text(distance), kilometers.text(end)}};
+    // The form shows the date to the minute, and a picker gives whole minutes: a new drive opens
+    // with the seconds of now, which no choice of the learner's can bring back.
+    constexpr qint64 kMinute = 60'000'000;
+    DriveValues values = *this;
+    const qint64 since = values.date.microsecondsSinceEpoch();
+    values.date = DateTime::fromMicroseconds(since - (since % kMinute + kMinute) % kMinute,
+                                             values.date.isUtc());
+    return {values, {kilometers.text(start), kilometers.text(distance), kilometers.text(end)}};
 }
 
 void DriveDraft::editKilometers(KilometerField field, const QString& text) {
