@@ -104,6 +104,7 @@ class DoubtDialogState : public State<DoubtDialog> {
     Element build() override {
         if (m_saved) {
             return BannerDialog{
+                .kind = MessageKind::notice,
                 .title = intl("Gespeichert"),
                 .text = intl("Der Server hat bestätigt, dass es angekommen ist."),
                 .image = "assets/banner/banner_8_rocket.svg",
@@ -111,14 +112,14 @@ class DoubtDialogState : public State<DoubtDialog> {
         }
         const ErrorReport& cause = props().cause;
         return BannerDialog{
+            .kind = MessageKind::failure,
             .title = cause.title,
             .text = intl("Es wurde vielleicht schon gespeichert und wird noch einmal gesendet, "
                          "sobald der Server erreichbar ist. Hier siehst du dann, ob es geklappt "
                          "hat."),
             .image = cause.image,
             .body = DebugTile{cause.heading, cause.details},
-            .button = BannerDialogButton{intl("Weiter")},
-            .reportsFailure = true};
+            .button = BannerDialogButton{intl("Weiter")}};
     }
 
     bool m_saved = false;
@@ -191,7 +192,7 @@ Task<> follow(UnansweredWrite write, std::shared_ptr<Doubt> doubt, ErrorDialogOp
             DialogExtension::handle(refused, options);
         }
     } else if (doubt->saved && !shown && AppNavigator::isAttached()) {
-        showQuarnSnackbar(AppNavigator::context(), intl("Gespeichert"));
+        showQuarnSnackbar(AppNavigator::context(), MessageKind::notice, intl("Gespeichert"));
     }
 }
 
