@@ -286,6 +286,8 @@ private:
     template <class T>
     Task<T> untilReloadTells(Task<T> write, QByteArray key,
                              std::function<bool(const V2Logbook&)> shows);
+    /// Whether a logbook shows a `signature` other than the one that the store holds now.
+    std::function<bool(const V2Logbook&)> signedAnew(Ref<V2Image> V2Logbook::* signature);
     /// Settles the writes in doubt by `logbook`, as a reload in doubt gave it, that were in doubt
     /// before `reload` began.
     void judgeWritesInDoubt(const V2Logbook& logbook, int reload);

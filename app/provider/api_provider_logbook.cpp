@@ -420,15 +420,28 @@ Task<> ApiProvider::deleteV2StudentLogbookCompanion(QString id) {
 
 Task<Ref<V2Logbook>> ApiProvider::patchV2StudentLogbookApplicantSignature(QByteArray signature) {
     co_return co_await fetchNotifyListeners(
-        ApiProviderBase::patchV2StudentLogbookApplicantSignature(
-            multipartFilePngFromBytes(signature)),
+        savingLogbook(untilReloadTells(ApiProviderBase::patchV2StudentLogbookApplicantSignature(
+                                           multipartFilePngFromBytes(signature)),
+                                       updateKey(), signedAnew(&V2Logbook::applicantSignature))),
         &PersonalData::logbook);
 }
 
 Task<Ref<V2Logbook>> ApiProvider::patchV2StudentLogbookParentSignature(QByteArray signature) {
     co_return co_await fetchNotifyListeners(
-        ApiProviderBase::patchV2StudentLogbookParentSignature(multipartFilePngFromBytes(signature)),
+        savingLogbook(untilReloadTells(ApiProviderBase::patchV2StudentLogbookParentSignature(
+                                           multipartFilePngFromBytes(signature)),
+                                       updateKey(), signedAnew(&V2Logbook::parentSignature))),
         &PersonalData::logbook);
+}
+
+std::function<bool(const V2Logbook&)> ApiProvider::signedAnew(Ref<V2Image> V2Logbook::* signature) {
+    // The backend keeps each picture under an id of its own.
+    const Ref<V2Image> before = logbook() ? (*logbook()).*signature : Ref<V2Image>();
+    const QString id = before ? before->id : QString();
+    return [signature, id](const V2Logbook& book) {
+        const Ref<V2Image>& now = book.*signature;
+        return now && now->id != id;
+    };
 }
 
 } // namespace quarn

@@ -399,6 +399,19 @@ TEST_F(DriveInDoubtJourney, AnUpdateThatGotNoAnswerClosesAsSavedOnceTheReloadSho
     EXPECT_THAT(backend.applied(kUpdate), SizeIs(1));
 }
 
+TEST_F(DriveInDoubtJourney, ASignatureOfTheApplicationThatGotNoAnswerIsSavedOnceTheReloadShowsIt) {
+    constexpr char kSign[] = "PATCH v2/student/logbook/parent-signature";
+    openLogbook().tap("Fahrtenbuch Einstellungen");
+    backend.loseReply(kSign);
+    app.tap("Erziehungsberechtigter");
+    draw();
+    expectDoubt();
+    waitForTheReloads(1);
+    app.waitFor(intl("Gespeichert"));
+    EXPECT_FALSE(app.sees(kDoubt));
+    EXPECT_THAT(backend.applied(kSign), SizeIs(1));
+}
+
 const NewRecord kNewRecords[] = {
     {"Drive", "POST v2/student/logbook/entry", stand_in::account::learner, false,
      &LostReplyJourney::enterDrive, "Linz", "Die Fahrt wurde vielleicht schon gespeichert"},
