@@ -192,7 +192,8 @@ Task<HttpResponse> OfflineQueue::sendRecorded(QueuedWrite write, HttpRequest req
         warnOfUnsaved();
         // Without an answer nobody knows whether the backend has it; a replay will tell.
         if (!failure.response())
-            throw UnansweredWrite(failure, outcomeOf(write.requestId));
+            throw UnansweredWrite(failure, outcomeOf(write.requestId),
+                                  UnansweredWrite::Known::byReplay);
         throw;
     }
 }

@@ -1,12 +1,15 @@
 #pragma once
 
 #include "app/models/ordered_map.h"
+#include "app/network/http_failure.h"
 #include "app/provider/api_provider_base.h"
 #include "app/provider/unanswered_creations.h"
 #include "core/clock.h"
 
 #include <QMultiHash>
 #include <QSet>
+
+#include <map>
 
 namespace quarn {
 
@@ -203,6 +206,17 @@ public:
     static MultipartFile multipartFilePngFromBytes(const QByteArray& picture);
 
 private:
+    /// A write of the logbook that got no answer and that nothing sends again by itself.
+    struct WriteInDoubt {
+        Completer<HttpResponse> outcome;
+        /// The failure that left it in doubt, which its outcome is if the backend lacks it.
+        HttpFailure cause;
+        /// Whether a logbook that the backend gives holds what the write made.
+        std::function<bool(const V2Logbook&)> shows;
+        /// The reloads begun before it, which cannot tell its outcome.
+        int reloadsBefore = 0;
+    };
+
     /// All that a sign-out forgets.
     struct PersonalData {
         Ref<V2Student> student;
@@ -224,6 +238,11 @@ private:
         /// The next reload in doubt, if nothing brings it on sooner.
         Timer logbookReload;
         UnansweredCreations unansweredCreations;
+        /// By request id, or a key of its own for an update: the writes in doubt that no queue
+        /// sends again, whose outcome the next reload in doubt tells.
+        std::map<QByteArray, WriteInDoubt> writesInDoubt;
+        /// Counts the reloads in doubt begun, so that one judges only the writes before it.
+        int reloadsBegun = 0;
         /// For a caller's request id, those of earlier tries under which the store sent its record.
         QMultiHash<QByteArray, QByteArray> creationRequestIds;
         List<V2Salutation> salutations;
@@ -254,9 +273,24 @@ private:
     Task<> storeCarWhenSent(Task<HttpResponse> outcome);
     /// Sends `create` with the request id of an unanswered try at the same `content`, if there is
     /// one, and remembers it while it gets no answer.
+    ///
+    /// A create that is not queued gives `shows`, which tells whether a reloaded logbook holds
+    /// the record that it made among the records that were not there `before`.
     template <class T>
-    Task<T> createOnce(QString collection, QByteArray content, QByteArray requestId,
-                       std::function<Task<T>(QByteArray requestId)> create);
+    Task<T>
+    createOnce(QString collection, QByteArray content, QByteArray requestId,
+               std::function<Task<T>(QByteArray requestId)> create,
+               std::function<bool(const V2Logbook&, const QSet<QString>& before)> shows = {});
+    /// Awaits `write`, which is not queued. Without an answer it throws an `UnansweredWrite` whose
+    /// outcome the next reload in doubt tells by `shows`, unless an answer under `key` comes first.
+    template <class T>
+    Task<T> untilReloadTells(Task<T> write, QByteArray key,
+                             std::function<bool(const V2Logbook&)> shows);
+    /// Whether a logbook shows a `signature` other than the one that the store holds now.
+    std::function<bool(const V2Logbook&)> signedAnew(Ref<V2Image> V2Logbook::* signature);
+    /// Settles the writes in doubt by `logbook`, as a reload in doubt gave it, that were in doubt
+    /// before `reload` began.
+    void judgeWritesInDoubt(const V2Logbook& logbook, int reload);
     /// Puts the logbook in doubt when `save` gets no answer.
     template <class T>
     Task<T> savingLogbook(Task<T> save);

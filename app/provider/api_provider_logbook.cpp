@@ -8,6 +8,8 @@
 #include "app/provider/api_provider_fetch.h"
 #include "core/log.h"
 
+#include <QUuid>
+
 // Each change gives the logbook a new list, so that whoever holds the old one can see the change.
 
 namespace quarn {
@@ -63,6 +65,18 @@ MultipartBody companionForm(const V2LogbookCompanionPut& put,
     return formOf(encodeJson(put), {{"signature_application", application}});
 }
 
+/// Whether `companion`, as the backend gives it, is what `put` sends.
+bool isShownBy(const V2LogbookCompanion& companion, const V2LogbookCompanionPut& put) {
+    // The body's keys are a subset of the record's.
+    return encodeJson(*decodeRecord<V2LogbookCompanionPut>(encodeJson(companion))) ==
+           encodeJson(put);
+}
+
+/// For an update in doubt, which has no request id of its own.
+QByteArray updateKey() {
+    return QUuid::createUuid().toByteArray(QUuid::WithoutBraces);
+}
+
 void setEntries(V2Logbook& logbook, List<V2LogbookEntry> entries) {
     logbook.entries = std::move(entries);
     V2LogbookExtension::recalculateLogbookKilometers(logbook);
@@ -84,15 +98,26 @@ void restoreEntry(V2Logbook& logbook, const List<V2LogbookEntry>& before, const 
 
 template <class T>
 Task<T> ApiProvider::createOnce(QString collection, QByteArray content, QByteArray requestId,
-                                std::function<Task<T>(QByteArray requestId)> create) {
+                                std::function<Task<T>(QByteArray requestId)> create,
+                                std::function<bool(const V2Logbook&, const QSet<QString>&)> shows) {
     const int generation = sessionGeneration();
     const QByteArray given = requestId;
     requestId = m_person.unansweredCreations.requestIdFor(collection, content, requestId);
     if (!given.isEmpty() && requestId != given &&
         !m_person.creationRequestIds.contains(given, requestId))
         m_person.creationRequestIds.insert(given, requestId);
+    // Records that were there before cannot be the one that this try made.
+    QSet<QString> before;
+    if (logbook()) {
+        for (const auto& record : logbook()->entries)
+            before.insert(record->id);
+        for (const auto& record : logbook()->companions)
+            before.insert(record->id);
+    }
+    const auto made = [shows, before](const V2Logbook& book) { return shows(book, before); };
     try {
-        T created = co_await create(requestId);
+        T created = co_await (shows ? untilReloadTells(create(requestId), requestId, made)
+                                    : create(requestId));
         if (generation == sessionGeneration())
             m_person.unansweredCreations.answered(requestId);
         co_return created;
@@ -103,6 +128,65 @@ Task<T> ApiProvider::createOnce(QString collection, QByteArray content, QByteArr
         else if (generation == sessionGeneration())
             tries.add(collection, content, requestId);
         throw;
+    }
+}
+
+template <class T>
+Task<T> ApiProvider::untilReloadTells(Task<T> write, QByteArray key,
+                                      std::function<bool(const V2Logbook&)> shows) {
+    const int generation = sessionGeneration();
+    std::optional<HttpFailure> unanswered;
+    try {
+        T written = co_await write;
+        if (generation == sessionGeneration()) {
+            if (const auto doubt = m_person.writesInDoubt.extract(key))
+                doubt.mapped().outcome.complete(HttpResponse{.status = 200});
+        }
+        co_return written;
+    } catch (const UnansweredWrite&) {
+        throw; // Its queue tells the outcome.
+    } catch (const HttpFailure& failure) {
+        if (generation != sessionGeneration())
+            throw;
+        if (failure.response()) {
+            // A refusal for good is told to whoever sent this try, so the doubt ends without
+            // a word; a busy backend has told nothing yet.
+            if (!isDeferral(failure)) {
+                if (const auto doubt = m_person.writesInDoubt.extract(key)) {
+                    doubt.mapped().outcome.fail(HttpFailure(
+                        HttpFailure::Kind::cancelled, failure.path(), {"refused when sent again"}));
+                }
+            }
+            throw;
+        }
+        unanswered = failure;
+    }
+    auto place = m_person.writesInDoubt.find(key);
+    if (place == m_person.writesInDoubt.end()) {
+        place = m_person.writesInDoubt
+                    .emplace(key, WriteInDoubt{.cause = *unanswered, .shows = std::move(shows)})
+                    .first;
+    } else {
+        place->second.shows = std::move(shows);
+    }
+    place->second.reloadsBefore = m_person.reloadsBegun;
+    throw UnansweredWrite(*unanswered, place->second.outcome.task(),
+                          UnansweredWrite::Known::byReload);
+}
+
+void ApiProvider::judgeWritesInDoubt(const V2Logbook& book, int reload) {
+    std::map<QByteArray, WriteInDoubt>& doubts = m_person.writesInDoubt;
+    for (auto doubt = doubts.begin(); doubt != doubts.end();) {
+        if (doubt->second.reloadsBefore >= reload) {
+            ++doubt;
+            continue;
+        }
+        const auto judged = doubts.extract(doubt++);
+        const WriteInDoubt& write = judged.mapped();
+        if (write.shows(book))
+            write.outcome.complete(HttpResponse{.status = 200});
+        else
+            write.outcome.fail(write.cause);
     }
 }
 
@@ -142,12 +226,15 @@ void ApiProvider::reloadLogbookInDoubt() {
 
 Task<> ApiProvider::reloadLogbook() {
     const int generation = sessionGeneration();
+    const int reload = ++m_person.reloadsBegun;
     m_person.reloadingLogbook = true;
     std::exception_ptr failed;
     bool answered = true;
     try {
-        co_await fetchNotifyListeners(ApiProviderBase::getV2StudentLogbook(Offline::fresh),
-                                      &PersonalData::logbook);
+        const Ref<V2Logbook> book = co_await fetchNotifyListeners(
+            ApiProviderBase::getV2StudentLogbook(Offline::fresh), &PersonalData::logbook);
+        if (generation == sessionGeneration() && book)
+            judgeWritesInDoubt(*book, reload);
     } catch (const HttpFailure& failure) {
         // A busy backend (503 while it starts, say) has not told what it holds either.
         answered = failure.response() && !isDeferral(failure);
@@ -175,16 +262,26 @@ Task<Ref<V2LogbookEntry>>
 ApiProvider::postV2StudentLogbookEntryWithSignatures(V2LogbookEntryPut put, Signature companion,
                                                      Signature student, QByteArray requestId) {
     const MultipartBody form = entryForm(put, companion, student);
+    const auto shows = [put](const V2Logbook& book, const QSet<QString>& before) {
+        return std::ranges::any_of(book.entries, [&](const Ref<V2LogbookEntry>& drive) {
+            return !before.contains(drive->id) && LogbookEntryPutExtension::isShownBy(*drive, put);
+        });
+    };
     co_return co_await fetchLogbookEntry(createOnce<Ref<V2LogbookEntry>>(
         kDrives, LogbookEntryPutExtension::identity(put), requestId,
-        [this, form](QByteArray id) { return postV2StudentLogbookEntry(form, id); }));
+        [this, form](QByteArray id) { return postV2StudentLogbookEntry(form, id); }, shows));
 }
 
 Task<Ref<V2LogbookEntry>>
 ApiProvider::patchV2StudentLogbookEntryWithSignatures(QString id, V2LogbookEntryPut put,
                                                       Signature companion, Signature student) {
-    co_return co_await fetchLogbookEntry(
-        patchV2StudentLogbookEntry(id, entryForm(put, companion, student)));
+    const auto shows = [id, put](const V2Logbook& book) {
+        return std::ranges::any_of(book.entries, [&](const Ref<V2LogbookEntry>& drive) {
+            return drive->id == id && LogbookEntryPutExtension::isShownBy(*drive, put);
+        });
+    };
+    co_return co_await fetchLogbookEntry(untilReloadTells(
+        patchV2StudentLogbookEntry(id, entryForm(put, companion, student)), updateKey(), shows));
 }
 
 Task<Ref<V2LogbookEntry>> ApiProvider::fetchLogbookEntry(Task<Ref<V2LogbookEntry>> fetch) {
@@ -282,16 +379,26 @@ void ApiProvider::withdrawCreation(const QByteArray& requestId) {
 Task<Ref<V2LogbookCompanion>> ApiProvider::postV2StudentLogbookCompanionWithSignatures(
     V2LogbookCompanionPut put, Signature application, QByteArray requestId) {
     const MultipartBody form = companionForm(put, application);
+    const auto shows = [put](const V2Logbook& book, const QSet<QString>& before) {
+        return std::ranges::any_of(book.companions, [&](const Ref<V2LogbookCompanion>& companion) {
+            return !before.contains(companion->id) && isShownBy(*companion, put);
+        });
+    };
     co_return co_await fetchLogbookCompanion(createOnce<Ref<V2LogbookCompanion>>(
         kCompanions, encodeJson(put), requestId,
-        [this, form](QByteArray id) { return postV2StudentLogbookCompanion(form, id); }));
+        [this, form](QByteArray id) { return postV2StudentLogbookCompanion(form, id); }, shows));
 }
 
 Task<Ref<V2LogbookCompanion>>
 ApiProvider::patchV2StudentLogbookCompanionWithSignatures(QString id, V2LogbookCompanionPut put,
                                                           Signature application) {
-    co_return co_await fetchLogbookCompanion(
-        patchV2StudentLogbookCompanion(id, companionForm(put, application)));
+    const auto shows = [id, put](const V2Logbook& book) {
+        return std::ranges::any_of(book.companions, [&](const Ref<V2LogbookCompanion>& companion) {
+            return companion->id == id && isShownBy(*companion, put);
+        });
+    };
+    co_return co_await fetchLogbookCompanion(untilReloadTells(
+        patchV2StudentLogbookCompanion(id, companionForm(put, application)), updateKey(), shows));
 }
 
 Task<Ref<V2LogbookCompanion>>
@@ -313,15 +420,28 @@ Task<> ApiProvider::deleteV2StudentLogbookCompanion(QString id) {
 
 Task<Ref<V2Logbook>> ApiProvider::patchV2StudentLogbookApplicantSignature(QByteArray signature) {
     co_return co_await fetchNotifyListeners(
-        ApiProviderBase::patchV2StudentLogbookApplicantSignature(
-            multipartFilePngFromBytes(signature)),
+        savingLogbook(untilReloadTells(ApiProviderBase::patchV2StudentLogbookApplicantSignature(
+                                           multipartFilePngFromBytes(signature)),
+                                       updateKey(), signedAnew(&V2Logbook::applicantSignature))),
         &PersonalData::logbook);
 }
 
 Task<Ref<V2Logbook>> ApiProvider::patchV2StudentLogbookParentSignature(QByteArray signature) {
     co_return co_await fetchNotifyListeners(
-        ApiProviderBase::patchV2StudentLogbookParentSignature(multipartFilePngFromBytes(signature)),
+        savingLogbook(untilReloadTells(ApiProviderBase::patchV2StudentLogbookParentSignature(
+                                           multipartFilePngFromBytes(signature)),
+                                       updateKey(), signedAnew(&V2Logbook::parentSignature))),
         &PersonalData::logbook);
+}
+
+std::function<bool(const V2Logbook&)> ApiProvider::signedAnew(Ref<V2Image> V2Logbook::* signature) {
+    // The backend keeps each picture under an id of its own.
+    const Ref<V2Image> before = logbook() ? (*logbook()).*signature : Ref<V2Image>();
+    const QString id = before ? before->id : QString();
+    return [signature, id](const V2Logbook& book) {
+        const Ref<V2Image>& now = book.*signature;
+        return now && now->id != id;
+    };
 }
 
 } // namespace quarn

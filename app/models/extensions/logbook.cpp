@@ -37,6 +37,23 @@ QByteArray LogbookEntryPutExtension::identity(const V2LogbookEntryPut& put) {
     return encodeJson(shown);
 }
 
+bool LogbookEntryPutExtension::isShownBy(const V2LogbookEntry& drive,
+                                         const V2LogbookEntryPut& put) {
+    const V2LogbookEntryPut given{.startKilometers = drive.startKilometers,
+                                  .endKilometers = drive.endKilometers,
+                                  .waypoints = drive.waypoints,
+                                  .date =
+                                      put.date.isUtc() ? drive.date.toUtc() : drive.date.toLocal(),
+                                  .carID = drive.carID,
+                                  .companionID = drive.companionID,
+                                  .dataPoints = put.dataPoints,
+                                  .weatherConditions = drive.weatherConditions,
+                                  .roadConditions = drive.roadConditions,
+                                  .invalid = drive.invalid,
+                                  .invalidReason = drive.invalidReason};
+    return identity(given) == identity(put);
+}
+
 void V2LogbookExtension::recalculateLogbookKilometers(V2Logbook& logbook) {
     for (const auto& [trip, entries] : splitLogbookEntriesIntoLists(logbook, logbook.entries)) {
         double kilometers = 0;

@@ -39,6 +39,9 @@ namespace LogbookEntryPutExtension {
 /// What tells one new drive from another: all that is sent of it, with its start to the minute
 /// that the form shows. The same drive entered again a few seconds later gives the same bytes.
 QByteArray identity(const V2LogbookEntryPut& put);
+/// Whether `drive`, as the backend gives it, is what `put` sends, by `identity`. The backend
+/// gives no points with a drive, so those of `put` count as given.
+bool isShownBy(const V2LogbookEntry& drive, const V2LogbookEntryPut& put);
 
 } // namespace LogbookEntryPutExtension
 

@@ -83,6 +83,7 @@ struct Doubt {
 /// closes for the failure's own dialog.
 struct DoubtDialog {
     std::shared_ptr<Doubt> doubt;
+    UnansweredWrite::Known known;
     /// Of the failure that left it in doubt.
     ErrorReport cause;
 
@@ -114,9 +115,12 @@ class DoubtDialogState : public State<DoubtDialog> {
         return BannerDialog{
             .kind = MessageKind::failure,
             .title = cause.title,
-            .text = intl("Es wurde vielleicht schon gespeichert und wird noch einmal gesendet, "
-                         "sobald der Server erreichbar ist. Hier siehst du dann, ob es geklappt "
-                         "hat."),
+            .text = props().known == UnansweredWrite::Known::byReplay
+                        ? intl("Es wurde vielleicht schon gespeichert und wird noch einmal "
+                               "gesendet, sobald der Server erreichbar ist. Hier siehst du dann, "
+                               "ob es geklappt hat.")
+                        : intl("Es wurde vielleicht schon gespeichert. Sobald der Server "
+                               "erreichbar ist, siehst du hier, ob es geklappt hat."),
             .image = cause.image,
             .body = DebugTile{cause.heading, cause.details},
             .button = BannerDialogButton{intl("Weiter")}};
@@ -200,7 +204,7 @@ void apiErrorDialog(Context& context, const std::exception& failure,
                     const ErrorDialogOptions& options) {
     if (const auto* write = dynamic_cast<const UnansweredWrite*>(&failure)) {
         auto doubt = std::make_shared<Doubt>();
-        showDialog(context, DoubtDialog{doubt, ErrorReport::of(failure)});
+        showDialog(context, DoubtDialog{doubt, write->known(), ErrorReport::of(failure)});
         launch(follow(*write, doubt, options));
         return;
     }
@@ -219,16 +223,16 @@ void apiErrorDialog(Context& context, const std::exception& failure,
 
 } // namespace
 
-Task<bool> DialogExtension::saving(Task<> write, Callback inDoubt) {
+Task<bool> DialogExtension::saving(Task<> write, Callback inDoubt, ErrorDialogOptions options) {
     std::optional<UnansweredWrite> doubt;
     try {
         co_await write;
         co_return true;
     } catch (const UnansweredWrite& unanswered) {
         doubt = unanswered;
-        handle(unanswered);
+        handle(unanswered, options);
     } catch (const std::exception& failure) {
-        handle(failure);
+        handle(failure, options);
         co_return false;
     }
     if (inDoubt)

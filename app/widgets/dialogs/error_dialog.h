@@ -36,9 +36,10 @@ void handle(const std::exception& failure, const ErrorDialogOptions& options = {
 /// A write that gets no answer waits in the offline queue, and whether the backend has it is
 /// unknown: `handle` then says so until a replay is answered, and then shows what became of it.
 
-/// Awaits a write and reports a failure as `handle` does; for one in doubt it goes on waiting
-/// until the outcome is known, after calling `inDoubt`. Yields whether the write was saved.
-Task<bool> saving(Task<> write, Callback inDoubt = {});
+/// Awaits a write and reports a failure as `handle` does with `options`; for one in doubt it goes
+/// on waiting until the outcome is known, after calling `inDoubt`. Yields whether the write was
+/// saved.
+Task<bool> saving(Task<> write, Callback inDoubt = {}, ErrorDialogOptions options = {});
 
 /// Awaits `work` and hands a failure to `handle`: for a request that nothing else waits for.
 Task<> reporting(Task<> work);

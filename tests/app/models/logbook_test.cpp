@@ -88,5 +88,41 @@ TEST(NewDrive, IsTheSameDriveWhenEnteredAgainWithinTheMinuteItStarts) {
     }
 }
 
+TEST(NewDrive, IsShownByTheDriveThatTheBackendGivesForItWithoutItsPoints) {
+    using namespace std::chrono_literals;
+    const DateTime start = *DateTime::tryParse(u"2025-03-12T09:30:20Z");
+    const V2LogbookEntryPut sent{.startKilometers = 100,
+                                 .endKilometers = 110,
+                                 .waypoints = {"Linz"},
+                                 .date = start,
+                                 .carID = "car",
+                                 .dataPoints = {V2LogbookEntryDataPoint{}},
+                                 .roadConditions = {"dry"}};
+    // The backend gives the start as it keeps it, in local time, and holds no points in the list.
+    const V2LogbookEntry given{.id = "made",
+                               .startKilometers = 100,
+                               .endKilometers = 110,
+                               .waypoints = {"Linz"},
+                               .date = start.toLocal(),
+                               .carID = "car",
+                               .hasDataPoints = true,
+                               .roadConditions = {"dry"}};
+    using Change = std::function<void(V2LogbookEntry&)>;
+    const std::tuple<const char*, Change, bool> cases[] = {
+        {"as given", [](auto&) {}, true},
+        {"to the minute", [&](auto& drive) { drive.date = start - 20s; }, true},
+        {"another minute", [&](auto& drive) { drive.date = start + 40s; }, false},
+        {"another end", [](auto& drive) { drive.endKilometers = 111; }, false},
+        {"another car", [](auto& drive) { drive.carID = "other"; }, false},
+        {"other roads", [](auto& drive) { drive.roadConditions = {"wet"}; }, false},
+        {"marked invalid", [](auto& drive) { drive.invalid = true; }, false},
+    };
+    for (const auto& [name, change, shown] : cases) {
+        V2LogbookEntry drive = given;
+        change(drive);
+        EXPECT_EQ(LogbookEntryPutExtension::isShownBy(drive, sent), shown) << name;
+    }
+}
+
 } // namespace
 } // namespace quarn

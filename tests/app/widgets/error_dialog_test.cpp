@@ -69,7 +69,8 @@ TEST(ErrorDialog, SaysAWriteInDoubtMayHaveArrivedUntilItsOutcomeShows) {
         SCOPED_TRACE(row.outcome);
         WidgetStage app;
         const Completer<HttpResponse> outcome;
-        DialogExtension::handle(UnansweredWrite(dropped, outcome.task()));
+        DialogExtension::handle(
+            UnansweredWrite(dropped, outcome.task(), UnansweredWrite::Known::byReplay));
         app.waitFor(doubtText);
         EXPECT_TRUE(app.sees("Server nicht erreichbar"));
         if (row.closedFirst)
@@ -82,7 +83,8 @@ TEST(ErrorDialog, SaysAWriteInDoubtMayHaveArrivedUntilItsOutcomeShows) {
     // What the learner withdrew needs no word.
     WidgetStage app;
     const Completer<HttpResponse> withdrawn;
-    DialogExtension::handle(UnansweredWrite(dropped, withdrawn.task()));
+    DialogExtension::handle(
+        UnansweredWrite(dropped, withdrawn.task(), UnansweredWrite::Known::byReplay));
     app.waitFor(doubtText);
     withdrawn.fail(HttpFailure(HttpFailure::Kind::cancelled, "v2/student/goal", {"withdrawn"}));
     app.waitUntilGone(doubtText);

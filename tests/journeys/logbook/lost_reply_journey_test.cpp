@@ -24,8 +24,6 @@ struct NewRecord {
     const char* shown;
     /// What the question before leaving the form says of the try that got no answer.
     const char* mayHaveArrived;
-    /// Whether the offline queue sends it again, so that its answer tells the form the outcome.
-    bool queued = false;
 };
 
 void PrintTo(const NewRecord& record, std::ostream* out) {
@@ -123,15 +121,12 @@ TEST_P(LostReplyJourney, TheReloadWhileTheFormIsOpenReachesTheList) {
     app.waitFor("Server nicht erreichbar");
     backend.heal();
     test::await(app.api().getV2StudentNotifications());
-    if (record().queued) {
-        // The queue's replay is answered: the dialog says so, and the form has closed as saved.
-        app.waitForAnswers().waitFor(intl("Gespeichert")).press(Qt::Key_Escape);
-        app.waitUntilGone(intl("Gespeichert"));
-        EXPECT_FALSE(app.sees(intl("Speichern")));
-    } else {
-        app.waitForAnswers().press(Qt::Key_Escape);
-        app.press(Qt::Key_Escape).tap("Verwerfen");
-    }
+    // The queue's replay is answered, or the reload shows the record: the dialog says so, and
+    // the form has closed as saved.
+    app.waitForAnswers().waitFor(intl("Gespeichert")).press(Qt::Key_Escape);
+    app.waitUntilGone(intl("Gespeichert"));
+    EXPECT_FALSE(app.sees(intl("Speichern")));
+    EXPECT_FALSE(app.sees(intl("Erstellen")));
     app.waitForAnswers().waitFor(record().shown);
     EXPECT_EQ(app.count(record().shown), 1);
 }
@@ -294,6 +289,129 @@ TEST_F(DiscardedCarJourney, ACarInDoubtThatTheBackendRefusesSaysSoAndStaysOpen) 
     EXPECT_EQ(app.count("Kennzeichen*"), 1);
 }
 
+/// A drive whose form is not queued: only a reload of the logbook tells whether the backend has
+/// what got no answer.
+class DriveInDoubtJourney : public test::LogbookSteps<test::Journey> {
+protected:
+    static constexpr char kCreate[] = "POST v2/student/logbook/entry";
+    static constexpr char kUpdate[] = "PATCH v2/student/logbook/entry/{id}";
+    static constexpr char kLoad[] = "GET v2/student/logbook";
+    /// Nothing sends the form again by itself, so the dialog promises no second try.
+    const QString kDoubt = intl("Es wurde vielleicht schon gespeichert. Sobald der Server "
+                                "erreichbar ist, siehst du hier, ob es geklappt hat.");
+
+    /// Lena has 636 km; 270 more bring her past 900.
+    void enterNewDrive() {
+        openLogbook().tap(intl("Neue Fahrt")).enter("Distanz", "270").enter("Strecke", "Linz");
+        app.press(Qt::Key_Return);
+        completeConditionsAndSign().tap("Erstellen");
+    }
+
+    void expectDoubt() { app.waitFor(kDoubt); }
+
+    /// The reloads in doubt come 5 s after the save, then twice as long after each that got no
+    /// answer.
+    void waitForTheReloads(int count) {
+        Milliseconds wait = 5s;
+        for (int reload = 0; reload < count; ++reload, wait *= 2)
+            app.waitForAnswers().advance(wait);
+        app.waitForAnswers();
+    }
+};
+
+TEST_F(DriveInDoubtJourney, ANewDriveSaysItMayHaveArrivedUntilAReloadShowsItAndThenClosesAsSaved) {
+    backend.loseReply(kCreate);
+    enterNewDrive();
+    expectDoubt();
+    // The backend holds the drive, but the first two reloads get no answer either.
+    backend.inject(kLoad, {.loseReply = true, .times = 2});
+    waitForTheReloads(3);
+    ASSERT_THAT(backend.received(kLoad), SizeIs(testing::Ge(4)));
+    // As after a save that was answered, the milestone shows, over the dialog that now says
+    // that the drive was saved.
+    app.waitFor(intl("Fast geschafft")).press(Qt::Key_Escape).waitUntilGone(intl("Fast geschafft"));
+    app.waitFor(intl("Gespeichert"));
+    EXPECT_FALSE(app.sees("Server nicht erreichbar"));
+    EXPECT_FALSE(app.sees(intl("Erstellen")));
+    app.press(Qt::Key_Escape).waitFor("906 km von 1000 km");
+    EXPECT_EQ(app.count("Linz"), 1);
+    EXPECT_THAT(backend.applied(kCreate), SizeIs(1));
+}
+
+TEST_F(DriveInDoubtJourney, ADialogClosedMeanwhileLeavesTheFormToCloseAsSavedWithASnackBar) {
+    backend.loseReply(kCreate);
+    enterNewDrive();
+    expectDoubt();
+    app.press(Qt::Key_Escape);
+    // The form stays usable while nobody knows.
+    EXPECT_TRUE(app.control(intl("Erstellen")).enabled);
+    backend.heal();
+    test::await(app.api().getV2StudentNotifications());
+    app.waitForAnswers().waitFor(intl("Gespeichert")).waitFor(intl("Fast geschafft"));
+    EXPECT_FALSE(app.sees(intl("Erstellen")));
+    EXPECT_THAT(backend.applied(kCreate), SizeIs(1));
+}
+
+TEST_F(DriveInDoubtJourney, ANewDriveThatTheReloadLacksSaysItFailedAndStaysOpen) {
+    backend.drop(kCreate);
+    enterNewDrive();
+    expectDoubt();
+    waitForTheReloads(1);
+    app.waitFor("Server nicht erreichbar");
+    EXPECT_FALSE(app.sees(intl("Gespeichert")));
+    EXPECT_FALSE(app.sees(kDoubt));
+    app.press(Qt::Key_Escape).waitUntilGone("Server nicht erreichbar");
+    EXPECT_THAT(backend.applied(kCreate), IsEmpty());
+
+    // Saved again, it arrives once and closes.
+    backend.heal();
+    app.tap(intl("Erstellen")).waitFor(intl("Fast geschafft"));
+    EXPECT_THAT(backend.applied(kCreate), SizeIs(1));
+}
+
+TEST_F(DriveInDoubtJourney, ASaveAgainThatTheBackendRefusesSaysSoOnceAndStaysOpen) {
+    backend.drop(kCreate);
+    enterNewDrive();
+    expectDoubt();
+    app.press(Qt::Key_Escape);
+    backend.heal();
+    backend.fail(kCreate, 400, 1);
+    app.tap(intl("Erstellen"));
+    app.waitForAnswers().waitFor(intl("Ungültige Eingabe"));
+    EXPECT_EQ(app.count(intl("Ungültige Eingabe")), 1);
+    app.press(Qt::Key_Escape).waitUntilGone(intl("Ungültige Eingabe"));
+    waitForTheReloads(1);
+    EXPECT_FALSE(app.sees(intl("Gespeichert")));
+    EXPECT_FALSE(app.sees("Server nicht erreichbar"));
+    EXPECT_TRUE(app.sees(intl("Erstellen")));
+}
+
+TEST_F(DriveInDoubtJourney, AnUpdateThatGotNoAnswerClosesAsSavedOnceTheReloadShowsIt) {
+    backend.loseReply(kUpdate);
+    openLogbook().tap(kLatestDrive).enter("Distanz", "47").tap("Speichern");
+    app.waitFor("Unterschrift fehlt").tap("Weiter");
+    sign("Sabine").tap("Speichern");
+    expectDoubt();
+    waitForTheReloads(1);
+    app.waitFor(intl("Gespeichert"));
+    EXPECT_FALSE(app.sees(intl("Speichern")));
+    app.press(Qt::Key_Escape).waitFor("638 km von 1000 km");
+    EXPECT_THAT(backend.applied(kUpdate), SizeIs(1));
+}
+
+TEST_F(DriveInDoubtJourney, ASignatureOfTheApplicationThatGotNoAnswerIsSavedOnceTheReloadShowsIt) {
+    constexpr char kSign[] = "PATCH v2/student/logbook/parent-signature";
+    openLogbook().tap("Fahrtenbuch Einstellungen");
+    backend.loseReply(kSign);
+    app.tap("Erziehungsberechtigter");
+    draw();
+    expectDoubt();
+    waitForTheReloads(1);
+    app.waitFor(intl("Gespeichert"));
+    EXPECT_FALSE(app.sees(kDoubt));
+    EXPECT_THAT(backend.applied(kSign), SizeIs(1));
+}
+
 const NewRecord kNewRecords[] = {
     {"Drive", "POST v2/student/logbook/entry", stand_in::account::learner, false,
      &LostReplyJourney::enterDrive, "Linz", "Die Fahrt wurde vielleicht schon gespeichert"},
@@ -301,8 +419,7 @@ const NewRecord kNewRecords[] = {
      &LostReplyJourney::enterCompanion, "Jonas Alt",
      "Der Begleiter wurde vielleicht schon gespeichert"},
     {"Car", "POST v2/student/logbook/car", stand_in::account::learner, true,
-     &LostReplyJourney::enterCar, "Clio (G-123AB)", "Das Auto wurde vielleicht schon gespeichert",
-     true},
+     &LostReplyJourney::enterCar, "Clio (G-123AB)", "Das Auto wurde vielleicht schon gespeichert"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Logbook, LostReplyJourney, testing::ValuesIn(kNewRecords),

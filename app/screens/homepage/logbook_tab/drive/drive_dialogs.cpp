@@ -49,8 +49,8 @@ void showLockBanner(Context& context, bool released) {
                      intl("Eintrag gesperrt"));
 }
 
-void showSaveFailure(const std::exception& failure) {
-    DialogExtension::handle(failure, {.handlers = {{kStatusLocked, showRefusedAsLocked}}});
+ErrorDialogOptions saveFailureOptions() {
+    return {.handlers = {{kStatusLocked, showRefusedAsLocked}}};
 }
 
 void showMilestone(Context& context, Milestone milestone) {

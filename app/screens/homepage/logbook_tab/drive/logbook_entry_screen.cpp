@@ -22,6 +22,8 @@
 #include "ui/controls/loadable.h"
 #include "ui/kit.h"
 
+#include <QPointer>
+
 namespace quarn {
 namespace {
 
@@ -117,23 +119,52 @@ class DriveFormState : public State<DriveForm> {
             co_return false;
         }
         setState(m_saving, true);
-        bool saved = false;
-        try {
-            co_await (entry() ? update() : create());
-            saved = true;
-        } catch (const std::exception& failure) {
-            showSaveFailure(failure);
-        }
+        // While the backend has not told whether it has the drive, the form stays usable; it
+        // closes as saved as soon as it does.
+        const QPointer<QObject> alive(this);
+        const auto inDoubt = [this, alive] {
+            if (alive)
+                setState(m_saving, false);
+        };
+        const V2LogbookEntryPut sent = entry() ? V2LogbookEntryPut() : newDrive();
+        const int number = ++m_saves;
+        const bool saved = co_await DialogExtension::saving(entry() ? update() : create(), inDoubt,
+                                                            saveFailureOptions());
+        // A save in doubt that turns out saved after the learner has saved again tells nothing
+        // of what the form holds now: the later save does.
+        if (!alive || number != m_saves)
+            co_return false;
         setState(m_saving, false);
+        if (saved)
+            closeAsSaved(sent);
         co_return saved;
     }
 
-    Task<> create() {
-        const V2LogbookEntryPut put = m_draft->toPut(
+    /// As after any save; for a new drive, with the milestone it has reached.
+    void closeAsSaved(const V2LogbookEntryPut& sent) {
+        Ref<V2LogbookEntry> created = m_created;
+        const Ref<V2Logbook> book = api().logbook();
+        if (!entry() && !created && book) {
+            // The backend told no record, but the reload shows it.
+            created = book->entries.firstWhere([&](const Ref<V2LogbookEntry>& drive) {
+                return LogbookEntryPutExtension::isShownBy(*drive, sent);
+            });
+        }
+        popScreen();
+        if (!entry() && created && book)
+            showMilestone(*this, milestoneOfNewDrive(*book, created));
+    }
+
+    V2LogbookEntryPut newDrive() {
+        return m_draft->toPut(
             toDataPoints(storeOf<LogbookTrackingProvider>(*this).result().waypoints));
+    }
+
+    Task<> create() {
+        const V2LogbookEntryPut put = newDrive();
         const ApiProvider::Signature companion = m_draft->companionSignature.drawn;
         const ApiProvider::Signature student = m_draft->studentSignature.drawn;
-        const Ref<V2LogbookEntry> created = co_await m_creation.save(
+        m_created = co_await m_creation.save(
             encodeJson(put) + companion.value_or("") + student.value_or(""),
             [&](QByteArray requestId) {
                 return api().postV2StudentLogbookEntryWithSignatures(put, companion, student,
@@ -142,9 +173,6 @@ class DriveFormState : public State<DriveForm> {
             [&](QString id) {
                 return api().patchV2StudentLogbookEntryWithSignatures(id, put, companion, student);
             });
-        popScreen();
-        if (api().logbook())
-            showMilestone(*this, milestoneOfNewDrive(*api().logbook(), created));
     }
 
     /// An update replaces the drive's points, so none is sent without them.
@@ -154,7 +182,6 @@ class DriveFormState : public State<DriveForm> {
         co_await api().patchV2StudentLogbookEntryWithSignatures(
             entry()->id, m_draft->toPut(*m_storedPoints), m_draft->companionSignature.drawn,
             m_draft->studentSignature.drawn);
-        popScreen();
     }
 
     void askToDelete() {
@@ -177,10 +204,14 @@ class DriveFormState : public State<DriveForm> {
 
     std::optional<DriveDraft> m_draft;
     RecordCreation<V2LogbookEntry> m_creation;
+    /// The new drive as the backend gave it, once it has.
+    Ref<V2LogbookEntry> m_created;
     FormController m_form;
     bool m_tripLocked = false;
     Timer m_lockBanner;
     bool m_saving = false;
+    /// The saves begun, of which only the latest may close the form.
+    int m_saves = 0;
     Task<bool> m_loadingPoints = readyTask(true);
     /// As they were received, and as the map needs them.
     std::optional<List<V2LogbookEntryDataPoint>> m_storedPoints;

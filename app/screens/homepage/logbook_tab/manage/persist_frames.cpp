@@ -43,7 +43,13 @@ protected:
             if (alive)
                 this->setState(m_loading, false);
         };
-        if (co_await runReportingFailure(request, inDoubt)) {
+        const int number = ++m_requests;
+        const bool saved = co_await runReportingFailure(request, inDoubt);
+        // A request in doubt that turns out saved after the learner has saved again tells
+        // nothing of what the form holds now: the later request does.
+        if (!alive || number != m_requests)
+            co_return false;
+        if (saved) {
             this->route().close();
             co_return true;
         }
@@ -53,6 +59,8 @@ protected:
 
     FormController m_form;
     bool m_loading = false;
+    /// The requests begun, of which only the latest may close the page or dialog.
+    int m_requests = 0;
 };
 
 class PersistPageState : public PersistState<PersistPage> {
