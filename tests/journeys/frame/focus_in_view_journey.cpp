@@ -95,6 +95,9 @@ struct UnseenControl {
     /// Down past it, or up.
     int direction;
     std::function<bool(test::App&)> acted;
+    /// Whether a wide window leaves anything to scroll; the calendar's address dialog fits it
+    /// whole.
+    bool scrollsWhenWide = true;
 };
 
 const UnseenControl kUnseenControls[]{
@@ -104,8 +107,19 @@ const UnseenControl kUnseenControls[]{
      [](test::App& app) { return app.sees("Löschen"); }},
     {"CalendarAddress",
      [](test::App& app) { app.signIn().tap("Ausbildung").tap("Kalender exportieren"); }, "Kopieren",
-     -1, [](test::App&) { return QGuiApplication::clipboard()->text().contains("calendar"); }},
+     -1, [](test::App&) { return QGuiApplication::clipboard()->text().contains("calendar"); },
+     false},
 };
+
+std::vector<std::tuple<UnseenControl, QSize>> unseenTries() {
+    std::vector<std::tuple<UnseenControl, QSize>> tries;
+    for (const UnseenControl& control : kUnseenControls) {
+        tries.emplace_back(control, QSize(400, 350));
+        if (control.scrollsWhenWide)
+            tries.emplace_back(control, QSize(1280, 720));
+    }
+    return tries;
+}
 
 class UnseenFocusJourney : public test::Journey,
                            public testing::WithParamInterface<std::tuple<UnseenControl, QSize>> {};
@@ -118,8 +132,8 @@ TEST_P(UnseenFocusJourney, EnterOnlyBringsBackTheFocusThatTheWheelScrolledAway) 
     tried.open(app);
     tabTo(app, tried.control);
     const auto* view = app.root().focus().focused()->ancestor<ScrollNode>();
-    if (!view || view->metrics().maxOffset < app.root().focus().focused()->size().height())
-        GTEST_SKIP() << "Nothing scrolls it away in this window";
+    ASSERT_TRUE(view && view->metrics().maxOffset >= app.root().focus().focused()->size().height())
+        << "Nothing scrolls it away in this window";
     wheelAway(app, 8 * tried.direction);
     app.press(Qt::Key_Return);
     EXPECT_FALSE(tried.acted(app));
@@ -129,9 +143,7 @@ TEST_P(UnseenFocusJourney, EnterOnlyBringsBackTheFocusThatTheWheelScrolledAway) 
     EXPECT_TRUE(tried.acted(app));
 }
 
-INSTANTIATE_TEST_SUITE_P(, UnseenFocusJourney,
-                         testing::Combine(testing::ValuesIn(kUnseenControls),
-                                          testing::Values(QSize(400, 350), QSize(1280, 720))),
+INSTANTIATE_TEST_SUITE_P(, UnseenFocusJourney, testing::ValuesIn(unseenTries()),
                          [](const auto& info) {
                              return std::get<0>(info.param).name +
                                     std::to_string(std::get<1>(info.param).width());
