@@ -53,6 +53,8 @@ OfflineQueue::OfflineQueue(const Session& session, HttpClient& client, const QSt
       m_client(client),
       m_store(file, capacity),
       m_firstRun(Clock::current().after(kFirstRunDelay, [this] { replay(); })) {
+    // Any operation of the store may hand the file what it refused before, a replay's count too.
+    m_store.onHeldStored([this] { warnOfUnsaved(); });
     // What an earlier run found and the learner has not confirmed comes again.
     m_warnings = m_store.unconfirmedWarnings();
     if (m_store.unrecovered() != 0)

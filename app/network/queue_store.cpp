@@ -409,9 +409,12 @@ void QueueStore::storeHeld() {
             return;
         m_unremoved.erase(m_unremoved.begin());
     }
+    const size_t held = m_held.size();
     while (!m_held.empty() && insert(m_held.begin()->second))
         release(m_held.begin());
     storeHeldWarnings();
+    if (m_held.size() != held && m_heldStored)
+        m_heldStored();
 }
 
 void QueueStore::storeHeldWarnings() {

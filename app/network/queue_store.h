@@ -78,6 +78,9 @@ public:
 
     /// Hands the database what it refused before; whether it holds every entry now.
     bool writeHeld() override;
+    /// Called whenever the database has taken entries that memory alone held, by whichever
+    /// operation handed them over: what is at stake has changed.
+    void onHeldStored(std::function<void()> told) { m_heldStored = std::move(told); }
 
     /// Returns the new entry's id, which is greater than that of any entry before.
     qint64 append(const QueuedWrite& write);
@@ -168,6 +171,7 @@ private:
     int m_unrecovered = 0;
     /// Entries, or their newer counters, that the database has not taken.
     std::map<qint64, QueuedWrite> m_held;
+    std::function<void()> m_heldStored;
     qsizetype m_heldBytes = 0;
     /// Ids of removed entries that the database still holds.
     std::set<qint64> m_unremoved;

@@ -105,6 +105,23 @@ TEST_F(QueueFileJourney, TheBarOfAnswersThatOnlyMemoryHoldsGoesByItselfOnceTheyH
     EXPECT_FALSE(app.sees("Verstanden"));
 }
 
+TEST_F(QueueFileJourney, TheBarOfAnswersThatOnlyMemoryHoldsGoesOnceTheFileTakesThem) {
+    ASSERT_TRUE(QDir().mkpath(applicationSupportPath("offline_queue.sqlite")));
+    answerOffline();
+    const QString unsaved = "Deine Antworten können auf diesem Computer nicht gespeichert";
+    app.waitFor(unsaved);
+
+    // The place is free again while the backend is still away: the next replay, which does not
+    // arrive, hands the file what memory held.
+    ASSERT_TRUE(QDir().rmdir(applicationSupportPath("offline_queue.sqlite")));
+    const OfflineQueue& queue = app.api().backend().offlineQueue();
+    app.advance(1min).waitUntil([&] { return !queue.unsavedKind(); }, "the file taking them");
+    app.advance(1s);
+    EXPECT_FALSE(queue.pending().empty()) << "nothing has been sent";
+    EXPECT_FALSE(app.sees(unsaved));
+    EXPECT_FALSE(app.sees("Verstanden"));
+}
+
 TEST_F(QueueFileJourney, ClosesAtOnceOnAnswersThatTheFileKeeps) {
     app.signIn().tap("Frage suchen").scrollTo("Üben").tap("Üben");
     app.waitForAnswers();
