@@ -49,9 +49,14 @@ Element AlertDialog::build(Context& context) const {
         {0, 16},
         Column{when(icon, Padding{{24, 8}, symbol}), when(title, Padding{{24, 8}, heading}),
                when(content, Flexible{scrollable ? ScrollView{.child = body} : body}),
+               // Below what scrolls, so that the focused action and the start of the content
+               // both show in a small window.
                when(!buttons.empty(),
                     Padding{{24, 12, 24, 4},
-                            Wrap{{.spacing = 8, .runSpacing = 8, .main = Main::end}, buttons}})}};
+                            stacksActions
+                                ? Element(Column{{.spacing = 4}, buttons})
+                                : Element(Wrap{{.spacing = 8, .runSpacing = 8, .main = Main::end},
+                                               buttons})})}};
     return Dialog{.kind = kind,
                   .name = title.plainText(),
                   .maxWidth = width.value_or(560),

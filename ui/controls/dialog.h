@@ -38,6 +38,8 @@ struct AlertDialog {
     std::optional<double> width;
     /// False for a content that scrolls by itself.
     bool scrollable = true;
+    /// The actions one below the other, each as wide as the dialog, rather than in a row.
+    bool stacksActions = false;
     /// To the left and right of the content; 0 suits list tiles.
     double contentInset = 24;
 

@@ -28,14 +28,14 @@ Element NativeDialog::build(Context& context) const {
                               .commits = choice.commits || choice.destructive};
         return index == focused ? Element(DefaultFocus{button}) : button;
     });
-    return AlertDialog{.kind = kind,
-                       .icon = when(icon, Icon{icon, context.colors().primary, 32}),
-                       .title = Text{.text = title, .align = TextAlign::center},
-                       .content = Column{{.spacing = 24},
-                                         when(!message.isEmpty(),
-                                              Text{.text = message, .align = TextAlign::center}),
-                                         Column{{.spacing = 4}, buttons}},
-                       .width = 400};
+    return AlertDialog{
+        .kind = kind,
+        .icon = when(icon, Icon{icon, context.colors().primary, 32}),
+        .title = Text{.text = title, .align = TextAlign::center},
+        .content = when(!message.isEmpty(), Text{.text = message, .align = TextAlign::center}),
+        .actions = buttons,
+        .width = 400,
+        .stacksActions = true};
 }
 
 RouteResult showNativeDialog(Context& context, NativeDialog dialog) {
