@@ -114,6 +114,20 @@ TEST_F(PreferencesFileJourney, ClosingWritesTheLastDesignOnceMoreOrSaysThatItIsL
     app.tap("Abbrechen").waitUntilGone(question);
     EXPECT_FALSE(platform.windowFrame.closed);
 
+    // In the smallest window the reason shows beside the focused button.
+    app.resize(400, 350);
+    platform.windowFrame.requestClose();
+    const QString loss = "Deine letzten Einstellungen konnten auf diesem Computer nicht "
+                         "gespeichert werden. Sie gehen dabei verloren.";
+    app.waitFor(question).waitFor(loss).settle();
+    EXPECT_FALSE(app.find(loss).visibleRectInWindow().isEmpty());
+    const Node* focused = app.root().focus().focused();
+    ASSERT_NE(focused, nullptr);
+    EXPECT_EQ(focused->visibleRectInWindow(), focused->rectInWindow())
+        << app.focusedName().toStdString();
+    app.tap("Abbrechen").waitUntilGone(question);
+    app.resize(1280, 720);
+
     // Room again, and the window closed long before the next retry.
     makeRoom();
     app.advance(500ms);
