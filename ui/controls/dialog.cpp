@@ -47,7 +47,9 @@ Element AlertDialog::build(Context& context) const {
         *last = DefaultFocus{*last};
     const Element parts = Padding{
         {0, 16},
-        Column{when(icon, Padding{{24, 8}, symbol}), when(title, Padding{{24, 8}, heading}),
+        // In a low window the icon gives way to what the dialog says and asks.
+        Column{when(icon, GivesWay{Padding{{24, 8}, symbol}, 48}),
+               when(title, Padding{{24, 8}, heading}),
                when(content, Flexible{scrollable ? ScrollView{.child = body} : body}),
                // Below what scrolls, so that the focused action and the start of the content
                // both show in a small window.

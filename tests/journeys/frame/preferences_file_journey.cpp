@@ -120,7 +120,7 @@ TEST_F(PreferencesFileJourney, ClosingWritesTheLastDesignOnceMoreOrSaysThatItIsL
     const QString loss = "Deine letzten Einstellungen konnten auf diesem Computer nicht "
                          "gespeichert werden. Sie gehen dabei verloren.";
     app.waitFor(question).waitFor(loss).settle();
-    EXPECT_FALSE(app.find(loss).visibleRectInWindow().isEmpty());
+    EXPECT_GE(app.find(loss).visibleRectInWindow().height(), 32) << "two lines of it at least";
     const Node* focused = app.root().focus().focused();
     ASSERT_NE(focused, nullptr);
     EXPECT_EQ(focused->visibleRectInWindow(), focused->rectInWindow())
