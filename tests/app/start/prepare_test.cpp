@@ -1,3 +1,4 @@
+#include "app/intl/catalogues.h"
 #include "app/main.h"
 #include "tests/app/start/thread_using_qt.h"
 
@@ -12,6 +13,8 @@ TEST(Prepare, KeepsQtOnTheThreadThatStartsWhateverOtherThreadsDo) {
     prepareApplication();
     const test::ThreadUsingQt other;
     EXPECT_NO_THROW(test::makeToolkit());
+    // The reader must be done before the process ends, or it reads on while Qt's data goes.
+    EXPECT_EQ(lookupAppLocalizations(Locale{QStringLiteral("de")}).localeName(), "de");
 }
 
 } // namespace
