@@ -23,6 +23,13 @@ Element Dialog::build(Context& context) const {
                                               .child = Message{kind, described}}}};
 }
 
+namespace {
+
+/// The window's height, in pixels, below which a dialog leaves out its icon.
+constexpr double kLeastHeightForIcon = 480;
+
+} // namespace
+
 Element AlertDialog::build(Context& context) const {
     const ColorScheme& colors = context.colors();
     const Element symbol =
@@ -48,7 +55,8 @@ Element AlertDialog::build(Context& context) const {
     const Element parts = Padding{
         {0, 16},
         // In a low window the icon gives way to what the dialog says and asks.
-        Column{when(icon, GivesWay{Padding{{24, 8}, symbol}, 48}),
+        Column{when(icon && context.windowSize().height() >= kLeastHeightForIcon,
+                    Padding{{24, 8}, symbol}),
                when(title, Padding{{24, 8}, heading}),
                when(content, Flexible{scrollable ? ScrollView{.child = body} : body}),
                // Below what scrolls, so that the focused action and the start of the content
