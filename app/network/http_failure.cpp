@@ -17,6 +17,7 @@ const char* describe(HttpFailure::Kind kind) {
     case badCertificate: return "Bad certificate";
     case badResponse: return "Bad response";
     case oversizedAnswer: return "Oversized answer";
+    case notReceived: return "Not received";
     case unclassified: break;
     }
     return "Request failed";
@@ -44,6 +45,10 @@ HttpFailure HttpFailure::oversized(const ApiPath& path, int status, qint64 bound
                         {QString("status %1, more than %2 bytes").arg(status).arg(bound)});
     failure.m_response = HttpResponse{.status = status};
     return failure;
+}
+
+HttpFailure HttpFailure::notReceivedAfter(const HttpFailure& unanswered) {
+    return {Kind::notReceived, unanswered.path(), unanswered.cause()};
 }
 
 bool isNativeNetworkError(const HttpFailure::Cause& cause) {

@@ -21,6 +21,9 @@ public:
         /// The answer came, but grew beyond what its kind may hold (`HttpRequest::answerBound`).
         /// `status()` tells what the backend answered; the body is not kept.
         oversizedAnswer,
+        /// A write that got no answer, and of which the backend has since shown that it holds
+        /// nothing: it never arrived, so it can be sent again as it was.
+        notReceived,
         unclassified,
     };
 
@@ -37,6 +40,8 @@ public:
     HttpFailure(const ApiPath& path, HttpResponse response);
     /// An answer of `status` that would have held more than `bound` bytes.
     static HttpFailure oversized(const ApiPath& path, int status, qint64 bound);
+    /// What `unanswered` turned out to be once the backend showed that it lacks the write.
+    static HttpFailure notReceivedAfter(const HttpFailure& unanswered);
 
     Kind kind() const { return m_kind; }
     const QString& path() const { return m_path; }

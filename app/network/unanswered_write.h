@@ -23,8 +23,9 @@ public:
         : HttpFailure(cause), m_outcome(std::move(outcome)), m_known(known) {}
 
     /// Ends with the answer that the write gets at last. Throws the `HttpFailure` of a refusal for
-    /// good, or one of the kind `cancelled` once nothing will send the write again: it was
-    /// withdrawn, or another write put a newer value in its place.
+    /// good; one of the kind `notReceived` once a reload shows that the backend lacks it, so that
+    /// sending it again is safe; or one of the kind `cancelled` once nothing will send the write
+    /// again: it was withdrawn, or another write put a newer value in its place.
     const Task<HttpResponse>& outcome() const { return m_outcome; }
     Known known() const { return m_known; }
 

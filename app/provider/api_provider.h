@@ -209,7 +209,8 @@ private:
     /// A write of the logbook that got no answer and that nothing sends again by itself.
     struct WriteInDoubt {
         Completer<HttpResponse> outcome;
-        /// The failure that left it in doubt, which its outcome is if the backend lacks it.
+        /// The failure that left it in doubt. If the backend lacks the write, its outcome fails
+        /// as `notReceived` with the same cause.
         HttpFailure cause;
         /// Whether a logbook that the backend gives holds what the write made.
         std::function<bool(const V2Logbook&)> shows;

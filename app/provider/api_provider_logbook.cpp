@@ -186,7 +186,7 @@ void ApiProvider::judgeWritesInDoubt(const V2Logbook& book, int reload) {
         if (write.shows(book))
             write.outcome.complete(HttpResponse{.status = 200});
         else
-            write.outcome.fail(write.cause);
+            write.outcome.fail(HttpFailure::notReceivedAfter(write.cause));
     }
 }
 

@@ -65,6 +65,11 @@ ErrorReport wordingOf(const HttpFailure& failure) {
         return {intl("Antwort zu groß"),
                 intl("Der Server hat mehr Daten geschickt, als die App annehmen kann. Bitte "
                      "versuche es später erneut.")};
+    case notReceived:
+        return worded(intl("Nicht gespeichert"),
+                      intl("Es ist nicht beim Server angekommen und wurde nicht gespeichert. "
+                           "Bitte versuche es noch einmal."),
+                      "banner_15_server_not_reachable");
     case badResponse: break;
     }
     return unknownFailure();

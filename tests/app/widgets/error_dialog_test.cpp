@@ -35,6 +35,7 @@ TEST(ErrorReport, WordsAndIllustratesEachKindOfNetworkFailure) {
         {badCertificate, {}, "Zertifikatsfehler", "20"},
         {unclassified, {"odd"}, "Unbekannter Fehler", "14"},
         {oversizedAnswer, {"status 200, more than 67108864 bytes"}, "Antwort zu groß", "14"},
+        {notReceived, {"RemoteHostClosedError"}, "Nicht gespeichert", "15"},
     };
     for (const auto& row : rows) {
         const ErrorReport report = ErrorReport::of(HttpFailure(row.kind, "v2/student", row.cause));

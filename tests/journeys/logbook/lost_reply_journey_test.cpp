@@ -357,10 +357,11 @@ TEST_F(DriveInDoubtJourney, ANewDriveThatTheReloadLacksSaysItFailedAndStaysOpen)
     enterNewDrive();
     expectDoubt();
     waitForTheReloads(1);
-    app.waitFor("Server nicht erreichbar");
+    app.waitFor(intl("Nicht gespeichert"));
+    EXPECT_FALSE(app.sees("Server nicht erreichbar"));
     EXPECT_FALSE(app.sees(intl("Gespeichert")));
     EXPECT_FALSE(app.sees(kDoubt));
-    app.press(Qt::Key_Escape).waitUntilGone("Server nicht erreichbar");
+    app.press(Qt::Key_Escape).waitUntilGone(intl("Nicht gespeichert"));
     EXPECT_THAT(backend.applied(kCreate), IsEmpty());
 
     // Saved again, it arrives once and closes.
