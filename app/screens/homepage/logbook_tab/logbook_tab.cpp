@@ -8,6 +8,7 @@
 #include "app/screens/homepage/logbook_tab/list/logbook_filter.h"
 #include "app/screens/homepage/logbook_tab/list/logbook_initial_guide_card.h"
 #include "app/screens/homepage/logbook_tab/manage/l17_settings_tab.h"
+#include "app/widgets/dialogs/error_dialog.h"
 #include "app/widgets/page/error_screen.h"
 #include "app/widgets/page/simple_app_bar.h"
 #include "intl_extractor/intl.h"
@@ -117,8 +118,14 @@ class LogbookTabState : public State<LogbookTab> {
         setState(filter, value);
     }
 
-    /// A failure is only logged: the logbook stays as it is.
-    Task<> refresh() { co_await of<ApiProvider>().getV2StudentLogbook().settled(); }
+    /// The logbook stays as it is, and a failure is told.
+    Task<> refresh() {
+        try {
+            co_await of<ApiProvider>().getV2StudentLogbook();
+        } catch (const std::exception& failure) {
+            DialogExtension::handle(failure);
+        }
+    }
 
     LogbookFilter m_filter;
     int m_changes = 0;
