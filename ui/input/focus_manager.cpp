@@ -75,6 +75,7 @@ void FocusManager::setFocus(Node* node) {
     if (node && !node->isReachable())
         return;
     m_lastClicked = nullptr;
+    m_givenBack = nullptr;
     m_place = node ? FocusPlace(*node) : FocusPlace();
     std::vector<QPointer<Node>> chain;
     for (Node* above = node; above; above = above->parentNode())
@@ -380,8 +381,10 @@ void FocusManager::restore(const FocusPlace& place, Node& scope) {
             return;
         setFocus(target);
         // Taken without Tab, it must still be seen where it is.
-        if (m_focused == target)
+        if (m_focused == target) {
+            m_givenBack = target;
             target->ensureVisible();
+        }
     });
 }
 

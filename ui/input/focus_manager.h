@@ -58,6 +58,9 @@ public:
     void restore(const FocusPlace& place, Node& scope);
     /// The window has a new size: brings the focus back into view, clear of covers.
     void windowResized();
+    /// Whether `node` has the focus because it was given back to it, as its page came to the
+    /// front again, and the focus has not moved since.
+    bool isGivenBack(const Node& node) const { return m_givenBack && m_givenBack == &node; }
 
     /// Sees every key that goes down or up in the window, a field's too, so as to know since
     /// when each is held.
@@ -90,6 +93,8 @@ private:
 
     RootWidget& m_root;
     QPointer<Node> m_focused;
+    /// What `restore` focused, until the focus moves on.
+    QPointer<Node> m_givenBack;
     /// Where the focused control stands, or stood when it left the tree.
     FocusPlace m_place;
     bool m_keyedLast = false;

@@ -29,7 +29,11 @@ const MessageNode* messageOf(const Node& node) {
 
 bool holdsKeys(const Node& node, bool commits) {
     const Arrival arrival = node.latestArrival();
-    bool waits = commits;
+    // A key that closed what lay above gave the focus back to a control that the learner has not
+    // seen again yet: the same key pressed twice must not act on it. Once they have moved the
+    // focus themselves, they know where it is.
+    bool waits = commits ||
+                 (arrival.returned && arrival.answersKey && node.root().focus().isGivenBack(node));
     if (const MessageNode* message = messageOf(node)) {
         switch (message->kind().value()) {
         case MessageKind::failure: waits = waits || arrival.answersKey; break;

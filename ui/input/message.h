@@ -57,9 +57,10 @@ private:
 /// The innermost message that `node` lies in, if any.
 const MessageNode* messageOf(const Node& node);
 
-/// Whether Enter and Space at `node` act on nothing yet: because what it does `commits`, or
-/// because the message that it lies in holds them by its kind, and what holds it came to the
-/// front a moment ago. Every control that acts on those keys asks here.
+/// Whether Enter and Space at `node` act on nothing yet: because what it does `commits`, because
+/// the message that it lies in holds them by its kind, or because a key has just brought its page
+/// to the front again, with the focus given back to it; and what holds it came to the front a
+/// moment ago. Every control that acts on those keys asks here.
 bool holdsKeys(const Node& node, bool commits);
 
 } // namespace quarn

@@ -74,7 +74,7 @@ class RouteNode : public NodeOf<RouteLayer> {
         const bool wasCurrent = std::exchange(m_isCurrent, active().isCurrent());
         if (m_isCurrent && (!wasCurrent || !m_arrival))
             m_arrival = Arrival{Clock::current().elapsed(), root().focus().keyPresses(),
-                                root().lastPressWasKey()};
+                                root().lastPressWasKey(), m_arrival.has_value()};
         if (wasCurrent != m_isCurrent)
             m_focusMemory.setActive(*this, m_isCurrent);
         setInert(!m_isCurrent);
@@ -148,7 +148,28 @@ class RouteNode : public NodeOf<RouteLayer> {
         m_picture = {};
         setMoving(false);
         active().m_phase = next;
+        if (expected == Phase::closing)
+            revealCurrentBelow();
         navigator().changed();
+    }
+
+    /// The page that has come to the front again shows only now that this one has left.
+    void revealCurrentBelow() {
+        const auto& siblings = parentNode()->childNodes();
+        for (auto below = std::ranges::find(siblings, this, &NodePtr::get);
+             below != siblings.begin();) {
+            auto* route = dynamic_cast<RouteNode*>((--below)->get());
+            if (route && route->m_isCurrent) {
+                route->seenAgain();
+                return;
+            }
+        }
+    }
+
+    /// Its hold on keys, as a page that the focus went back to, counts from when it can be seen.
+    void seenAgain() {
+        if (m_arrival && m_arrival->returned)
+            m_arrival->time = Clock::current().elapsed();
     }
 
     void unmounting() override {

@@ -53,6 +53,9 @@ struct Arrival {
     quint64 keyPresses = 0;
     /// The latest press before it was of a key, rather than of a mouse button.
     bool answersKey = false;
+    /// It came to the front again, as what covered it went away, and the focus went back to
+    /// where it was in it: somewhere the learner has not seen again yet.
+    bool returned = false;
 };
 
 } // namespace quarn

@@ -221,7 +221,10 @@ Arrival Node::latestArrival() const {
                       std::max(latest.keyPresses, own->keyPresses),
                       own->time > latest.time   ? own->answersKey
                       : own->time < latest.time ? latest.answersKey
-                                                : own->answersKey || latest.answersKey};
+                                                : own->answersKey || latest.answersKey,
+                      own->time > latest.time   ? own->returned
+                      : own->time < latest.time ? latest.returned
+                                                : own->returned || latest.returned};
     return latest;
 }
 

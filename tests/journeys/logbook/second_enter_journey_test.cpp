@@ -82,5 +82,35 @@ INSTANTIATE_TEST_SUITE_P(
                        SecondEnterJourney::kInspectedDrive}),
     [](const testing::TestParamInfo<FailureByEnter>& info) { return info.param.name; });
 
+/// A form that Enter has saved and closed gives the focus back to the drive that opened it.
+class EnterAfterSaveJourney : public test::LogbookSteps<test::Journey> {
+protected:
+    /// Opens the latest drive by keyboard, changes it and saves it with Enter.
+    void saveByEnter() {
+        openLogbook();
+        for (int tab = 0; tab < 80 && !app.focusedName().contains(kLatestDrive); ++tab)
+            app.press(Qt::Key_Tab);
+        ASSERT_TRUE(app.focusedName().contains(kLatestDrive)) << app.focusedName().toStdString();
+        app.press(Qt::Key_Return).waitFor(intl("Bearbeiten"));
+        app.waitForAnswers().tap("Nebel");
+        for (int tab = 0; tab < 80 && !app.focusedName().contains(intl("Speichern")); ++tab)
+            app.press(Qt::Key_Tab);
+        ASSERT_TRUE(app.focusedName().contains(intl("Speichern")));
+        app.press(Qt::Key_Return);
+        backend.await(kUpdate);
+        app.waitForAnswers().waitUntilGone(intl("Bearbeiten"));
+    }
+};
+
+// Enter pressed twice saves, and the second press, before the learner can see where the focus
+// went, opens nothing; a later one acts on the drive that has the focus.
+TEST_F(EnterAfterSaveJourney, ASecondEnterRightAfterTheFormClosesOpensNothing) {
+    saveByEnter();
+    EXPECT_TRUE(app.focusedName().contains(kLatestDrive)) << app.focusedName().toStdString();
+    app.advance(300ms).press(Qt::Key_Return).settle();
+    EXPECT_FALSE(app.sees(intl("Bearbeiten"))) << "the second Enter opened the drive again";
+    app.advance(500ms).press(Qt::Key_Return).waitFor(intl("Bearbeiten"));
+}
+
 } // namespace
 } // namespace quarn

@@ -98,6 +98,57 @@ TEST_F(Keys, AControlThatCommitsTakesKeysOnlyAMomentAfterItsPageCameToTheFront) 
     }
 }
 
+// Enter opens a page and Escape closes it again: the focus goes back to the control that opened
+// it, where a key pressed before the page beneath has come back into sight, or a moment after,
+// must not open it again. A page closed by a click, or a focus moved by the learner since, takes
+// the key at once.
+TEST_F(Keys, AControlThatTheFocusWentBackToTakesAKeyOnlyAMomentAfterItShowsAgain) {
+    const Element page = Center{button("Zurück", [] {})};
+    const Element home = Builder{[this, page](Context& context) {
+        return Column{button("Anderes", [] {}), button("Öffnen", [this, &context, page] {
+                          log << "opened";
+                          context.navigator().push(page);
+                      })};
+    }};
+    const struct {
+        const char* how;
+        std::function<void(Stage&)> close;
+        bool holds;
+    } rows[]{
+        {"by Escape", [](Stage& stage) { stage.press(Qt::Key_Escape); }, true},
+        {"by a click",
+         [](Stage& stage) {
+             stage.tap("Zurück");
+             stage.navigator.pop();
+         },
+         false},
+        {"by Escape, and the focus moved since",
+         [](Stage& stage) {
+             stage.press(Qt::Key_Escape).settle();
+             stage.press(Qt::SHIFT | Qt::Key_Tab).press(Qt::Key_Tab);
+         },
+         false},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.how);
+        log.clear();
+        Stage stage(home);
+        stage.press(Qt::Key_Tab).press(Qt::Key_Tab);
+        ASSERT_EQ(stage.focusedName(), "Öffnen");
+        stage.press(Qt::Key_Return).waitFor("Zurück");
+        stage.advance(500ms);
+        row.close(stage);
+        stage.settle();
+        ASSERT_EQ(stage.focusedName(), "Öffnen");
+        stage.advance(300ms).press(Qt::Key_Return);
+        if (row.holds) {
+            EXPECT_THAT(log, ElementsAre("opened"));
+            stage.advance(200ms).press(Qt::Key_Return);
+        }
+        EXPECT_THAT(log, ElementsAre("opened", "opened"));
+    }
+}
+
 /// How a page is opened in the tests below: by Tab and Enter, by Enter in a field, or by a click.
 enum class Opening { keyboard, fieldEnter, click };
 
