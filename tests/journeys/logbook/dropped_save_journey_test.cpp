@@ -16,6 +16,10 @@ struct DroppedSave {
     void (*open)(DroppedSaveJourney&);
     /// Saves, the first time and again.
     void (*save)(DroppedSaveJourney&);
+    /// For a new record: the question before leaving the form, and what it says of a try that
+    /// may have arrived, which is known not to have once the reload lacks it.
+    const char* leaveQuestion = nullptr;
+    const char* mayHaveArrived = nullptr;
 };
 
 void PrintTo(const DroppedSave& save, std::ostream* out) {
@@ -55,6 +59,11 @@ TEST_P(DroppedSaveJourney, AReloadThatLacksTheSaveSaysItWasNotSavedAndASecondTry
     EXPECT_FALSE(app.sees(intl("Gespeichert")));
     EXPECT_THAT(backend.applied(each.request), IsEmpty());
     app.advance(1s).press(Qt::Key_Escape).waitUntilGone(kNotSaved);
+    if (each.leaveQuestion) {
+        app.press(Qt::Key_Escape).waitFor(intl(each.leaveQuestion));
+        EXPECT_FALSE(app.sees(intl(each.mayHaveArrived)));
+        app.press(Qt::Key_Escape).waitUntilGone(intl(each.leaveQuestion));
+    }
 
     backend.heal();
     each.save(*this);
@@ -73,7 +82,9 @@ INSTANTIATE_TEST_SUITE_P(
                         journey.app.press(Qt::Key_Return);
                         journey.completeConditionsAndSign();
                     },
-                    [](DroppedSaveJourney& journey) { journey.app.tap(intl("Erstellen")); }},
+                    [](DroppedSaveJourney& journey) { journey.app.tap(intl("Erstellen")); },
+                    "Möchtest du diese Fahrt speichern?",
+                    "Die Fahrt wurde vielleicht schon gespeichert"},
         DroppedSave{"ChangedDrive", "PATCH v2/student/logbook/entry/{id}",
                     [](DroppedSaveJourney& journey) {
                         journey.openLogbook().tap(DroppedSaveJourney::kLatestDrive);
@@ -89,7 +100,9 @@ INSTANTIATE_TEST_SUITE_P(
                             .tap("Hinzufügen", 1);
                         journey.app.enter("Vorname*", "Jonas").enter("Nachname*", "Alt");
                     },
-                    [](DroppedSaveJourney& journey) { journey.app.tap(intl("Speichern")); }},
+                    [](DroppedSaveJourney& journey) { journey.app.tap(intl("Speichern")); },
+                    "Möchtest du den Begleiter speichern?",
+                    "Der Begleiter wurde vielleicht schon gespeichert"},
         DroppedSave{"ChangedCompanion", "PATCH v2/student/logbook/companion/{id}",
                     [](DroppedSaveJourney& journey) {
                         journey.openLogbook().tap("Fahrtenbuch Einstellungen").tap("Sabine Moser");

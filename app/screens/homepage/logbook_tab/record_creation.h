@@ -2,6 +2,7 @@
 
 #include "app/models/ref.h"
 #include "app/network/http_failure.h"
+#include "app/network/unanswered_write.h"
 #include "core/task.h"
 
 #include <QCryptographicHash>
@@ -30,7 +31,7 @@ public:
     }
 
     /// Whether a try got no answer, so that the backend may hold the record though nobody was
-    /// told so.
+    /// told so; no longer once the backend has shown that it lacks it.
     bool mayHaveArrived() const { return m_tries->unanswered && !m_tries->created; }
 
     /// The form is discarded: `withdraw` gets the request id as soon as no try is under way, to
@@ -64,6 +65,10 @@ private:
             std::exception_ptr failure;
             try {
                 tries->created = co_await create(tries->requestId);
+            } catch (const UnansweredWrite& unsent) {
+                tries->unanswered = true;
+                launch(learnIfNotReceived(tries, unsent.outcome()));
+                failure = std::current_exception();
             } catch (const HttpFailure& unsent) {
                 tries->unanswered = tries->unanswered || !unsent.response();
                 failure = std::current_exception();
@@ -79,6 +84,17 @@ private:
         if (tries->versions.size() > 1)
             tries->created = co_await change(tries->created->id);
         co_return tries->created;
+    }
+
+    /// All tries go under one request id, so that a reload that lacks the record tells of each.
+    static Task<> learnIfNotReceived(std::shared_ptr<Tries> tries, Task<HttpResponse> outcome) {
+        co_await outcome.settled();
+        try {
+            outcome.result();
+        } catch (const HttpFailure& failure) {
+            if (failure.kind() == HttpFailure::Kind::notReceived)
+                tries->unanswered = false;
+        }
     }
 
     std::shared_ptr<Tries> m_tries = std::make_shared<Tries>();
