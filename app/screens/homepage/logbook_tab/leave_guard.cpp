@@ -52,7 +52,7 @@ class LeaveGuardState : public State<LeaveGuard> {
              .icon = Icons::edit,
              .title = guard.newQuestion.isEmpty() ? intl("Möchtest du deine Änderungen speichern?")
                                                   : guard.newQuestion,
-             .message = guard.message,
+             .message = guard.message ? guard.message() : QString(),
              .options = {{intl("Speichern"), save}, {intl("Verwerfen"), discard, true}}});
     }
 };

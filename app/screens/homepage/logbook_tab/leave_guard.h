@@ -15,8 +15,9 @@ struct LeaveGuard {
     Changes changes;
     /// What is asked about something new. Empty for changes to something that is already stored.
     QString newQuestion;
-    /// Said below the question, such as that a try that got no answer may have arrived.
-    QString message;
+    /// Said below the question, such as that a try that got no answer may have arrived. Asked as
+    /// the question opens, since what is known of such a try changes while the form is open.
+    std::function<QString()> message;
     /// Saves, and yields whether it did; the leave then goes on.
     std::function<Task<bool>()> onSave;
     /// Drops the changes and closes the form, before the leave goes on.

@@ -71,9 +71,12 @@ class DriveFormState : public State<DriveForm> {
                               entry() ? QString() : intl("Möchtest du diese Fahrt speichern?"),
                           // The form is not queued: a drive that may have arrived cannot be
                           // taken back, and shows once the logbook loads again.
-                          .message = m_creation.mayHaveArrived()
-                                         ? intl("Die Fahrt wurde vielleicht schon gespeichert")
-                                         : QString(),
+                          .message =
+                              [this] {
+                                  return m_creation.mayHaveArrived()
+                                             ? intl("Die Fahrt wurde vielleicht schon gespeichert")
+                                             : QString();
+                              },
                           .onSave = [this] { return save(); },
                           .onDiscard = [this] { popScreen(); },
                           .child = Loadable{m_saving, page}};

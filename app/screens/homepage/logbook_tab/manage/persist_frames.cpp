@@ -70,7 +70,7 @@ class PersistPageState : public PersistState<PersistPage> {
                             .body = ScrollView{.padding = 16, .child = MaxWidth{form()}}};
         return LeaveGuard{.changes = props().changes,
                           .newQuestion = props().newQuestion,
-                          .message = props().discardMessage ? props().discardMessage() : QString(),
+                          .message = props().discardMessage,
                           .onSave = [this] { return trySave(); },
                           .onDiscard =
                               [this] {
