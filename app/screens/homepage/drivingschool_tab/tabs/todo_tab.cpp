@@ -25,7 +25,7 @@ void sendDocument(Context& context, const std::optional<QString>& name = {}) {
                                student.surname};
     if (name)
         mail.reason = "Anbei übermittle ich Ihnen ”" + *name + "\"";
-    mail.open(context, intl("Konnte Mail Client nicht öffnen"));
+    mail.open(context, "Konnte Mail Client nicht öffnen");
 }
 
 EducationListViewEntry entryOf(Context& context, const V2StudentEducationToDo& toDo) {
