@@ -86,23 +86,33 @@ QuarnApp::QuarnApp(RootWidget& root, Platform& platform)
     registerLinks(platform);
 }
 
+namespace {
+
+QString linkFailureText(const WriteFailure& failure) {
+    return intl("Links zur App öffnen sie auf diesem Computer nicht, weil ihr Eintrag im System "
+                "nicht gespeichert werden konnte.") +
+           ' ' + reasonOf(failure);
+}
+
+} // namespace
+
 void QuarnApp::registerLinks(Platform& platform) {
     try {
         platform.urlSchemes.registerScheme("quarn");
     } catch (const WriteRefusal& refusal) {
         logWarning("Links do not open the app", refusal);
-        m_linkFailure = intl("Links zur App öffnen sie auf diesem Computer nicht, weil ihr Eintrag "
-                             "im System nicht gespeichert werden konnte.") +
-                        ' ' + reasonOf(refusal.failure());
+        m_linkFailure = refusal.failure();
         // On the first page that can carry a bar; the navigator is still being put in place.
         const auto tell = [this] {
             if (!m_linkFailure || !AppNavigator::isAttached())
                 return;
-            showSnackBar(AppNavigator::context(), {.kind = MessageKind::failure,
-                                                   .content = *std::exchange(m_linkFailure, {}),
-                                                   .actionLabel = intl("Verstanden"),
-                                                   .duration = SnackBar::untilClosed,
-                                                   .owner = this});
+            showSnackBar(AppNavigator::context(),
+                         {.kind = MessageKind::failure,
+                          .content = [failure = *std::exchange(
+                                          m_linkFailure, {})] { return linkFailureText(failure); },
+                          .actionLabel = "Verstanden",
+                          .duration = SnackBar::untilClosed,
+                          .owner = this});
         };
         m_navigator.listen(this, tell);
         QMetaObject::invokeMethod(this, tell, Qt::QueuedConnection);

@@ -6,6 +6,7 @@
 #include "app/provider/api_provider.h"
 #include "app/provider/public_learning.h"
 #include "app/provider/stores.h"
+#include "core/files.h"
 #include "ui/navigation/navigator.h"
 
 namespace quarn {
@@ -40,7 +41,7 @@ private:
     std::optional<AppLinkNavigationService> m_links;
     std::optional<InactivityWatch> m_inactivity;
     /// Why links do not open the app, until a page has told it.
-    std::optional<QString> m_linkFailure;
+    std::optional<WriteFailure> m_linkFailure;
 };
 
 } // namespace quarn

@@ -21,6 +21,27 @@ bool writeFileAtomically(const QString& path, const QByteArray& bytes) {
     return !replaceFile(path, bytes);
 }
 
+namespace {
+
+bool isNoFile(const QString& path) {
+    const QFileInfo info(path);
+    return info.exists() && !info.isFile();
+}
+
+/// Whether the disk that `path` would lie on has too little room left for `bytes` bytes.
+bool lacksRoom(const QString& path, qsizetype bytes) {
+    // Room for the file beside the one that it replaces, and for the file system's own records.
+    constexpr qsizetype kMargin = 64 << 10;
+    // The nearest folder that is there, for the disk that it lies on.
+    QString folder = QFileInfo(path).absolutePath();
+    while (!QFileInfo(folder).isDir() && folder != QFileInfo(folder).absolutePath())
+        folder = QFileInfo(folder).absolutePath();
+    const QStorageInfo volume(folder);
+    return volume.isValid() && volume.bytesAvailable() < bytes + kMargin;
+}
+
+} // namespace
+
 std::optional<WriteFailure> replaceFile(const QString& path, const QByteArray& bytes) {
     using enum WriteFailure::Kind;
     const QString folder = QFileInfo(path).absolutePath();
@@ -33,12 +54,15 @@ std::optional<WriteFailure> replaceFile(const QString& path, const QByteArray& b
         file.write(bytes) == bytes.size() && file.flush() && file.commit())
         return std::nullopt;
     const QString reason = file.errorString();
-    // Qt tells a full disk by this kind, and a place that refuses by those of opening.
+    if (isNoFile(path))
+        return WriteFailure{notAFile, reason};
+    // Qt tells a full disk by this kind on Linux, and a place that refuses by those of opening.
+    // On Windows a full disk is a plain write error, so the disk itself is asked.
     switch (file.error()) {
     case QFileDevice::ResourceError: return WriteFailure{noRoom, reason};
     case QFileDevice::OpenError:
     case QFileDevice::PermissionsError: return WriteFailure{refused, reason};
-    default: return WriteFailure{other, reason};
+    default: return WriteFailure{lacksRoom(path, bytes.size()) ? noRoom : other, reason};
     }
 }
 
@@ -52,20 +76,13 @@ void writeRequestedFile(const QString& path, const QByteArray& bytes) {
         throw WriteRefusal(path, std::move(*failure));
 }
 
-FileRefusal refusalOf(const QString& path, qsizetype bytes) {
-    // Room for the file beside the one that it replaces, and for the file system's own records.
-    constexpr qsizetype kMargin = 64 << 10;
-    const QFileInfo info(path);
-    if (info.exists() && !info.isFile())
-        return FileRefusal::notAFile;
-    // The nearest folder that is there, for the disk that it lies on.
-    QString folder = info.absolutePath();
-    while (!QFileInfo(folder).isDir() && folder != QFileInfo(folder).absolutePath())
-        folder = QFileInfo(folder).absolutePath();
-    const QStorageInfo volume(folder);
-    if (volume.isValid() && volume.bytesAvailable() < bytes + kMargin)
-        return FileRefusal::noSpace;
-    return FileRefusal::notWritable;
+WriteFailure refusalOf(const QString& path, qsizetype bytes) {
+    using enum WriteFailure::Kind;
+    if (isNoFile(path))
+        return {notAFile, "Something other than a file stands in its place"};
+    if (lacksRoom(path, bytes))
+        return {noRoom, "The disk has too little room left"};
+    return {refused, "The file or its folder refuses to be written"};
 }
 
 std::optional<QString> setAsideDamagedFile(const QString& path) {

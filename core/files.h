@@ -12,12 +12,16 @@ namespace quarn {
 /// The whole file, or nothing if it cannot be read.
 std::optional<QByteArray> readFile(const QString& path);
 
-/// Why a file could not be written.
+/// Why a file could not be written: found by `replaceFile` as the write fails, or afterwards by
+/// `refusalOf` for a file that another library writes. The learner hears one sentence for each
+/// kind, wherever it is told (`reasonOf`).
 struct WriteFailure {
     enum class Kind {
         /// The disk is full, or the user's quota used up.
         noRoom,
-        /// The place takes no files: no permission, read-only, or not a folder at all.
+        /// Something other than a file stands in its place, such as a folder.
+        notAFile,
+        /// The place takes no files: no permission, read-only, or its folder is no folder.
         refused,
         /// Anything else; `reason` says what the system said.
         other,
@@ -26,6 +30,8 @@ struct WriteFailure {
     Kind kind;
     /// The system's own words, for the log and for `other`.
     QString reason;
+
+    bool operator==(const WriteFailure&) const = default;
 };
 
 /// Replaces the file in one step, readable by its owner alone, and creates its folder if need be.
@@ -51,18 +57,9 @@ private:
 /// `WriteRefusal` when it cannot be written, for the learner to hear of it.
 void writeRequestedFile(const QString& path, const QByteArray& bytes);
 
-/// Why a file could not be written, as far as can be told after the fact.
-enum class FileRefusal {
-    /// The disk has too little room left.
-    noSpace,
-    /// Something other than a file stands in its place, such as a folder.
-    notAFile,
-    /// Its folder or the file itself refuses to be written.
-    notWritable,
-};
-
-/// Finds out why writing `bytes` bytes to `path` has just failed.
-FileRefusal refusalOf(const QString& path, qsizetype bytes);
+/// Finds out why writing `bytes` bytes to `path` has just failed, as far as can be told after the
+/// fact: never `other`.
+WriteFailure refusalOf(const QString& path, qsizetype bytes);
 
 /// Renames a damaged file to "<path>.damaged", so that it stops nothing and can still be examined.
 /// A copy set aside before is kept: the next goes to "<path>.damaged-2" and so on, and only once

@@ -141,7 +141,7 @@ std::optional<QueueWarning::Kind> OfflineQueue::unsavedKind() const {
                                                      : QueueWarning::Kind::unsaved;
 }
 
-FileRefusal OfflineQueue::refusal() const {
+WriteFailure OfflineQueue::refusal() const {
     return m_store.refusal();
 }
 

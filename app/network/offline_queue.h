@@ -55,7 +55,7 @@ public:
     /// way counts only once it has failed.
     std::optional<QueueWarning::Kind> unsavedKind() const;
     /// Why the file refuses them, while it does.
-    FileRefusal refusal() const;
+    WriteFailure refusal() const;
     /// The warnings that have come since the last call; at the start also those of lost writes
     /// that an earlier run gave and the learner has not confirmed.
     std::vector<QueueWarning> takeWarnings() { return std::exchange(m_warnings, {}); }

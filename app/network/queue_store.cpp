@@ -306,7 +306,7 @@ qsizetype QueueStore::unsaved() const {
     return qsizetype(m_held.size());
 }
 
-FileRefusal QueueStore::refusal() const {
+WriteFailure QueueStore::refusal() const {
     const QString file =
         m_detached ? m_file : QSqlDatabase::database(m_connection, false).databaseName();
     return refusalOf(file, m_heldBytes);

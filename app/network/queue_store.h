@@ -100,7 +100,7 @@ public:
     /// first: they are lost with the process unless the database takes them first.
     std::vector<QueuedWrite> unsavedEntries(const QString& account) const;
     /// Why the database refuses entries, while `unsaved` counts some.
-    FileRefusal refusal() const;
+    WriteFailure refusal() const;
     /// How many entries of a damaged file could not be read when it was set aside at the start:
     /// 0, a count, or `kUncounted`.
     int unrecovered() const { return m_unrecovered; }

@@ -8,6 +8,7 @@
 #include "app/widgets/quarn_snack_bar.h"
 #include "core/log.h"
 #include "core/web_address.h"
+#include "intl_extractor/intl.h"
 #include "ui/tree/context.h"
 
 #include <QRegularExpression>
@@ -17,8 +18,9 @@ namespace quarn {
 namespace {
 
 void showCannotOpen(Context& context, const QString& address) {
-    showQuarnSnackbar(context, MessageKind::failure,
-                      QString("Konnte %1 nicht öffnen.").arg(address));
+    showQuarnSnackbar(context, MessageKind::failure, [address] {
+        return intl("Konnte {address} nicht öffnen.", {{"address", address}});
+    });
 }
 
 } // namespace

@@ -118,7 +118,7 @@ std::vector<PreferenceNotice> Preference::takeNotices() {
     return loadedStore().takeNotices();
 }
 
-std::optional<FileRefusal> Preference::refusal() {
+std::optional<WriteFailure> Preference::refusal() {
     return loadedStore().refusal();
 }
 

@@ -43,7 +43,7 @@ public:
     static std::vector<PreferenceNotice> takeNotices();
     static Task<bool> confirmNotices();
     /// Why the file refuses the person's settings just now, if it does (`PreferenceStore`).
-    static std::optional<FileRefusal> refusal();
+    static std::optional<WriteFailure> refusal();
 
     /// Forgets the opened store. The next `init` opens `store`, or the user's own if none is given.
     static void useStore(std::unique_ptr<PreferenceStore> store);

@@ -161,7 +161,7 @@ bool PreferenceStore::storeFile() {
         m_unwritten = true;
         retryLater();
     }
-    const std::optional<FileRefusal> now = refusal();
+    const std::optional<WriteFailure> now = refusal();
     // Told once, as the trouble first touches the person's settings.
     if (const auto before = std::exchange(m_toldRefusal, now); now && !before)
         notice(PreferenceNotice::unwritten);
@@ -170,7 +170,7 @@ bool PreferenceStore::storeFile() {
     return written;
 }
 
-std::optional<FileRefusal> PreferenceStore::refusal() const {
+std::optional<WriteFailure> PreferenceStore::refusal() const {
     return m_unwritten && !m_unwrittenKeys.empty() ? m_refusal : std::nullopt;
 }
 
@@ -178,10 +178,8 @@ bool PreferenceStore::writeFile() {
     PreferenceValues ordinary = m_values;
     std::erase_if(ordinary, [](const auto& entry) { return isSecret(entry.first); });
     const QByteArray bytes = preferenceFileBytes(ordinary);
-    if (writeFileAtomically(m_path, bytes))
-        return true;
-    m_refusal = refusalOf(m_path, bytes.size());
-    return false;
+    m_refusal = replaceFile(m_path, bytes);
+    return !m_refusal;
 }
 
 void PreferenceStore::retryLater() {

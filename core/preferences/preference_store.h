@@ -48,7 +48,7 @@ public:
     bool isUnwritten() const { return m_unwritten; }
     /// Why the file refuses changes of the person's settings, while memory alone holds some;
     /// nothing while it holds none, or only copies (`PreferenceKind::copy`).
-    std::optional<FileRefusal> refusal() const;
+    std::optional<WriteFailure> refusal() const;
     bool writeHeld() override;
 
 private:
@@ -70,9 +70,9 @@ private:
     bool m_unwritten = false;
     /// The settings changed since the file last took a write; empty for a clearing.
     std::set<QString> m_unwrittenKeys;
-    std::optional<FileRefusal> m_refusal;
+    std::optional<WriteFailure> m_refusal;
     /// `refusal` as last told.
-    std::optional<FileRefusal> m_toldRefusal;
+    std::optional<WriteFailure> m_toldRefusal;
     /// The writes tried again since the file last took one.
     int m_retries = 0;
     Timer m_retry;

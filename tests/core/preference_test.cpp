@@ -162,7 +162,7 @@ TEST(Preferences, SayWhyTheFileRefusesOnlyOnceASettingIsAffectedAndNoMoreOnceItI
     EXPECT_THAT(Preference::takeNotices(), IsEmpty());
 
     EXPECT_FALSE(await(kMode.set(2)));
-    EXPECT_EQ(Preference::refusal(), FileRefusal::notWritable);
+    EXPECT_EQ(Preference::refusal().value_or(WriteFailure{}).kind, WriteFailure::Kind::refused);
     EXPECT_THAT(Preference::takeNotices(), ElementsAre(PreferenceNotice::unwritten));
 
     // Once the file takes them, nothing is refused any more.
@@ -184,7 +184,8 @@ TEST(Preferences, SetAsideAFolderInTheFilesPlaceAndTellOfTheReset) {
     EXPECT_THAT(fileText(), HasSubstr(R"("int": 3)"));
 }
 
-TEST(Files, TellWhyAWriteWasRefused) {
+TEST(Files, TellWhyAWriteWasRefusedAsItFailsAndAfterwardsAlike) {
+    using enum WriteFailure::Kind;
     const QString folder = applicationSupportPath("folder");
     const QString blocked = applicationSupportPath("blocked");
     ASSERT_TRUE(QDir().mkpath(folder) && writeFileAtomically(blocked, {}));
@@ -192,16 +193,20 @@ TEST(Files, TellWhyAWriteWasRefused) {
         const char* what;
         QString path;
         qsizetype bytes;
-        FileRefusal cause;
+        WriteFailure::Kind kind;
     } cases[]{
-        {"a folder in the file's place", folder, 10, FileRefusal::notAFile},
-        {"a file in the folder's place", blocked + "/a/b.json", 10, FileRefusal::notWritable},
+        {"a folder in the file's place", folder, 10, notAFile},
+        {"a file in the folder's place", blocked + "/a/b.json", 10, refused},
         {"more than the disk has room for", applicationSupportPath("big.json"),
-         std::numeric_limits<qsizetype>::max() / 2, FileRefusal::noSpace},
+         std::numeric_limits<qsizetype>::max() / 2, noRoom},
     };
     for (const auto& tried : cases) {
         SCOPED_TRACE(tried.what);
-        EXPECT_EQ(refusalOf(tried.path, tried.bytes), tried.cause);
+        EXPECT_EQ(refusalOf(tried.path, tried.bytes).kind, tried.kind);
+        // No disk can be filled here; the others fail as they are written.
+        if (tried.kind != noRoom)
+            EXPECT_EQ(replaceFile(tried.path, QByteArray(tried.bytes, 'x')).value().kind,
+                      tried.kind);
     }
 }
 

@@ -13,4 +13,15 @@ QString IntlText::text() const {
     return intl(source);
 }
 
+Wording::Wording(const char* source) {
+    if (source && *source)
+        *this = Wording(IntlText{QString::fromUtf8(source)});
+}
+
+Wording::Wording(IntlText text) : m_words([text = std::move(text)] { return text.text(); }) {}
+
+Wording Wording::fixed(QString text) {
+    return Wording([text = std::move(text)] { return text; });
+}
+
 } // namespace quarn

@@ -1,3 +1,4 @@
+#include "intl_extractor/intl.h"
 #include "ui/calendar/calendar_modes.h"
 #include "ui/calendar/day_label.h"
 #include "ui/calendar/day_layout.h"
@@ -20,11 +21,12 @@ constexpr int kMinCardMinutes = 20;
 constexpr double kTurningDrag = 48;
 
 Element moreRegion(const ColorScheme& colors) {
-    return Box{.color = withOpacity(colors.primaryContainer, 0.8),
-               .radii = 6,
-               .padding = 2,
-               .alignment = Alignment::center,
-               .child = Text{.text = "Mehr...", .style = TextStyle::bodySmall, .maxLines = 1}};
+    return Box{
+        .color = withOpacity(colors.primaryContainer, 0.8),
+        .radii = 6,
+        .padding = 2,
+        .alignment = Alignment::center,
+        .child = Text{.text = intl("Mehr") + "...", .style = TextStyle::bodySmall, .maxLines = 1}};
 }
 
 class TimeGridState : public State<TimeGrid> {

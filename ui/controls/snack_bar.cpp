@@ -23,8 +23,10 @@ struct SnackBarView {
     Callback close;
 
     Element build(Context& context) const {
-        const Element alert = Semantics{{.role = Role::alert, .name = bar.content.plainText()},
-                                        surface(context.colors())};
+        // In the language of the moment, as each change of language builds the window anew.
+        const QString text = bar.content.text();
+        const Element alert =
+            Semantics{{.role = Role::alert, .name = text}, surface(context.colors(), text)};
         const Element card = Message{bar.kind, alert};
         const auto slide = [card](double shown) -> Element {
             return Opacity{shown, Transform{.offset = {0, 24 * (1 - shown)}, .child = card}};
@@ -36,10 +38,10 @@ struct SnackBarView {
                                          .builder = slide}};
     }
 
-    Element surface(const ColorScheme& colors) const {
+    Element surface(const ColorScheme& colors, const QString& text) const {
         const bool ownColor = bar.color.isValid();
         const QColor ink = ownColor ? readableOn(bar.color) : colors.onInverseSurface;
-        const Element action = TextButton{.label = bar.actionLabel,
+        const Element action = TextButton{.label = bar.actionLabel.text(),
                                           .onTap =
                                               [close = close, onAction = bar.onAction] {
                                                   close();
@@ -53,7 +55,7 @@ struct SnackBarView {
                    .elevation = 6,
                    .child = Styled{.text = TextStyle::bodyMedium.withColor(ink),
                                    .iconColor = ink,
-                                   .child = Row{Expanded{Padding{16, bar.content}},
+                                   .child = Row{Expanded{Padding{16, Text{text}}},
                                                 when(!bar.actionLabel.isEmpty(),
                                                      Padding{{0, 0, 8, 0}, action})}}};
     }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/controls/content.h"
+#include "ui/basic/intl_text.h"
 #include "ui/input/message.h"
 #include "ui/tree/node.h"
 
@@ -18,9 +18,10 @@ struct SnackBar {
 
     /// What it tells, which decides the keys its action takes; there is no default.
     MessageKind kind;
-    Content content;
+    /// Worded again as it is built, so that a bar that stays follows a change of language.
+    Wording content;
     /// A button at the end, which also closes the bar.
-    QString actionLabel;
+    Wording actionLabel;
     Callback onAction;
     QColor color;
     std::chrono::milliseconds duration{4000};

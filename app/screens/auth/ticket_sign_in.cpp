@@ -20,9 +20,10 @@ void showRefusal(const QString& title, const QString& text) {
 }
 
 void showTicketInUse() {
-    showRefusal(intl("Ticket bereits aktiviert"),
-                intl("Diese Ticket ist bereits an ein Konto gebunden. Kontaktiere deine Fahrschule "
-                     "um sicherzustellen, dass du den richtigen Code erhalten hast."));
+    showRefusal(
+        intl("Ticket bereits aktiviert"),
+        intl("Dieses Ticket ist bereits an ein Konto gebunden. Kontaktiere deine Fahrschule "
+             "um sicherzustellen, dass du den richtigen Code erhalten hast."));
 }
 
 /// Yields whether the learner should now be asked about the language.

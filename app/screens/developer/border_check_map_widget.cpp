@@ -59,8 +59,10 @@ class BorderCheckState : public State<BorderCheckMapWidget> {
         // The emoji font draws the cross in this very red, so that bar takes a deeper one. On
         // either, the bar writes white or black, whichever reads.
         const QColor bar = inside ? color : legibleOn(color, color, kLargeTextContrast);
-        showSnackBar(
-            *this, {.kind = MessageKind::notice, .content = verdict, .color = bar, .duration = 3s});
+        showSnackBar(*this, {.kind = MessageKind::notice,
+                             .content = Wording::fixed(verdict),
+                             .color = bar,
+                             .duration = 3s});
     }
 
     std::vector<MapLine> m_rings;

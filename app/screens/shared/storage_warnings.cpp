@@ -4,6 +4,7 @@
 #include "app/network/backend.h"
 #include "app/provider/api_provider.h"
 #include "app/provider/stores.h"
+#include "app/widgets/dialogs/error_report.h"
 #include "app/widgets/quarn_snack_bar.h"
 #include "core/log.h"
 #include "core/preferences/preference.h"
@@ -40,9 +41,11 @@ void StorageWarnings::follow(const Navigator& navigator) {
     later();
 }
 
-QString StorageWarnings::text(const QueueWarning& warning) {
+namespace {
+
+QString textOf(const QueueWarning& warning) {
     switch (warning.kind) {
-    // Conditions, which say their cause (`unsavedText`).
+    // Conditions, which say their cause (`UnsavedWrites`).
     case QueueWarning::Kind::unsaved:
     case QueueWarning::Kind::unsavedAnswers: return {};
     case QueueWarning::Kind::lostWhenFull:
@@ -59,7 +62,7 @@ QString StorageWarnings::text(const QueueWarning& warning) {
     return {};
 }
 
-QString StorageWarnings::text(PreferenceNotice notice) {
+QString textOf(PreferenceNotice notice) {
     switch (notice) {
     case PreferenceNotice::reset:
         return intl("Deine Einstellungen wurden zurückgesetzt, weil ihre Datei nicht gelesen "
@@ -67,76 +70,94 @@ QString StorageWarnings::text(PreferenceNotice notice) {
     case PreferenceNotice::partlyReset:
         return intl("Ein Teil deiner Einstellungen wurde zurückgesetzt, weil ihre Datei nicht "
                     "gelesen werden konnte.");
-    // A condition, which says its cause (`unwrittenSettingsText`).
+    // A condition, which says its cause (`UnwrittenSettings`).
     case PreferenceNotice::unwritten: return {};
     }
     return {};
 }
 
-namespace {
-
-/// The sentence that names the cause, for a file of the learner's changes or settings.
-QString causeOf(FileRefusal cause) {
-    switch (cause) {
-    case FileRefusal::noSpace: return intl("Auf dem Laufwerk ist kein Platz mehr.");
-    case FileRefusal::notAFile: return intl("An der Stelle ihrer Datei liegt ein Ordner.");
-    case FileRefusal::notWritable: return intl("Ihr Ordner lässt sich nicht beschreiben.");
-    }
-    return {};
-}
-
-} // namespace
-
-QString StorageWarnings::unsavedText(QueueWarning::Kind kind, FileRefusal cause) {
-    const QString what = kind == QueueWarning::Kind::unsavedAnswers
+QString textOf(const StorageWarnings::UnsavedWrites& unsaved) {
+    const QString what = unsaved.kind == QueueWarning::Kind::unsavedAnswers
                              ? intl("Deine Antworten können auf diesem Computer nicht gespeichert "
                                     "werden.")
                              : intl("Deine Änderungen können auf diesem Computer nicht "
                                     "gespeichert werden.");
-    return what + " " + causeOf(cause) + " " +
+    return what + " " + reasonOf(unsaved.cause) + " " +
            intl("Sie werden gesendet, sobald der Server erreichbar ist – schließe die App bis "
                 "dahin nicht, sonst gehen sie verloren.");
 }
 
-QString StorageWarnings::unwrittenSettingsText(FileRefusal cause) {
+QString textOf(const StorageWarnings::UnwrittenSettings& unwritten) {
     return intl("Deine Einstellungen können auf diesem Computer gerade nicht gespeichert "
                 "werden.") +
-           " " + causeOf(cause) + " " +
+           " " + reasonOf(unwritten.cause) + " " +
            intl("Sie gelten, bis du die App schließt, und werden gespeichert, sobald die Datei "
                 "sie wieder annimmt.");
 }
 
-QStringList StorageWarnings::conditions() const {
-    QStringList now;
+/// Whether the bar tells the same of both. The system's words, which may follow the language
+/// too, count only where the bar shows them.
+bool tellsAlike(const WriteFailure& one, const WriteFailure& other) {
+    return one.kind == other.kind &&
+           (one.kind != WriteFailure::Kind::other || one.reason == other.reason);
+}
+
+bool holds(const std::vector<StorageWarnings::Topic>& topics, const StorageWarnings::Topic& topic) {
+    return std::ranges::find(topics, topic) != topics.end();
+}
+
+} // namespace
+
+bool StorageWarnings::UnsavedWrites::operator==(const UnsavedWrites& other) const {
+    return kind == other.kind && tellsAlike(cause, other.cause);
+}
+
+bool StorageWarnings::UnwrittenSettings::operator==(const UnwrittenSettings& other) const {
+    return tellsAlike(cause, other.cause);
+}
+
+QString StorageWarnings::text(const Topic& topic) {
+    return std::visit([](const auto& told) { return textOf(told); }, topic);
+}
+
+QString StorageWarnings::text(const std::vector<Topic>& topics) {
+    QStringList texts;
+    for (const Topic& topic : topics)
+        texts.append(text(topic));
+    return texts.join("\n\n");
+}
+
+std::vector<StorageWarnings::Topic> StorageWarnings::conditions() const {
+    std::vector<Topic> now;
     if (const auto unsaved = m_queue.unsavedKind())
-        now.append(unsavedText(*unsaved, m_queue.refusal()));
+        now.emplace_back(UnsavedWrites{*unsaved, m_queue.refusal()});
     if (const auto refusal = Preference::refusal())
-        now.append(unwrittenSettingsText(*refusal));
+        now.emplace_back(UnwrittenSettings{*refusal});
     return now;
 }
 
 void StorageWarnings::refresh() {
-    const auto addNews = [this](const QString& text) {
-        if (!m_news.contains(text))
-            m_news.append(text);
+    const auto addNews = [this](const Topic& topic) {
+        if (!holds(m_news, topic))
+            m_news.push_back(topic);
     };
     for (const QueueWarning& warning : m_queue.takeWarnings())
         if (warning.isLoss())
-            addNews(text(warning));
+            addNews(warning);
     for (const PreferenceNotice notice : Preference::takeNotices())
         if (notice != PreferenceNotice::unwritten)
-            addNews(text(notice));
-    const QStringList now = conditions();
+            addNews(notice);
+    const std::vector<Topic> now = conditions();
     // A condition that has ended is told again when it comes back.
-    m_confirmed.removeIf([&now](const QString& text) { return !now.contains(text); });
-    QStringList texts = m_news;
-    for (const QString& condition : now)
-        if (!m_confirmed.contains(condition))
-            texts.append(condition);
-    if (texts == m_shown || !AppNavigator::isAttached())
+    std::erase_if(m_confirmed, [&now](const Topic& topic) { return !holds(now, topic); });
+    std::vector<Topic> topics = m_news;
+    for (const Topic& condition : now)
+        if (!holds(m_confirmed, condition))
+            topics.push_back(condition);
+    if (topics == m_shown || !AppNavigator::isAttached())
         return;
-    m_shown = texts;
-    if (texts.isEmpty()) {
+    m_shown = topics;
+    if (topics.empty()) {
         m_bar.reset();
         return;
     }
@@ -144,8 +165,8 @@ void StorageWarnings::refresh() {
     // bar takes the place of the one before at once, since that one is no longer true.
     auto bar = std::make_unique<QObject>();
     showSnackBar(AppNavigator::context(), {.kind = MessageKind::failure,
-                                           .content = texts.join("\n\n"),
-                                           .actionLabel = intl("Verstanden"),
+                                           .content = [topics] { return text(topics); },
+                                           .actionLabel = "Verstanden",
                                            .onAction = [this] { confirm(); },
                                            .duration = SnackBar::untilClosed,
                                            .owner = bar.get()});

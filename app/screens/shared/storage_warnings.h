@@ -6,6 +6,7 @@
 #include <QObject>
 
 #include <memory>
+#include <variant>
 
 namespace quarn {
 
@@ -22,35 +23,48 @@ class Stores;
 /// from the bar when it ends; confirmed, it comes again only when it begins anew.
 class StorageWarnings : public QObject {
 public:
+    /// Memory alone holds writes of the queue's, of `kind` `unsaved` or `unsavedAnswers`.
+    struct UnsavedWrites {
+        QueueWarning::Kind kind;
+        WriteFailure cause;
+        bool operator==(const UnsavedWrites& other) const;
+    };
+    /// Memory alone holds settings of the learner's.
+    struct UnwrittenSettings {
+        WriteFailure cause;
+        bool operator==(const UnwrittenSettings& other) const;
+    };
+    /// One thing that the bar tells, kept as what it is and worded only as the bar is built, so
+    /// that the bar speaks the language of the moment.
+    using Topic = std::variant<QueueWarning, PreferenceNotice, UnsavedWrites, UnwrittenSettings>;
+
     explicit StorageWarnings(Stores& stores);
     ~StorageWarnings() override;
 
     /// Also shows, once the top-level navigator has its first page, what the start found.
     void follow(const Navigator& navigator);
 
-    /// What the bar says now, in the catalogue's words; empty while it is not shown.
-    const QStringList& shown() const { return m_shown; }
+    /// What the bar says now, in the current language; empty while it is not shown.
+    QString shown() const { return text(m_shown); }
 
-    /// The texts of news; empty for the kinds that are conditions.
-    static QString text(const QueueWarning& warning);
-    static QString text(PreferenceNotice notice);
-    /// For writes that memory alone holds, of `kind` `unsaved` or `unsavedAnswers`.
-    static QString unsavedText(QueueWarning::Kind kind, FileRefusal cause);
-    static QString unwrittenSettingsText(FileRefusal cause);
+    /// The texts of news and conditions, in the current language; a topic that is a condition
+    /// as news has none.
+    static QString text(const Topic& topic);
+    static QString text(const std::vector<Topic>& topics);
 
 private:
     void refreshSoon();
     void refresh();
     /// The conditions that hold now.
-    QStringList conditions() const;
+    std::vector<Topic> conditions() const;
     void confirm();
 
     OfflineQueue& m_queue;
     /// News not yet confirmed.
-    QStringList m_news;
+    std::vector<Topic> m_news;
     /// Conditions that the learner has confirmed and that still hold.
-    QStringList m_confirmed;
-    QStringList m_shown;
+    std::vector<Topic> m_confirmed;
+    std::vector<Topic> m_shown;
     /// Speaks for the bar shown: it goes at once with it.
     std::unique_ptr<QObject> m_bar;
     bool m_refreshing = false;

@@ -196,7 +196,7 @@ Task<> follow(UnansweredWrite write, std::shared_ptr<Doubt> doubt, ErrorDialogOp
             DialogExtension::handle(refused, options);
         }
     } else if (doubt->saved && !shown && AppNavigator::isAttached()) {
-        showQuarnSnackbar(AppNavigator::context(), MessageKind::notice, intl("Gespeichert"));
+        showQuarnSnackbar(AppNavigator::context(), MessageKind::notice, "Gespeichert");
     }
 }
 

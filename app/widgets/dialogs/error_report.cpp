@@ -114,9 +114,13 @@ ErrorReport ErrorReport::of(const std::exception& failure) {
 }
 
 QString reasonOf(const WriteFailure& failure) {
+    // Each stands after a sentence that names what could not be saved: a file, a picture, the
+    // learner's settings or changes.
     switch (failure.kind) {
     case WriteFailure::Kind::noRoom: return intl("Auf dem Datenträger ist kein Platz mehr frei.");
-    case WriteFailure::Kind::refused: return intl("An diesem Ort darf nichts gespeichert werden.");
+    case WriteFailure::Kind::notAFile: return intl("An der Stelle der Datei liegt ein Ordner.");
+    case WriteFailure::Kind::refused:
+        return intl("Der Ordner der Datei lässt sich nicht beschreiben.");
     case WriteFailure::Kind::other:
         return intl("Das System meldet: {reason}", {{"reason", failure.reason}});
     }

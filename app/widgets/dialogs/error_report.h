@@ -24,7 +24,8 @@ struct ErrorReport {
 
 struct WriteFailure;
 
-/// Why a file could not be written, in a sentence for the learner.
+/// Why a file could not be written, in a sentence for the learner: the one wording of each kind,
+/// for the error dialog and the storage bar alike.
 QString reasonOf(const WriteFailure& failure);
 
 /// What the server said went wrong: the entry "error" of the answer's object, if it has one.

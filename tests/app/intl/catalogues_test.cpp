@@ -2,6 +2,8 @@
 #include "intl_extractor/intl_key.h"
 #include "intl_extractor/placeholders.h"
 
+#include <QRegularExpression>
+
 #include <gmock/gmock.h>
 
 #include <map>
@@ -58,7 +60,38 @@ TEST_P(Catalogue, HasExactlyTheGermanRowsWithTheirPluralForms) {
         EXPECT_EQ(forms.two.has_value(), german.one && language == "sl");
         EXPECT_EQ(forms.few.has_value(), german.one && (language == "sl" || language == "hr"));
     }
-    EXPECT_EQ(readCatalogue(GetParam()).size(), 828U);
+    EXPECT_EQ(readCatalogue(GetParam()).size(), 844U);
+}
+
+/// Texts that no language translates: names, and the technical causes of an error page.
+const std::set<QString> kNames = {"education is null", "Facebook",        "Google Maps",
+                                  "Instagram",         "pelto",           "Pelto",
+                                  "Snapchat",          "student is null", "YouTube"};
+
+/// Words that a language writes as German does.
+const std::map<QString, std::set<QString>> kSharedWords = {
+    {"en",
+     {"B Code 96", "Bus", "Debug", "Design", "Details", "Feedback", "Info", "Login", "Minute",
+      "Module", "Moped", "Okay", "Pause", "Serif", "Standard", "Start", "Super!", "System",
+      "Theme"}},
+    {"hr",
+     {"Auto", "Datum", "Info", "Katalog {value}", "Kontakt", "Moped", "Serif", "Standard", "Super!",
+      "Telefon", "Traktor", "Ups"}},
+    {"sl",
+     {"Datum", "Info", "Katalog {value}", "Kontakt", "Moped", "Serif", "Standard", "Super!",
+      "Telefon", "Traktor", "Ups"}},
+};
+
+TEST(Catalogues, TranslateEveryTextButNamesCodesAndSharedWords) {
+    // A code has no two small letters in a row: "HFL 1", "C95+", "HKfD", "M2 PzFD".
+    static const QRegularExpression word(R"(\p{Ll}{2})");
+    for (const auto& [language, shared] : kSharedWords) {
+        for (const auto& [source, forms] : allRows(language)) {
+            if (forms.other == source && word.match(source).hasMatch())
+                EXPECT_TRUE(kNames.contains(source) || shared.contains(source))
+                    << language.toStdString() << " leaves in German: " << qUtf8Printable(source);
+        }
+    }
 }
 
 TEST_P(Catalogue, LeavesOnlyTheEmptyRowEmpty) {

@@ -7,6 +7,7 @@
 #include "intl_extractor/localized_message.h"
 #include "tests/support/widget_stage/widget_stage.h"
 
+#include <QDir>
 #include <QFile>
 
 #include <gtest/gtest.h>
@@ -95,15 +96,19 @@ TEST(ErrorDialog, SaysAWriteInDoubtMayHaveArrivedUntilItsOutcomeShows) {
 
 TEST(ErrorReport, NamesTheFileThatCouldNotBeWrittenAndWhy) {
     const QString below = applicationSupportPath("a file");
-    ASSERT_TRUE(writeFileAtomically(below, "x"));
+    const QString folder = applicationSupportPath("Fahrtenbuch.pdf");
+    ASSERT_TRUE(writeFileAtomically(below, "x") && QDir().mkpath(folder));
     const struct {
         const char* place;
         QString path;
         QString text;
     } rows[] = {
         {"below a file", below + "/Fahrtenbuch.pdf",
-         "„Fahrtenbuch.pdf“ konnte nicht gespeichert werden. An diesem Ort darf nichts "
-         "gespeichert werden."},
+         "„Fahrtenbuch.pdf“ konnte nicht gespeichert werden. Der Ordner der Datei lässt sich "
+         "nicht beschreiben."},
+        {"a folder in its place", folder,
+         "„Fahrtenbuch.pdf“ konnte nicht gespeichert werden. An der Stelle der Datei liegt ein "
+         "Ordner."},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.place);

@@ -47,7 +47,7 @@ TEST_F(PreferencesFileJourney, TheBarSaysWhyAndGoesByItselfOnceTheFileTakesTheSe
     refuseWrites();
     chooseDesign("Dunkel");
     app.waitFor(kUnwritten);
-    EXPECT_TRUE(app.sees("An der Stelle ihrer Datei liegt ein Ordner."));
+    EXPECT_TRUE(app.sees("An der Stelle der Datei liegt ein Ordner."));
     EXPECT_FALSE(app.sees("Platz")) << "there is room";
 
     // The next try, 5 s after the refusal, writes them: the bar is no longer true.
@@ -55,6 +55,28 @@ TEST_F(PreferencesFileJourney, TheBarSaysWhyAndGoesByItselfOnceTheFileTakesTheSe
     app.advance(6s);
     EXPECT_FALSE(app.sees(kUnwritten));
     EXPECT_TRUE(QFileInfo(file()).isFile());
+}
+
+TEST_F(PreferencesFileJourney, TheBarSpeaksTheLanguageThatTheLearnerChoosesWhileItShows) {
+    app.signIn().quit();
+    // Settings that cannot be read, and then cannot be written either.
+    ASSERT_TRUE(QFile::remove(file()) && QDir().mkdir(file()));
+    app.start();
+    refuseWrites();
+    app.signIn().waitFor("Deine Einstellungen wurden zurückgesetzt");
+    chooseDesign("Dunkel");
+    app.waitFor(kUnwritten).tap("Sprache").tap("English").waitFor("Language");
+    // After the notice that the content loads, which takes its place for a while.
+    app.advance(5s)
+        .waitFor("Your settings were reset because their file could not be read.")
+        .waitFor("Your settings cannot be saved on this computer right now. A folder stands where "
+                 "the file belongs.");
+    EXPECT_FALSE(app.sees("Deine Einstellungen"));
+    EXPECT_FALSE(app.sees("Verstanden"));
+
+    // Confirmed in one language, the condition is not told again in another.
+    app.tap("Got it").waitUntilGone("Your settings").tap("Deutsch").advance(5s);
+    EXPECT_FALSE(app.sees(kUnwritten));
 }
 
 TEST_F(PreferencesFileJourney, TheBarOfAResetLeavesEverySettingInReachInTheSmallestWindow) {

@@ -95,7 +95,7 @@ TEST_F(QueueFileJourney, TheBarOfAnswersThatOnlyMemoryHoldsGoesByItselfOnceTheyH
     answerOffline();
     const QString unsaved = "Deine Antworten können auf diesem Computer nicht gespeichert";
     app.waitFor(unsaved);
-    EXPECT_TRUE(app.sees("An der Stelle ihrer Datei liegt ein Ordner."));
+    EXPECT_TRUE(app.sees("An der Stelle der Datei liegt ein Ordner."));
 
     backend.heal();
     const OfflineQueue& queue = app.api().backend().offlineQueue();

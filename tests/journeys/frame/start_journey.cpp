@@ -27,6 +27,19 @@ TEST_F(StartJourney, SaysWhyLinksToTheAppCannotOpenIt) {
     EXPECT_THAT(platform.registeredSchemes, IsEmpty());
 }
 
+TEST_F(StartJourney, TheBarOfLinksToTheAppSpeaksTheLanguageThatTheLearnerChooses) {
+    platform.schemeRefusal = {WriteFailure::Kind::noRoom, "No space left on device"};
+    const QString german = "Links zur App öffnen sie auf diesem Computer nicht";
+    app.start().waitFor(german);
+    app.signIn().tap("Einstellungen").tap("Sprache").tap("English").waitFor("Language");
+    // After the notice that the content loads, which takes its place for a while.
+    app.advance(5s).waitFor(
+        "Links to the app do not open it on this computer, because its entry in the "
+        "system could not be saved. There is no free space left on the disk.");
+    EXPECT_FALSE(app.sees(german));
+    EXPECT_FALSE(app.sees("Verstanden"));
+}
+
 TEST_F(StartJourney, SaysWhyItCouldNotStart) {
     app.settings.clear();
     app.start().waitFor("App konnte nicht starten. Bitte wende dich an den Support");

@@ -45,8 +45,8 @@ TEST_F(ResourceJourney, APdfThatCannotBeWrittenSaysWhyAndCountsNothing) {
     ASSERT_TRUE(writeFileAtomically(folder.filePath("file"), "x"));
     platform.fileDialogs.choice = folder.filePath("file/liste.pdf");
     app.signIn().tap("Checkliste für die Prüfung");
-    app.waitFor("„liste.pdf“ konnte nicht gespeichert werden. An diesem Ort darf nichts "
-                "gespeichert werden.");
+    app.waitFor("„liste.pdf“ konnte nicht gespeichert werden. Der Ordner der Datei lässt sich "
+                "nicht beschreiben.");
     EXPECT_THAT(backend.received(kViews), IsEmpty());
     EXPECT_THAT(platform.opener.opened, IsEmpty());
 }

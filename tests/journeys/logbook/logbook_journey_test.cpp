@@ -48,8 +48,8 @@ TEST_F(LogbookJourney, AnExportThatCannotBeWrittenSaysWhy) {
     platform.fileDialogs.choice = folder.filePath("file/out.pdf");
     openLogbook().tap("Fahrtenbuch exportieren").tap("Herunterladen");
     app.waitFor("Speichern fehlgeschlagen")
-        .waitFor("„out.pdf“ konnte nicht gespeichert werden. An diesem Ort darf nichts gespeichert "
-                 "werden.");
+        .waitFor("„out.pdf“ konnte nicht gespeichert werden. Der Ordner der Datei lässt sich "
+                 "nicht beschreiben.");
     EXPECT_THAT(platform.opener.opened, IsEmpty());
 }
 

@@ -57,6 +57,18 @@ TEST_F(SettingsJourney, ChangesTheLanguageOfTextsAndQuestions) {
     app.waitForAnswers().restart().waitFor("Settings");
 }
 
+TEST_F(SettingsJourney, TheDesignPageSpeaksTheLanguageOfTheLearner) {
+    backend.set("GET v2/student", "driving_school/white_label/light_color_scheme/primary",
+                "#1565C0");
+    openSettings().tap("Sprache").tap("English").waitFor("Language").tap("Back").tap("Design");
+    for (const char* english : {"Read aloud", "Symbols for right/wrong", "Only in simulated exams",
+                                "Never", "The app's original design"})
+        EXPECT_TRUE(app.sees(english)) << english;
+    for (const char* german : {"Vorlesen", "Symbole für richtig/falsch", "Nie",
+                               "Nur bei simulierten Prüfungen", "Originales Design der App"})
+        EXPECT_FALSE(app.sees(german)) << german;
+}
+
 TEST_F(SettingsJourney, EveryTextOfTheLanguagePageFollowsTheLanguageAtOnce) {
     const QString change = "PATCH v2/student/language";
     backend.hold(change);

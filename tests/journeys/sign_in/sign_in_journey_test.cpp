@@ -170,7 +170,10 @@ TEST_F(SignInJourney, SaysWhyACodeIsRefused) {
     app.waitFor("Ticket nicht gefunden").tap("Weiter");
 
     app.enter("Ticketcode", backend.usedTicket).tap("Anmelden").tap("Mit diesem Ticket fortfahren");
-    app.waitFor("Ticket bereits aktiviert").tap("Weiter");
+    app.waitFor("Ticket bereits aktiviert")
+        .waitFor("Dieses Ticket ist bereits an ein Konto gebunden. Kontaktiere deine Fahrschule um "
+                 "sicherzustellen, dass du den richtigen Code erhalten hast.")
+        .tap("Weiter");
     app.tap("Das ist nicht mein Name").tap("Anderes Ticket eingeben").waitFor("Willkommen!");
     EXPECT_FALSE(test::Profile::current().secrets.contains("auth_token"));
 }

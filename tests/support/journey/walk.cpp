@@ -269,7 +269,7 @@ void Walk::checkUnderABar(const QString& name) {
     auto owner = std::make_unique<QObject>();
     m_bar = intl("Inhalte werden geladen...");
     showSnackBar(*pages, {.kind = MessageKind::notice,
-                          .content = m_bar,
+                          .content = Wording::fixed(m_bar),
                           .duration = SnackBar::untilClosed,
                           .owner = owner.get()});
     app.settle();

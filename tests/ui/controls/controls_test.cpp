@@ -120,7 +120,7 @@ TEST(Controls, AFailureThatAKeyBroughtTakesNoEnterForAMomentButOneAClickBroughtA
         {"snack bar",
          [](Context& context, Callback done) {
              showSnackBar(context, {.kind = MessageKind::failure,
-                                    .content = Text{"Fehler"},
+                                    .content = "Fehler",
                                     .actionLabel = "Weiter",
                                     .onAction = done,
                                     .duration = SnackBar::untilClosed});
@@ -302,7 +302,7 @@ TEST(SnackBar, OneShownUntilClosedLeavesOnlyByItsActionAndComesBackAfterOthers) 
     int confirmed = 0;
     const auto lasting = [&](const QString& text) {
         return SnackBar{.kind = MessageKind::failure,
-                        .content = text,
+                        .content = Wording::fixed(text),
                         .actionLabel = "Verstanden",
                         .onAction = [&] { ++confirmed; },
                         .duration = SnackBar::untilClosed};

@@ -85,7 +85,7 @@ const std::pair<const char*, Show> kCarriers[] = {
     {"snack bar",
      [](Context& context, MessageKind kind, Callback done) {
          showSnackBar(context, {.kind = kind,
-                                .content = Text{"Bescheid"},
+                                .content = "Bescheid",
                                 .actionLabel = "Weiter",
                                 .onAction = done,
                                 .duration = SnackBar::untilClosed});

@@ -62,7 +62,7 @@ TEST(SnackBar, NothingOfThePageLiesBeneathItAndTabShowsEachControlClearOfIt) {
             stage.press(Qt::Key_Tab);
         ASSERT_EQ(stage.focusedName(), "Zeile 5");
         showSnackBar(stage.context(), {.kind = MessageKind::failure,
-                                       .content = kLongNews,
+                                       .content = Wording::fixed(kLongNews),
                                        .actionLabel = "Verstanden",
                                        .duration = lasting ? SnackBar::untilClosed
                                                            : std::chrono::milliseconds(10min)});
@@ -116,7 +116,7 @@ TEST(SnackBar, ADialogLiesClearOfIt) {
     Stage stage(Text{"Seite"}, {400, 350});
     int done = 0;
     showSnackBar(stage.context(), {.kind = MessageKind::failure,
-                                   .content = kLongNews,
+                                   .content = Wording::fixed(kLongNews),
                                    .actionLabel = "Verstanden",
                                    .duration = SnackBar::untilClosed});
     stage.waitFor("Verstanden");

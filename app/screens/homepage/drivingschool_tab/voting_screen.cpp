@@ -20,7 +20,7 @@ class VotingScreenState : public State<VotingScreen> {
     Element build() override {
         const Callback send = [this] { launch(uploadAnswer()); };
         return Scaffold{
-            .appBar = SimpleAppBar{.title = Text{"Kurs Abstimmung"}},
+            .appBar = SimpleAppBar{.title = Text{intl("Kurs Abstimmung")}},
             .body = Loadable{m_sending,
                              ScrollView{
                                  .padding = 16,
@@ -29,10 +29,10 @@ class VotingScreenState : public State<VotingScreen> {
                                      Picture{.source = PictureSource::asset(
                                                  "assets/banner/banner_21_exercise_questions.svg"),
                                              .height = 200},
-                                     Text{"Wähle eine Antwort aus", TextStyle::titleLarge,
+                                     Text{intl("Wähle eine Antwort aus"), TextStyle::titleLarge,
                                           TextAlign::center},
-                                     Text{"Für die aktuelle Frage im Kurs", TextStyle::titleSmall,
-                                          TextAlign::center},
+                                     Text{intl("Für die aktuelle Frage im Kurs"),
+                                          TextStyle::titleSmall, TextAlign::center},
                                      Gap{0},
                                      times(kAnswers, [this](int index) { return answer(index); }),
                                      Gap{0},

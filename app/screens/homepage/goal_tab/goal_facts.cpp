@@ -8,6 +8,8 @@
 #include "core/format.h"
 #include "intl_extractor/intl_localizations.h"
 
+#include <QLocale>
+
 namespace quarn {
 
 QList<qint64> studiedExamModelIds(const V2Goal& goal) {
@@ -43,6 +45,14 @@ QStringList selectedWeekdays(const V2Goal& goal) {
             weekdays.append(weekday->weekday);
     }
     return weekdays;
+}
+
+QString weekdayName(const V2Weekday& day) {
+    static const QStringList keys = {"monday", "tuesday",  "wednesday", "thursday",
+                                     "friday", "saturday", "sunday"};
+    // Qt counts the days from Monday as 1.
+    const qsizetype number = keys.indexOf(day.weekday.toLower()) + 1;
+    return number ? QLocale().standaloneDayName(int(number), QLocale::LongFormat) : day.designation;
 }
 
 V2StudentGoalPatch patchOf(const V2Goal& goal) {

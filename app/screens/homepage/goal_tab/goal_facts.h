@@ -15,6 +15,10 @@ QList<qint64> studiedExamModelIds(const V2Goal& goal);
 /// The keys of the days with a reminder, likewise.
 QStringList selectedWeekdays(const V2Goal& goal);
 
+/// The day's name in the current language. The backend names it in German, so only a day whose
+/// key it does not know keeps that name.
+QString weekdayName(const V2Weekday& day);
+
 /// The local day, written out in the current language.
 QString targetDateText(const V2Goal& goal);
 

@@ -58,7 +58,8 @@ private:
 };
 
 struct WeekdayChip {
-    QString designation;
+    /// In the current language; the chip shows its first letter.
+    QString name;
     bool selected = false;
     double size = 40;
     Callback onTap;
@@ -68,14 +69,14 @@ struct WeekdayChip {
         return Pressable{
             .onTap = onTap,
             .radii = kPill,
-            .accessibility = {.role = Role::checkBox, .name = designation, .checked = selected},
+            .accessibility = {.role = Role::checkBox, .name = name, .checked = selected},
             .child = Box{.width = size,
                          .height = size,
                          .color = selected ? colors.primary : QColor(),
                          .radii = kPill,
                          .border = {selected ? QColor() : context.theme().edgeColor()},
                          .alignment = Alignment::center,
-                         .child = Text{designation.left(1),
+                         .child = Text{name.left(1).toUpper(),
                                        {.color = selected ? colors.onPrimary : colors.onSurface}}},
         };
     }
@@ -151,7 +152,7 @@ class GoalSettingsTabState : public State<GoalSettingsTab> {
         const QDate today = DateTime::now().localDate();
         return card(
             intl("Datum auswählen"),
-            intl("Bis wann möchtet du dein Ziel erreichen? Das Tagespensum wird darauf "
+            intl("Bis wann möchtest du dein Ziel erreichen? Das Tagespensum wird darauf "
                  "basierend berechnet. 🗓️"),
             Center{CalendarPicker{.selected = std::max(goal().targetDate.localDate(), today),
                                   .first = today,
@@ -188,7 +189,7 @@ class GoalSettingsTabState : public State<GoalSettingsTab> {
             const double size =
                 std::clamp((room.maxWidth - (count - 1) * kChipSpacing) / count, 30.0, 40.0);
             const auto chip = [&](const Ref<V2Weekday>& day) {
-                return WeekdayChip{day->designation, selected.contains(day->weekday), size,
+                return WeekdayChip{weekdayName(*day), selected.contains(day->weekday), size,
                                    [this, weekday = day->weekday] { toggleWeekday(weekday); }};
             };
             return Row{{.spacing = kChipSpacing}, each(weekdays, chip)};

@@ -58,19 +58,20 @@ Element fonts(Context& context) {
 Elements questionOptions(Context& context) {
     auto& tts = watchStore<QuestionScreenTtsNotifier>(context);
     auto& symbols = watchStore<SymbolPreferenceNotifier>(context);
-    return {SwitchListTile{.title = "Vorlesen",
+    return {SwitchListTile{.title = intl("Vorlesen"),
                            .value = tts.value(),
                            .onChanged = [&tts](bool on) { tts.setQuestionScreenTts(on); }},
-            SwitchListTile{.title = "Symbole für richtig/falsch",
+            SwitchListTile{.title = intl("Symbole für richtig/falsch"),
                            .value = symbols.value(),
                            .onChanged = [&symbols](bool on) { symbols.setSymbolPreference(on); }}};
 }
 
 Element officialLayout(Context& context) {
-    return radios(watchStore<DesktopLayoutOptionProvider>(context),
-                  &DesktopLayoutOptionProvider::setPreference,
-                  {{DesktopLayoutOptions::ONLY_OFFICIAL_EXAM, "Nur bei simulierten Prüfungen"},
-                   {DesktopLayoutOptions::NEVER, "Nie"}});
+    return radios(
+        watchStore<DesktopLayoutOptionProvider>(context),
+        &DesktopLayoutOptionProvider::setPreference,
+        {{DesktopLayoutOptions::ONLY_OFFICIAL_EXAM, intl("Nur bei simulierten Prüfungen")},
+         {DesktopLayoutOptions::NEVER, intl("Nie")}});
 }
 
 /// A card in the colours that choosing it would give.
@@ -105,8 +106,8 @@ Element colorChoice(Context& context) {
         {.spacing = 8},
         SectionHeading{intl("Theme")},
         colorPreview(context, true, V2DrivingSchoolExtension::displayName(*student->drivingSchool),
-                     "Design der coolsten Fahrschule 😎"),
-        colorPreview(context, false, "Quarn", "Originales Design der App"),
+                     intl("Design der coolsten Fahrschule 😎")),
+        colorPreview(context, false, "Quarn", intl("Originales Design der App")),
     };
 }
 

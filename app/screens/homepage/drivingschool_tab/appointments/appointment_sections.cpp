@@ -2,6 +2,7 @@
 
 #include "app/screens/homepage/drivingschool_tab/school_time.h"
 #include "core/format.h"
+#include "intl_extractor/intl.h"
 
 #include <QLocale>
 
@@ -17,7 +18,7 @@ std::vector<AppointmentSection> groupAppointments(const QLocale& locale, Appoint
     };
     if (std::ranges::none_of(entries, isToday)) {
         entries.push_back({.type = AppointmentType::todayNothing,
-                           .title = "Heute nichts",
+                           .title = intl("Heute nichts"),
                            .start = DateTime::vienna(wallClock.date(), wallClock.time())});
     }
     std::ranges::stable_sort(entries, {}, &Appointment::start);

@@ -75,7 +75,7 @@ Element CalendarExportDialog::build(Context& context) const {
                                .color = primary,
                                .iconSize = 15}},
             },
-        .actions = {TextButton{.label = "Schließen", .onTap = closeThen(context)}},
+        .actions = {TextButton{.label = intl("Schließen"), .onTap = closeThen(context)}},
     };
 }
 

@@ -8,6 +8,7 @@
 #include "app/widgets/avatar_circle.h"
 #include "app/widgets/dialogs/error_dialog.h"
 #include "app/widgets/page/simple_app_bar.h"
+#include "intl_extractor/intl.h"
 #include "ui/controls/buttons.h"
 #include "ui/controls/list_tile.h"
 #include "ui/controls/simple_card.h"
@@ -53,7 +54,7 @@ Element CourseLessonAttendanceCard::build(Context& context) const {
     const FilledButton scan{.label = kScanTitle, .icon = Icons::qrCode, .onTap = [&context] {
                                 context.navigator().push(CourseLessonAttendanceScanner{});
                             }};
-    return SimpleCard{.title = "Anwesenheit",
+    return SimpleCard{.title = intl("Anwesenheit"),
                       .radii = 8,
                       .padding = Insets(0, 0, 0, 16),
                       .child = Column{each(participationsBySurname(*lesson), row), Gap{4},

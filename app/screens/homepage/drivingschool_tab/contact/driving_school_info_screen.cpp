@@ -81,9 +81,8 @@ struct Sections {
             tile(Icons::phone, intl("Anrufen"), card.phone, opens("tel:" + card.phone)),
             tile(Icons::whatsapp, intl("Anschreiben"), card.whatsApp,
                  opens(whatsAppLink(card.whatsApp))),
-            tile(
-                Icons::mail, intl("E-Mail senden"), card.mail,
-                [&context = context, mail] { mail.open(context, intl("E-Mail Adresse kopiert")); }),
+            tile(Icons::mail, intl("E-Mail senden"), card.mail,
+                 [&context = context, mail] { mail.open(context, "E-Mail Adresse kopiert"); }),
             tile(Icons::language, intl("Website besuchen"), card.website, opens(card.website)),
         };
     }

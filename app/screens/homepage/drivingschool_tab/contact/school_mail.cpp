@@ -11,7 +11,7 @@
 
 namespace quarn {
 
-void SchoolMail::open(Context& context, const QString& fallbackMessage) const {
+void SchoolMail::open(Context& context, const Wording& fallbackMessage) const {
     const QString body = getContactMailBody(context.of<ApiProvider>(), reason);
     if (context.of<Platform>().opener.openLink(mailLink(address, subject, body)))
         return;

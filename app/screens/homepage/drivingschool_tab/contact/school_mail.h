@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/basic/intl_text.h"
+
 #include <QString>
 
 #include <optional>
@@ -15,7 +17,7 @@ struct SchoolMail {
     std::optional<QString> reason;
 
     /// Without a mail program, copies the address and shows `fallbackMessage`.
-    void open(Context& context, const QString& fallbackMessage) const;
+    void open(Context& context, const Wording& fallbackMessage) const;
 };
 
 } // namespace quarn

@@ -25,15 +25,17 @@ void sendDocument(Context& context, const std::optional<QString>& name = {}) {
                                student.surname};
     if (name)
         mail.reason = "Anbei übermittle ich Ihnen ”" + *name + "\"";
-    mail.open(context, intl("Konnte Mail Client nicht öffnen"));
+    mail.open(context, "Konnte Mail Client nicht öffnen");
 }
 
 EducationListViewEntry entryOf(Context& context, const V2StudentEducationToDo& toDo) {
     EducationListViewEntry entry{.done = toDo.done, .title = toDo.text};
     if (toDo.validUntil)
-        entry.subtitle = "Gültig bis " + kGermanDayFormat.format(timeToAustria(*toDo.validUntil));
+        entry.subtitle = intl("Gültig bis {date}",
+                              {{"date", kGermanDayFormat.format(timeToAustria(*toDo.validUntil))}});
     else if (toDo.finishedOn)
-        entry.subtitle = "Gemacht am " + kGermanDayFormat.format(timeToAustria(*toDo.finishedOn));
+        entry.subtitle = intl("Gemacht am {date}",
+                              {{"date", kGermanDayFormat.format(timeToAustria(*toDo.finishedOn))}});
     if (!toDo.done)
         entry.onTap = [&context, name = toDo.text] { sendDocument(context, name); };
     return entry;

@@ -126,7 +126,7 @@ Task<> uploadSignature(ApiProvider& api, SignatureUpload upload, QByteArray draw
 
 Element signButton(Context& context, const QString& label, SignatureUpload upload) {
     const SignatureScreen screen{
-        .title = "Antrag",
+        .title = intl("Antrag"),
         .onSave = [&api = context.of<ApiProvider>(), upload](const QByteArray& png) {
             launch(runReportingFailure(uploadSignature(api, upload, png)));
         }};
@@ -137,7 +137,7 @@ Element signButton(Context& context, const QString& label, SignatureUpload uploa
 
 Element applicationReadyCard(Context& context) {
     return SimpleCard{
-        .title = "Antrag fertig machen",
+        .title = intl("Antrag fertig machen"),
         .child = Column{
             {.spacing = 16},
             Text{intl("Wenn du deine Begleiter hinterlegt hast, alle Daten ausgefüllt sind und "
