@@ -58,7 +58,7 @@ TEST_P(Catalogue, HasExactlyTheGermanRowsWithTheirPluralForms) {
         EXPECT_EQ(forms.two.has_value(), german.one && language == "sl");
         EXPECT_EQ(forms.few.has_value(), german.one && (language == "sl" || language == "hr"));
     }
-    EXPECT_EQ(readCatalogue(GetParam()).size(), 827U);
+    EXPECT_EQ(readCatalogue(GetParam()).size(), 828U);
 }
 
 TEST_P(Catalogue, LeavesOnlyTheEmptyRowEmpty) {
