@@ -11,6 +11,7 @@
 #include "app/provider/settings.h"
 #include "app/provider/theme.h"
 #include "app/route_generator.h"
+#include "app/screens/shared/kept_copy_notice.h"
 #include "app/screens/shared/logout.h"
 #include "app/screens/shared/storage_warnings.h"
 #include "app/screens/shared/unsent_writes.h"
@@ -71,6 +72,7 @@ QuarnApp::QuarnApp(RootWidget& root, Platform& platform)
     m_stores.get<NotificationsService>().init();
     m_links.emplace(platform.deepLinks, m_api, m_navigator);
     m_stores.get<StorageWarnings>().follow(m_navigator);
+    m_stores.get<KeptCopyNotice>().follow(m_navigator);
     m_api.signedOut().listen(this, [this] { onSignedOut(); });
     m_connectivity.listen(this, [this] {
         if (m_connectivity.isConnected())

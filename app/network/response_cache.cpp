@@ -3,6 +3,7 @@
 #include "app/models/json/json_value.h"
 #include "app/network/http_failure.h"
 #include "app/network/session.h"
+#include "core/log.h"
 
 #include <QRegularExpression>
 
@@ -32,11 +33,15 @@ QByteArray withoutActivationCodes(const QByteArray& body) {
     return QString::fromLatin1(body).replace(code, "\\1\"").toLatin1();
 }
 
-/// Whether the backend's own answer ended the request, which the cache must not cover up: an
-/// error status, or an answer too large to take in. Either leaves the stored copy as it was.
+/// Whether the backend's own answer ended the request, which the cache must not cover up. It
+/// leaves the stored copy as it was.
 bool isRefusal(const HttpFailure& failure) {
-    return (failure.status() >= 400 && failure.status() <= 599) ||
-           failure.kind() == HttpFailure::Kind::oversizedAnswer;
+    return failure.status() >= 400 && failure.status() <= 599;
+}
+
+QStringList withoutEntry(QStringList resources, const QString& resource) {
+    resources.removeAll(resource);
+    return resources;
 }
 
 } // namespace
@@ -68,6 +73,7 @@ Task<HttpResponse> ResponseCache::read(HttpRequest request, Next next) {
             if (isProfile)
                 m_session.setTicketCode(ticketCodeIn(body));
             keep({key, body});
+            m_keptForOversized->set(withoutEntry(m_keptForOversized->value(), key.resource));
             if (includedUploads > 0)
                 setUploadsSinceHistory(uploadsSinceHistory().mid(includedUploads));
         };
@@ -83,6 +89,13 @@ Task<HttpResponse> ResponseCache::read(HttpRequest request, Next next) {
         const std::optional<QByteArray> body = find(key);
         if (!body)
             throw;
+        // The stored copy is the best there is, but the learner hears why it is no newer.
+        if (failure.kind() == HttpFailure::Kind::oversizedAnswer) {
+            logWarning("A stored copy answers in place of an answer too large", failure);
+            QStringList kept = withoutEntry(m_keptForOversized->value(), key.resource);
+            kept.append(key.resource);
+            m_keptForOversized->set(std::move(kept));
+        }
         co_return HttpResponse{.status = 200, .body = *body};
     }
 }
@@ -115,6 +128,7 @@ void ResponseCache::adoptEarlyAnswers() {
 }
 
 void ResponseCache::clear() {
+    m_keptForOversized->set({});
     m_early.clear();
     m_uploads.reset();
     m_store->clear();

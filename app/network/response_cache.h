@@ -2,6 +2,7 @@
 
 #include "app/network/cache_store.h"
 #include "app/network/http_client.h"
+#include "core/notifier.h"
 
 #include <QByteArrayList>
 
@@ -10,8 +11,8 @@ namespace quarn {
 class Session;
 
 /// Network first: keeps the last good answer to each read of the signed-in account, and gives it
-/// when the backend cannot be reached. An answer that its reader decodes counts as good once it
-/// has.
+/// when the backend cannot be reached, or sends an answer too large to take in. An answer that its
+/// reader decodes counts as good once it has.
 class ResponseCache final : public Interceptor {
 public:
     ResponseCache(Session& session, std::unique_ptr<CacheStore> store,
@@ -26,6 +27,11 @@ public:
     /// The bodies of the answer uploads that the backend has taken since it last sent the history.
     /// A history that comes from the cache lacks them.
     const QByteArrayList& uploadsSinceHistory();
+
+    /// The reads (path and query) that their stored copy answered because the backend's answer
+    /// was too large to take in, the latest last. Each stays until an answer of its own is filed,
+    /// so that the learner can be told, for as long as it holds, that what they see is no newer.
+    const Observable<QStringList>& keptForOversized() const { return *m_keptForOversized; }
 
 private:
     struct Entry {
@@ -48,6 +54,10 @@ private:
     std::vector<Entry> m_early;
     /// Read from the store when first needed.
     std::optional<QByteArrayList> m_uploads;
+    /// On the heap: held in place, it left the widget tests' stage destroyed 64 bytes off its
+    /// place in the dev build, for a cause not yet found.
+    std::unique_ptr<Observable<QStringList>> m_keptForOversized =
+        std::make_unique<Observable<QStringList>>();
 };
 
 } // namespace quarn

@@ -234,6 +234,10 @@ class TextFieldState : public State<TextField> {
             m_history.record(before, std::clamp<qsizetype>(selected.anchor, 0, length), entered,
                              accepted);
         take(accepted.text);
+        const int most = props().maxLength;
+        if (const auto onFilled = props().onFilled;
+            onFilled && most > 0 && std::ssize(characterEnds(text())) == most)
+            onFilled();
     }
 
     void take(const QString& changed) {

@@ -53,6 +53,10 @@ struct TextField {
 
     /// The user has changed the text; not called for the controller's `setText`.
     std::function<void(const QString&)> onChanged;
+    /// Typing or pasting has filled the field to `maxLength`, after `onChanged`: for a field that
+    /// hands the focus on by itself. Undo and redo never call it, so that they stay in the field
+    /// they act on and can be taken back there.
+    Callback onFilled;
     /// Enter was pressed. In a field of several lines Shift+Enter then makes the line break.
     std::function<void(const QString&)> onSubmitted;
     /// With `readOnly`, makes the field a button that shows a value, as for a date.

@@ -77,38 +77,37 @@ class TimePickerState : public State<TimePickerDialog> {
         const QColor ink = active ? colors().onPrimaryContainer : colors().onSurface;
         return SizedBox{
             .width = 96,
-            .child = TextField{.controller = &part.text,
-                               .name = name,
-                               .look = {.kind = FieldKind::filled,
-                                        .fill = active ? colors().primaryContainer : QColor(),
-                                        .padding = Insets{4, 12}},
-                               .style = TextStyle::displayMedium.withColor(ink),
-                               .align = Qt::AlignHCenter,
-                               .autofocus = &part == &m_hour,
-                               .selectsAllOnFocus = true,
-                               .focus = &part.focus,
-                               .formatter = part.formatter(),
-                               .onChanged =
-                                   [this](const QString& text) {
-                                       if (text.size() == 2)
-                                           m_minute.focus.requestFocus();
-                                   },
-                               .onSubmitted = [this](const QString&) { confirm(); },
-                               .onFocusChange =
-                                   [this, &part](bool focused) {
-                                       if (focused)
-                                           setState(m_active, &part);
-                                       else
-                                           part.set(part.value());
-                                   },
-                               .onKey =
-                                   [&part](const QKeyEvent& key) {
-                                       const int step =
-                                           isKey(key, Qt::Key_Up) - isKey(key, Qt::Key_Down);
-                                       if (step != 0)
-                                           part.set(part.value() + step);
-                                       return step != 0;
-                                   }}};
+            .child = TextField{
+                .controller = &part.text,
+                .name = name,
+                .look = {.kind = FieldKind::filled,
+                         .fill = active ? colors().primaryContainer : QColor(),
+                         .padding = Insets{4, 12}},
+                .style = TextStyle::displayMedium.withColor(ink),
+                .align = Qt::AlignHCenter,
+                .maxLength = 2,
+                .showsCounter = false,
+                .autofocus = &part == &m_hour,
+                .selectsAllOnFocus = true,
+                .focus = &part.focus,
+                .formatter = part.formatter(),
+                .onFilled = &part == &m_hour ? Callback([this] { m_minute.focus.requestFocus(); })
+                                             : Callback(),
+                .onSubmitted = [this](const QString&) { confirm(); },
+                .onFocusChange =
+                    [this, &part](bool focused) {
+                        if (focused)
+                            setState(m_active, &part);
+                        else
+                            part.set(part.value());
+                    },
+                .onKey =
+                    [&part](const QKeyEvent& key) {
+                        const int step = isKey(key, Qt::Key_Up) - isKey(key, Qt::Key_Down);
+                        if (step != 0)
+                            part.set(part.value() + step);
+                        return step != 0;
+                    }}};
     }
 
     void confirm() { navigator().pop(QTime(m_hour.value(), m_minute.value())); }

@@ -44,21 +44,40 @@ class HandoffCardState : public State<HandoffCard> {
                                                       : keyed("code", code())};
     }
 
-    Element code() const {
+    Element code() {
         return Column{
             {.cross = Cross::center},
-            Box{.width = kCodeSize,
-                .height = kCodeSize,
-                .color = Colors::white,
-                .radii = 16,
-                .border = {colors().outlineVariant},
-                .padding = 6,
-                .child = m_code.isEmpty() ? Element(CircularProgress{}) : Element(QrCode{m_code})},
+            m_refused ? refusal()
+                      : Box{.width = kCodeSize,
+                            .height = kCodeSize,
+                            .color = Colors::white,
+                            .radii = 16,
+                            .border = {colors().outlineVariant},
+                            .padding = 6,
+                            .child = m_code.isEmpty() ? Element(CircularProgress{})
+                                                      : Element(QrCode{m_code})},
             Gap{16},
             Text{intl("Mit QR-Code einloggen"), TextStyle::titleMedium, TextAlign::center},
             Gap{4},
             note(intl("In der App auf Profil > QR-Code scannen")),
         };
+    }
+
+    /// In the code's place, on the page's own colours, since no code came to be drawn.
+    Element refusal() {
+        return Box{.width = kCodeSize,
+                   .height = kCodeSize,
+                   .radii = 16,
+                   .border = {colors().outlineVariant},
+                   .padding = 12,
+                   .child = Column{
+                       {.spacing = 8, .main = Main::center, .cross = Cross::center},
+                       Icon{.icon = Icons::errorOutline, .color = colors().error, .size = 32},
+                       Text{intl("Der QR-Code konnte nicht erstellt werden."),
+                            TextStyle::bodyMedium, TextAlign::center},
+                       TonalButton{.label = intl("Erneut versuchen"),
+                                   .onTap = [this] { askForFreshCode(); }},
+                   }};
     }
 
     Element preview(const LoginPreview& person) {
@@ -82,13 +101,7 @@ class HandoffCardState : public State<HandoffCard> {
     void receive(const WebsocketMessage& frame) {
         try {
             if (frame.type == "hello") {
-                const auto hello =
-                    decodeAnswer<V2AuthHandoffMessageResponseHelloPayload>(frame.payload);
-                // A code without a token would lead the phone nowhere.
-                if (hello->token.isEmpty())
-                    throw DecodeError("The greeting carries no token");
-                m_code = QrCodeCodec::handoff().encode(hello->token);
-                setState(m_preview, hello->loginPreview);
+                greet(frame.payload);
             } else if (frame.type == "login_preview") {
                 setState(m_preview, decodeAnswer<LoginPreview>(frame.payload));
             } else if (frame.type == "clear_login_preview") {
@@ -99,6 +112,24 @@ class HandoffCardState : public State<HandoffCard> {
             }
         } catch (const std::exception& failure) {
             logWarning("Ignored a hand-off frame", failure);
+        }
+    }
+
+    /// A greeting that is refused leaves a code that is shown as it was. Without one, the card
+    /// says so in place of waiting for a code that this connection will not bring.
+    void greet(const JsonObject& payload) {
+        try {
+            const auto hello = decodeAnswer<V2AuthHandoffMessageResponseHelloPayload>(payload);
+            // A code without a token would lead the phone nowhere.
+            if (hello->token.isEmpty())
+                throw DecodeError("The greeting carries no token");
+            m_code = QrCodeCodec::handoff().encode(hello->token);
+            m_refused = false;
+            setState(m_preview, hello->loginPreview);
+        } catch (const std::exception&) {
+            if (m_code.isEmpty())
+                setState(m_refused, true);
+            throw;
         }
     }
 
@@ -114,6 +145,7 @@ class HandoffCardState : public State<HandoffCard> {
 
     void askForFreshCode() {
         m_code.clear();
+        m_refused = false;
         setState(m_preview, nullptr);
         m_socket->reconnect();
     }
@@ -123,6 +155,8 @@ class HandoffCardState : public State<HandoffCard> {
 
     HandoffSocket* m_socket = nullptr;
     QString m_code;
+    /// The greeting brought no code, and no earlier one is shown.
+    bool m_refused = false;
     Ref<LoginPreview> m_preview;
 };
 

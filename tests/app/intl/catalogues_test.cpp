@@ -60,7 +60,7 @@ TEST_P(Catalogue, HasExactlyTheGermanRowsWithTheirPluralForms) {
         EXPECT_EQ(forms.two.has_value(), german.one && language == "sl");
         EXPECT_EQ(forms.few.has_value(), german.one && (language == "sl" || language == "hr"));
     }
-    EXPECT_EQ(readCatalogue(GetParam()).size(), 844U);
+    EXPECT_EQ(readCatalogue(GetParam()).size(), 846U);
 }
 
 /// Texts that no language translates: names, and the technical causes of an error page.

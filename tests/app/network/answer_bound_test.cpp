@@ -1,4 +1,5 @@
 #include "app/learning/question_calculator.h"
+#include "app/models/records/progress.h"
 #include "app/network/api_parser.h"
 #include "tests/support/backend/backend_test.h"
 
@@ -102,21 +103,50 @@ TEST_F(AnswerBoundTest, RefusesAnAnnouncedLengthBeforeItComes) {
     }
 }
 
-TEST_F(AnswerBoundTest, FailsAnOversizedAnswerAndKeepsTheCachedOne) {
+TEST_F(AnswerBoundTest, AnswersAnOversizedAnswerWithTheCachedOneAndSaysSoUntilItsOwnComes) {
+    const QByteArray oversized(HttpRequest::kRecordAnswerBound + 1, ' ');
+    server.server().route("GET echo", stand_in::Access::anyone, [](auto&, const auto&) {
+        return Response::bytes("stored", "text/plain");
+    });
+    // Not a file, so that the record's bound holds; and not decoded.
+    const auto echo = [this] { return await(backend->http().send({.path = "echo"})).body; };
     signIn();
     await(api->getV2StudentQuestionProgress());
+    echo();
     const qsizetype answers = api->questionCalculator().questionAnswersAmount();
     ASSERT_GT(answers, 0);
+    const auto kept = [this] { return backend->responseCache().keptForOversized().value(); };
 
+    // A read that is decoded and one that is not: both come from the cache, with a word of it.
+    server.inject("GET v2/student/question/progress",
+                  {.response = Response::bytes(oversized, "application/json")});
+    server.inject("GET echo", {.response = Response::bytes(oversized, "text/plain")});
+    restart();
+    EXPECT_EQ(await(api->getV2StudentQuestionProgress())->questionAnswers.size(), answers);
+    EXPECT_EQ(api->questionCalculator().questionAnswersAmount(), answers);
+    EXPECT_THAT(kept(), ElementsAre("v2/student/question/progress?"));
+    EXPECT_TRUE(echo() == "stored");
+    EXPECT_THAT(kept(), ElementsAre("v2/student/question/progress?", "echo?"));
+
+    // The stored copy was not replaced, and what it stands in for ends as its own answer comes.
+    server.heal();
+    server.fail("GET v2/student/question/progress", 503, 1);
+    EXPECT_EQ(failureOf(api->getV2StudentQuestionProgress()).status(), 503);
+    EXPECT_THAT(kept(), SizeIs(2)) << "a refusal is no answer of its own";
+    server.heal();
+    await(api->getV2StudentQuestionProgress());
+    EXPECT_THAT(kept(), ElementsAre("echo?"));
+    echo();
+    EXPECT_THAT(kept(), IsEmpty());
+}
+
+TEST_F(AnswerBoundTest, FailsAnOversizedAnswerWithoutACachedOne) {
+    signIn();
     server.reply(
         "GET v2/student/question/progress",
         Response::bytes(QByteArray(HttpRequest::kRecordAnswerBound + 1, ' '), "application/json"));
-    const HttpFailure failure = failureOf(api->getV2StudentQuestionProgress());
-    EXPECT_EQ(failure.kind(), Kind::oversizedAnswer) << "the cache does not cover it up";
-    server.goOffline();
-    restart();
-    await(api->getV2StudentQuestionProgress());
-    EXPECT_EQ(api->questionCalculator().questionAnswersAmount(), answers);
+    EXPECT_EQ(failureOf(api->getV2StudentQuestionProgress()).kind(), Kind::oversizedAnswer);
+    EXPECT_THAT(backend->responseCache().keptForOversized().value(), IsEmpty());
 }
 
 } // namespace

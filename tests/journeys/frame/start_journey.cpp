@@ -1,3 +1,5 @@
+#include "app/learning/question_calculator.h"
+#include "app/network/http_message.h"
 #include "app/provider/api_provider.h"
 #include "core/version.h"
 #include "tests/support/journey/journey.h"
@@ -166,6 +168,27 @@ TEST_F(StartJourney, AnAnswerOfTheWrongShapeIsTheServersFailureAndLeadsToTheRelo
         backend.heal();
         app.tap("Neuladen").waitFor("Einstellungen");
     }
+}
+
+TEST_F(StartJourney, AnOversizedAnswerStartsWithTheStoredDataAndSaysSo) {
+    const QString progress = "GET v2/student/question/progress";
+    const QString told = "Du siehst die zuletzt auf diesem Computer gespeicherten Daten.";
+    app.signIn().waitForAnswers();
+    const qsizetype answers = app.api().questionCalculator().questionAnswersAmount();
+    ASSERT_GT(answers, 0);
+    app.quit();
+    const qsizetype asked = backend.received(progress).size();
+
+    backend.inject(progress,
+                   {.response = stand_in::Response::bytes(
+                        QByteArray(HttpRequest::kRecordAnswerBound + 1, ' '), "application/json")});
+    app.start().waitFor("Einstellungen").waitFor(told);
+    EXPECT_EQ(app.api().questionCalculator().questionAnswersAmount(), answers);
+    EXPECT_EQ(backend.received(progress).size(), asked + 1) << "asked once, not again";
+    EXPECT_FALSE(app.sees("Daten konnten nicht geladen werden"));
+
+    app.tap("Verstanden").settle();
+    EXPECT_FALSE(app.sees(told));
 }
 
 TEST_F(StartJourney, StaffGetTheirCalendarAlsoWithoutANetwork) {

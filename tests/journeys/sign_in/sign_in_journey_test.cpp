@@ -216,6 +216,22 @@ TEST_F(SignInJourney, KeepsItsCodeWhenAGreetingHoldsNoToken) {
     }
 }
 
+TEST_F(SignInJourney, SaysSoWhenTheFirstGreetingHoldsNoTokenAndTriesAgainOnRequest) {
+    backend.control("handoff/tokenless", {{"times", 2}});
+    const QString refused = "Der QR-Code konnte nicht erstellt werden.";
+    app.start().waitFor(refused);
+    app.tap("Erneut versuchen")
+        .waitUntil([&] { return backend.received(kChannel).size() == 2; }, "a second connection");
+    app.waitFor(refused);
+
+    app.tap("Erneut versuchen");
+    waitForCode(1);
+    EXPECT_FALSE(app.sees(refused));
+    EXPECT_EQ(backend.received(kChannel).size(), 3);
+    backend.control("handoff/confirm");
+    app.waitUntil([&] { return bool(app.api().student()); });
+}
+
 TEST_F(SignInJourney, TakesAPastedTicket) {
     app.start().waitFor("Willkommen!");
     QGuiApplication::clipboard()->setText(" k7qm 2xwd 94ab cdef\n");

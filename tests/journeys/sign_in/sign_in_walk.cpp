@@ -29,6 +29,13 @@ TEST_F(SignInWalk, HandoffOnAPublicPc) {
     shot("handoff");
 }
 
+TEST_F(SignInWalk, HandoffWithoutACode) {
+    backend.control("handoff/tokenless");
+    app.start().waitFor(intl("Der QR-Code konnte nicht erstellt werden."));
+    app.scrollTo(intl("Erneut versuchen"));
+    shot("handoff_refused");
+}
+
 TEST_F(SignInWalk, ExpiredTicket) {
     app.storeSecret("auth_token", backend.token(stand_in::account::expired));
     app.start().waitFor(intl("Ticket ausgelaufen"));

@@ -74,6 +74,31 @@ TEST(TimePicker, TakesFourDigitsAndRefusesAnHourThatDoesNotExist) {
     EXPECT_EQ(await(picked), QTime(21, 45));
 }
 
+TEST(TimePicker, UndoAndRedoStayInTheFieldTheyActOn) {
+    const QKeySequence redos[] = {Qt::CTRL | Qt::Key_Y, Qt::CTRL | Qt::SHIFT | Qt::Key_Z};
+    for (const QKeySequence& redo : redos) {
+        SCOPED_TRACE(redo.toString().toStdString());
+        Stage stage(Text{"Page"});
+        const auto picked = showTimePicker(stage.context(), {14, 30});
+        stage.waitFor("Stunde").settle().type("0");
+        ASSERT_EQ(stage.focusedName(), "Stunde");
+        // Undo brings back the two digits that the field opened with, which typing them would
+        // have moved on from.
+        stage.press(Qt::CTRL | Qt::Key_Z).settle();
+        EXPECT_EQ(stage.control("Stunde").value, "14");
+        EXPECT_EQ(stage.focusedName(), "Stunde");
+        stage.press(redo[0]).settle();
+        EXPECT_EQ(stage.control("Stunde").value, "0");
+        EXPECT_EQ(stage.focusedName(), "Stunde");
+
+        // Typing that fills the field still moves on.
+        stage.type("9");
+        EXPECT_EQ(stage.focusedName(), "Minute");
+        stage.press(Qt::Key_Return);
+        EXPECT_EQ(await(picked), QTime(9, 30));
+    }
+}
+
 TEST(TimePicker, IsSetOnTheDialAndYieldsNothingWhenCancelled) {
     Stage stage(Text{"Page"}, {800, 700});
     const auto picked = showTimePicker(stage.context(), {8, 0});

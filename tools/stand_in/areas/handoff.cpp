@@ -6,6 +6,11 @@ namespace {
 
 constexpr char channelPath[] = "ws/auth/handoff";
 
+/// How many of the next greetings are answered without a token.
+struct TokenlessGreetings {
+    int left = 0;
+};
+
 /// Whose phone scans the code: the sample learner's, unless the control request names an account.
 QString phoneOwner(const Request& request) {
     return request.json("account").toString(account::learner);
@@ -37,19 +42,30 @@ Response confirm(Server& server, const Request& request) {
     return tellDesktops(server, backendFrame("login_confirmed", {{"auth_token", token}}));
 }
 
+Response answerWithoutToken(Server& server, const Request& request) {
+    server.state<TokenlessGreetings>().left = request.json("times").toInt(1);
+    return {};
+}
+
 } // namespace
 
 void addHandoff(Server& server) {
-    server.channel(channelPath).onFrame = [codesIssued = 0](QWebSocket& client,
-                                                            const QJsonObject& frame) mutable {
-        if (frame["type"] != "hello")
-            return;
-        const QString code = QString("handoff-code-%1").arg(++codesIssued);
-        Channel::send(client, backendFrame("hello", {{"token", code}}));
-    };
+    server.channel(channelPath).onFrame =
+        [&server, codesIssued = 0](QWebSocket& client, const QJsonObject& frame) mutable {
+            if (frame["type"] != "hello")
+                return;
+            if (int& left = server.state<TokenlessGreetings>().left; left > 0) {
+                --left;
+                Channel::send(client, backendFrame("hello"));
+                return;
+            }
+            const QString code = QString("handoff-code-%1").arg(++codesIssued);
+            Channel::send(client, backendFrame("hello", {{"token", code}}));
+        };
     server.route("POST control/handoff/scan", Access::anyone, scan);
     server.route("POST control/handoff/cancel", Access::anyone, cancel);
     server.route("POST control/handoff/confirm", Access::anyone, confirm);
+    server.route("POST control/handoff/tokenless", Access::anyone, answerWithoutToken);
 }
 
 } // namespace quarn::stand_in

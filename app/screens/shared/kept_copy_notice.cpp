@@ -1,0 +1,73 @@
+#include "app/screens/shared/kept_copy_notice.h"
+
+#include "app/navigator/app_navigator.h"
+#include "app/network/backend.h"
+#include "app/provider/api_provider.h"
+#include "app/provider/stores.h"
+#include "app/widgets/quarn_snack_bar.h"
+#include "intl_extractor/intl.h"
+#include "ui/navigation/navigator.h"
+
+namespace quarn {
+
+KeptCopyNotice::KeptCopyNotice(Stores& stores) : m_cache(stores.api().backend().responseCache()) {
+    m_cache.keptForOversized().listen(this, [this] { refreshSoon(); });
+}
+
+KeptCopyNotice::~KeptCopyNotice() = default;
+
+void KeptCopyNotice::follow(const Navigator& navigator) {
+    navigator.listen(this, [this] { refreshSoon(); });
+    refreshSoon();
+}
+
+QString KeptCopyNotice::text() {
+    return intl("Antwort zu groß") + ": " +
+           intl("Der Server hat mehr Daten geschickt, als die App annehmen kann. Du siehst die "
+                "zuletzt auf diesem Computer gespeicherten Daten.");
+}
+
+void KeptCopyNotice::refreshSoon() {
+    // Not at once: the cache tells in the middle of a request, the navigator in its change.
+    if (!std::exchange(m_refreshing, true))
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                m_refreshing = false;
+                refresh();
+            },
+            Qt::QueuedConnection);
+}
+
+void KeptCopyNotice::refresh() {
+    const QStringList& kept = m_cache.keptForOversized().value();
+    // A read whose own answer came has ended its part; it is told again when it comes back.
+    m_told.removeIf([&kept](const QString& read) { return !kept.contains(read); });
+    if (kept.isEmpty()) {
+        m_shown.clear();
+        m_bar.reset();
+        return;
+    }
+    const bool untold =
+        std::ranges::any_of(kept, [this](const QString& read) { return !m_told.contains(read); });
+    if (!untold || !AppNavigator::isAttached())
+        return;
+    m_told = kept;
+    m_shown = text();
+    // Older data than the learner may think must not pass unseen, so the bar stays until
+    // "Verstanden", or until no stored copy stands in any more.
+    auto bar = std::make_unique<QObject>();
+    showSnackBar(AppNavigator::context(), {.kind = MessageKind::failure,
+                                           .content = m_shown,
+                                           .actionLabel = intl("Verstanden"),
+                                           .onAction =
+                                               [this] {
+                                                   m_shown.clear();
+                                                   m_bar.reset();
+                                               },
+                                           .duration = SnackBar::untilClosed,
+                                           .owner = bar.get()});
+    m_bar = std::move(bar);
+}
+
+} // namespace quarn
