@@ -58,8 +58,8 @@ void KeptCopyNotice::refresh() {
     // "Verstanden", or until no stored copy stands in any more.
     auto bar = std::make_unique<QObject>();
     showSnackBar(AppNavigator::context(), {.kind = MessageKind::failure,
-                                           .content = m_shown,
-                                           .actionLabel = intl("Verstanden"),
+                                           .content = [] { return text(); },
+                                           .actionLabel = "Verstanden",
                                            .onAction =
                                                [this] {
                                                    m_shown.clear();
