@@ -33,8 +33,15 @@ endif()
 
 find_program(QUARN_CCACHE ccache)
 if(QUARN_CCACHE AND NOT MSVC)
+    # ccache files an object under its headers as it reads them once the compiler is done. A header
+    # changed while a file compiles (an edit, a checkout) would file the object of its old text under
+    # its new one, and every later build of that text would get it: a class of one size in some
+    # objects and of another in the rest. Only ccache's check that no header is newer than the
+    # compile keeps that out, so never add include_file_ctime here (which lets a change that keeps
+    # the file's time through) nor include_file_mtime. tests/build checks it. The namespace leaves
+    # behind what was filed while that check was off.
     set(CMAKE_CXX_COMPILER_LAUNCHER env
-        CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
+        CCACHE_SLOPPINESS=pch_defines,time_macros CCACHE_NAMESPACE=headers-checked
         CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_DEPEND=1 CCACHE_PCH_EXTSUM=1
         ${QUARN_CCACHE})
     if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
