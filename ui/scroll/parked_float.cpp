@@ -279,14 +279,28 @@ class ParkedFloatState : public State<ParkedFloat> {
         m_parked = parked;
         m_away = m_away && parked;
         changeCover();
-        // The page is lower now: what the keyboard has reached comes back into view above the
-        // band, as it does above a bar.
         if (bandComes)
-            afterLayout([this] {
-                if (Node* focused = root().focus().focused();
-                    focused && root().focus().showsFocus() && node().contains(*focused))
-                    focused->ensureVisible({}, false);
-            });
+            afterLayout([this, band = band()] { keepInViewAbove(band); });
+    }
+
+    /// The page has just come to end `band` higher. What the keyboard has reached comes back into
+    /// view, as above a bar; else the list moves up by as much, so that what was read at its
+    /// lower edge, where the float has come in, stays in view.
+    void keepInViewAbove(double band) {
+        if (Node* focused = root().focus().focused();
+            focused && root().focus().showsFocus() && node().contains(*focused)) {
+            focused->ensureVisible({}, false);
+            return;
+        }
+        const QRectF area = floatArea().adjusted(0, -2, 0, 0);
+        node().visitReachable([&](Node& each) {
+            auto* view = each.covers() ? nullptr : dynamic_cast<ScrollNode*>(&each);
+            if (view && view->isVertical() && view->rectInWindow().intersects(area)) {
+                view->scrollTo(view->metrics().offset + band);
+                return false;
+            }
+            return !each.covers();
+        });
     }
 
     void settle() {

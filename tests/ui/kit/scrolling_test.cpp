@@ -249,6 +249,12 @@ TEST(ParkedFloat, ThePageEndsAboveAFloatThatShowsOverItsControls) {
                                                               .onTap = [&saves] { ++saves; }}},
                     {400, 260});
         ASSERT_FALSE(stage.sees("Erstellen"));
+        // Row 10 lies at 190 to 250, where the button comes in: it moves up, and stays in view.
+        scroll.jumpTo(410);
+        stage.settle();
+        ASSERT_TRUE(stage.sees("Erstellen"));
+        EXPECT_EQ(stage.find(label(10)).visibleRectInWindow(),
+                  stage.find(label(10)).rectInWindow());
         for (const double offset : {400.0, 430.0, 475.0, 700.0, 1111.0}) {
             SCOPED_TRACE(offset);
             scroll.jumpTo(offset);
