@@ -199,13 +199,12 @@ class ParkedFloatState : public State<ParkedFloat> {
         return found ? std::optional(found->metrics()) : std::nullopt;
     }
 
-    /// The control that the keyboard has reached, if it is not the float: a surface such as a
-    /// map hides nothing beneath the float.
+    /// The control that the keyboard has reached. A surface such as a map hides nothing beneath
+    /// the float, but once it has the focus, it too is to be seen clear of covers.
     const Node* keyedFocus() const {
         const FocusManager& focus = root().focus();
         const Node* focused = focus.focused();
-        if (!focus.showsFocus() || !focused || !focused->isTabStop() || focused->isSurface() ||
-            !node().contains(*focused))
+        if (!focus.showsFocus() || !focused || !focused->isTabStop() || !node().contains(*focused))
             return nullptr;
         return focused;
     }
@@ -270,8 +269,10 @@ class ParkedFloatState : public State<ParkedFloat> {
             // The float has waited hidden until now: where it shows at once, it is there.
             m_jumps = m_atOnce;
         }
-        // A float that shows over a control has the page make room for it, until it is away.
-        const bool banded = parked ? m_banded : m_banded || (hasRoomForBand() && controlBeneath());
+        // A float that shows over a control of a list has the page make room for it, until it
+        // is away. Without a list, nothing could be brought out from under it either way.
+        const bool banded =
+            parked ? m_banded : m_banded || (beneath && hasRoomForBand() && controlBeneath());
         if (parked == m_parked && banded == m_banded)
             return;
         const bool bandComes = banded && !m_banded;

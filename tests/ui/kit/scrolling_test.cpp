@@ -294,6 +294,26 @@ TEST(ParkedFloat, ThePageEndsAboveAFloatThatShowsOverItsControls) {
     }
 }
 
+TEST(ParkedFloat, GivesWayToASurfaceThatTheKeyboardHasReached) {
+    // A map 200 high below a field, in a window 260 high: the button, which shows over the map
+    // while nothing else lies beneath it, goes once Tab reaches the map, longer than the band
+    // above the button, and comes back when the focus has gone back up.
+    const Element map = Pressable{.onTap = [] {},
+                                  .accessibility = {.role = Role::link, .name = "Karte"},
+                                  .child = Focus{.surface = true, .child = SizedBox{{}, 200}}};
+    Stage stage(Scaffold{.body = ScrollView{.child = Column{button("Oben"), map, Gap{400}}},
+                         .floatingButton = FloatingButton{.icon = Icons::add, .label = "Neu"}},
+                {400, 260});
+    ASSERT_TRUE(stage.sees("Neu"));
+    stage.press(Qt::Key_Tab);
+    ASSERT_EQ(stage.focusedName(), "Oben");
+    stage.press(Qt::Key_Tab);
+    ASSERT_EQ(stage.focusedName(), "Karte");
+    EXPECT_FALSE(stage.sees("Neu"));
+    stage.press(Qt::SHIFT | Qt::Key_Backtab);
+    EXPECT_TRUE(stage.sees("Neu"));
+}
+
 TEST(ScrollView, AFingerScrollsAndFlingsWithoutPressingWhatItStartsOn) {
     ScrollController scroll;
     int taps = 0;
