@@ -8,6 +8,8 @@
 #include "ui/scroll/scroll_node.h"
 #include "ui/tree/root_widget.h"
 
+#include <QPointer>
+
 #include <cmath>
 #include <numbers>
 
@@ -280,17 +282,24 @@ class ParkedFloatState : public State<ParkedFloat> {
         m_parked = parked;
         m_away = m_away && parked;
         changeCover();
-        if (bandComes)
-            afterLayout([this, band = band()] { keepInViewAbove(band); });
+        if (bandComes) {
+            Node* focused = root().focus().focused();
+            const bool keyed = focused && root().focus().showsFocus() && node().contains(*focused);
+            const bool inView = keyed && !focused->visibleRectInWindow().isEmpty();
+            afterLayout([this, band = band(), keyed, focus = QPointer(inView ? focused : nullptr)] {
+                keepInViewAbove(band, keyed, focus);
+            });
+        }
     }
 
-    /// The page has just come to end `band` higher. What the keyboard has reached comes back into
-    /// view, as above a bar; else the list moves up by as much, so that what was read at its
-    /// lower edge, where the float has come in, stays in view.
-    void keepInViewAbove(double band) {
-        if (Node* focused = root().focus().focused();
-            focused && root().focus().showsFocus() && node().contains(*focused)) {
-            focused->ensureVisible({}, false);
+    /// The page has just come to end `band` higher. Where the keyboard is in use, a focus that was
+    /// in view comes back into view, as above a bar, and one that was not (scrolled away by the
+    /// wheel, or still on its way into view) is left alone. Else the list moves up by as much, so
+    /// that what was read at its lower edge, where the float has come in, stays in view.
+    void keepInViewAbove(double band, bool keyed, const QPointer<Node>& focused) {
+        if (keyed) {
+            if (focused)
+                focused->ensureVisible({}, false);
             return;
         }
         const QRectF area = floatArea().adjusted(0, -2, 0, 0);
