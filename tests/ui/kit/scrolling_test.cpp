@@ -294,6 +294,31 @@ TEST(ParkedFloat, ThePageEndsAboveAFloatThatShowsOverItsControls) {
     }
 }
 
+TEST(ParkedFloat, GivesWayOverControlsWhereThePageIsTooLowToMakeRoom) {
+    // In a window 200 high a band of 72 would leave the rows hardly 128: past `showAfter` the
+    // button still waits while a row lies where it would be, and comes at the end, whose room
+    // brings the last row out from under it.
+    ScrollController scroll;
+    const auto row = [](int index) {
+        return Pressable{.onTap = [] {}, .child = SizedBox{kInfinite, 60, Text{label(index)}}};
+    };
+    Stage stage(Scaffold{.body = LazyList{.count = 30, .builder = row, .controller = &scroll},
+                         .floatingButton = FloatingButton{.icon = Icons::add, .label = "Neu"}},
+                {400, 200});
+    for (const double offset : {0.0, 400.0, 700.0, 1111.0}) {
+        SCOPED_TRACE(offset);
+        scroll.jumpTo(offset);
+        stage.settle();
+        EXPECT_FALSE(stage.sees("Neu"));
+        // The page keeps all of its height.
+        EXPECT_EQ(scroll.metrics().viewport, 200);
+    }
+    scroll.jumpTo(kInfinite);
+    stage.settle();
+    ASSERT_TRUE(stage.sees("Neu"));
+    EXPECT_LE(stage.find(label(29)).rectInWindow().bottom(), stage.rectOf("Neu").top());
+}
+
 TEST(ParkedFloat, GivesWayToASurfaceThatTheKeyboardHasReached) {
     // A map 200 high below a field, in a window 260 high: the button, which shows over the map
     // while nothing else lies beneath it, goes once Tab reaches the map, longer than the band
