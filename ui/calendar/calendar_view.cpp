@@ -40,9 +40,13 @@ class CalendarViewState : public State<CalendarView> {
         if (std::exchange(m_neededDays, days) != days && props().onDaysNeeded)
             afterLayout([this, days] { props().onDaysNeeded(days); });
         return Column{
-            Padding{{8, 4},
-                    Row{props().showsNavigation ? navigation() : title(),
-                        each(props().modes, [this](auto mode) { return choice(mode); })}},
+            when(props().showsHeader,
+                 [&] {
+                     return Padding{
+                         {8, 4},
+                         Row{props().showsNavigation ? navigation() : title(),
+                             each(props().modes, [this](auto mode) { return choice(mode); })}};
+                 }),
             Expanded{Stack{{.expand = true}, body(), when(props().isLoading, loadingBar())}},
         };
     }

@@ -25,6 +25,9 @@ struct CalendarView {
     std::vector<CalendarMode> modes;
     /// Gives the header arrows, and makes its title open a date picker.
     bool showsNavigation = false;
+    /// Without it, as where a low window needs the room for the hours, the page shows the title
+    /// and turns the days itself.
+    bool showsHeader = true;
     bool isLoading = false;
     /// Told at first and after each change which days' entries are needed.
     std::function<void(DaySpan)> onDaysNeeded;

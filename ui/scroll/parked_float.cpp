@@ -3,9 +3,12 @@
 #include "ui/animation/animation.h"
 #include "ui/basic/effects.h"
 #include "ui/input/focus_manager.h"
+#include "ui/layout/sizing.h"
 #include "ui/layout/stack.h"
 #include "ui/scroll/scroll_node.h"
 #include "ui/tree/root_widget.h"
+
+#include <QPointer>
 
 #include <cmath>
 #include <numbers>
@@ -130,8 +133,9 @@ class ParkedFloatState : public State<ParkedFloat> {
         const ParkedFloat& at = props();
         // The page keeps its place among the children whether a float is there or not, so that
         // a float that comes with a change, as a form's button does, keeps what was typed.
+        const Element page = Padding{{0, 0, 0, band()}, at.page};
         if (!at.child)
-            return Stack{{.expand = true}, at.page};
+            return Stack{{.expand = true}, page};
         // A waiting float leaves in its place only the line along its top: the list still
         // leaves room for it, and a reveal keeps clear of it, but nothing beneath is hidden.
         // The float itself stays, hidden, so that its size is known.
@@ -156,10 +160,18 @@ class ParkedFloatState : public State<ParkedFloat> {
                                                .onEnd = [this] { settle(); },
                                                .child = at.child}},
             .covers = !m_away};
-        return Stack{{.expand = true}, at.page, place, line};
+        return Stack{{.expand = true}, page, place, line};
     }
 
     double parkedShift() const { return props().bottom + m_size.height() + kParkedBelow; }
+
+    /// The strip along the lower edge that the page leaves to a float that shows over what can
+    /// be used: there, the page ends above the float, so that nothing usable lies beneath it, at
+    /// whatever offset the list stands, and a click meant for the page never reaches the float.
+    double band() const {
+        return m_banded && props().child && !m_size.isEmpty() ? props().bottom + m_size.height()
+                                                              : 0;
+    }
 
     /// The node that places the float.
     Node* placeNode() const {
@@ -177,7 +189,8 @@ class ParkedFloatState : public State<ParkedFloat> {
     std::optional<ScrollMetrics> list() {
         if (props().scroll)
             return props().scroll->metrics();
-        const QRectF area = floatArea();
+        // A page that ends above the float still has its list just above it.
+        const QRectF area = floatArea().adjusted(0, -(band() > 0 ? 2 : 0), 0, 0);
         ScrollNode* found = nullptr;
         node().visitReachable([&](Node& each) {
             auto* view = found || each.covers() ? nullptr : dynamic_cast<ScrollNode*>(&each);
@@ -188,13 +201,12 @@ class ParkedFloatState : public State<ParkedFloat> {
         return found ? std::optional(found->metrics()) : std::nullopt;
     }
 
-    /// The control that the keyboard has reached, if it is not the float: a surface such as a
-    /// map hides nothing beneath the float.
+    /// The control that the keyboard has reached. A surface such as a map hides nothing beneath
+    /// the float, but once it has the focus, it too is to be seen clear of covers.
     const Node* keyedFocus() const {
         const FocusManager& focus = root().focus();
         const Node* focused = focus.focused();
-        if (!focus.showsFocus() || !focused || !focused->isTabStop() || focused->isSurface() ||
-            !node().contains(*focused))
+        if (!focus.showsFocus() || !focused || !focused->isTabStop() || !node().contains(*focused))
             return nullptr;
         return focused;
     }
@@ -211,12 +223,30 @@ class ParkedFloatState : public State<ParkedFloat> {
                 return true;
         }
         // Where no list lies beneath, nothing could bring the float's place clear.
-        if (!list || std::abs(list->offset - m_openedAt.value_or(list->offset)) > at.showAfter)
+        if (!list)
             return false;
+        // Further on, a page too low to make room for the float has it give way wherever it
+        // would lie over a control; the room at the list's end still brings it out.
+        if (std::abs(list->offset - m_openedAt.value_or(list->offset)) > at.showAfter)
+            return !hasRoomForBand() && controlBeneath();
         // A list too short to be scrolled that far has room enough to bring its end out from
         // under the float: there, nothing lies beneath it.
         return (at.waitsAtStart && list->maxOffset - m_openedAt.value_or(0) > at.showAfter) ||
-               holdsControlWithin(node(), floatArea());
+               controlBeneath();
+    }
+
+    /// Whether the page keeps two thirds of its height once it ends above the float. Below
+    /// that, as in a window 400 × 260, what is left would hardly show a row.
+    bool hasRoomForBand() const {
+        return node().size().height() >= 3 * (props().bottom + m_size.height());
+    }
+
+    /// Whether a control would lie beneath the float. While the page ends above it, what would
+    /// be there was last seen before the page made room.
+    bool controlBeneath() {
+        if (band() <= 0)
+            m_controlBeneath = holdsControlWithin(node(), floatArea());
+        return m_controlBeneath;
     }
 
     void decide() {
@@ -241,17 +271,53 @@ class ParkedFloatState : public State<ParkedFloat> {
             // The float has waited hidden until now: where it shows at once, it is there.
             m_jumps = m_atOnce;
         }
-        if (parked == m_parked)
+        // A float that shows over a control of a list has the page make room for it, until it
+        // is away. Without a list, nothing could be brought out from under it either way.
+        const bool banded =
+            parked ? m_banded : m_banded || (beneath && hasRoomForBand() && controlBeneath());
+        if (parked == m_parked && banded == m_banded)
             return;
+        const bool bandComes = banded && !m_banded;
+        m_banded = banded;
         m_parked = parked;
         m_away = m_away && parked;
         changeCover();
+        if (bandComes) {
+            Node* focused = root().focus().focused();
+            const bool keyed = focused && root().focus().showsFocus() && node().contains(*focused);
+            const bool inView = keyed && !focused->visibleRectInWindow().isEmpty();
+            afterLayout([this, band = band(), keyed, focus = QPointer(inView ? focused : nullptr)] {
+                keepInViewAbove(band, keyed, focus);
+            });
+        }
+    }
+
+    /// The page has just come to end `band` higher. Where the keyboard is in use, a focus that was
+    /// in view comes back into view, as above a bar, and one that was not (scrolled away by the
+    /// wheel, or still on its way into view) is left alone. Else the list moves up by as much, so
+    /// that what was read at its lower edge, where the float has come in, stays in view.
+    void keepInViewAbove(double band, bool keyed, const QPointer<Node>& focused) {
+        if (keyed) {
+            if (focused)
+                focused->ensureVisible({}, false);
+            return;
+        }
+        const QRectF area = floatArea().adjusted(0, -2, 0, 0);
+        node().visitReachable([&](Node& each) {
+            auto* view = each.covers() ? nullptr : dynamic_cast<ScrollNode*>(&each);
+            if (view && view->isVertical() && view->rectInWindow().intersects(area)) {
+                view->scrollTo(view->metrics().offset + band);
+                return false;
+            }
+            return !each.covers();
+        });
     }
 
     void settle() {
         if (m_parked && !m_away) {
             m_atOnce = false;
             m_away = true;
+            m_banded = false;
             changeCover();
         }
     }
@@ -280,6 +346,9 @@ class ParkedFloatState : public State<ParkedFloat> {
     bool m_decided = false;
     bool m_atOnce = false;
     bool m_jumps = false;
+    /// The page ends above the float, since it showed over a control.
+    bool m_banded = false;
+    bool m_controlBeneath = false;
 };
 
 } // namespace

@@ -11,7 +11,8 @@ namespace quarn {
 /// waits out of sight below the edge. It slides in once the list has been scrolled further, or as
 /// soon as nothing that can be used lies there. Waiting or not, the list keeps the room at its end
 /// that the float calls for, so that its end can always be scrolled clear of it: no float waits
-/// for ever.
+/// for ever. A float that shows over a control of the list has the page end above it; a page too
+/// low for that has it give way wherever a control lies beneath it.
 struct ParkedFloat {
     Element page;
     /// Nothing floats while it is empty.

@@ -14,6 +14,8 @@ namespace {
 
 const QColor kDisabledGrey(0x9E, 0x9E, 0x9E);
 constexpr double kSpaceBelowTools = 40;
+/// Three compact buttons of 40 and the space between them.
+constexpr double kToolsColumn = 3 * 40 + 2 * 4;
 
 /// What the two pages have in common.
 struct DrawingPage {
@@ -43,11 +45,19 @@ class DrawingPageState : public State<DrawingPage> {
         const bool isDrawn = changes.any();
         const Element page = Scaffold{
             .appBar = SimpleAppBar{.title = Text{props().title}, .backgroundColor = Colors::white},
-            .body = Stack{{.expand = true},
-                          surface(),
-                          Positioned{.right = 16,
-                                     .bottom = props().toolsBottom + kSpaceBelowTools,
-                                     .child = tools()}},
+            .body = LayoutBuilder{[this](const Constraints& room) {
+                // In a low window the column of tools would reach up over the bar: they line up
+                // along the top instead, clear of the button below.
+                const double columnTop = props().toolsBottom + kSpaceBelowTools + kToolsColumn;
+                const bool stands = room.maxHeight >= columnTop + kSpaceBelowTools;
+                return Stack{
+                    {.expand = true},
+                    surface(),
+                    stands ? Positioned{.right = 16,
+                                        .bottom = props().toolsBottom + kSpaceBelowTools,
+                                        .child = tools(Axis::vertical)}
+                           : Positioned{.top = 8, .right = 16, .child = tools(Axis::horizontal)}};
+            }},
             .floatingButton = FloatingButton{.icon = props().finishIcon,
                                              .label = props().finishLabel,
                                              .onTap = [this] { save(); },
@@ -78,7 +88,7 @@ class DrawingPageState : public State<DrawingPage> {
         };
     }
 
-    Element tools() {
+    Element tools(Axis axis) {
         const QColor color =
             props().toolColor.isValid() ? props().toolColor : colors().primaryFixedDim;
         // White would hardly show on these pale fills.
@@ -94,12 +104,14 @@ class DrawingPageState : public State<DrawingPage> {
                                   .foreground = enabled ? foreground : Colors::white,
                                   .compact = true};
         };
-        return Column{
-            {.spacing = 4},
+        Elements all{
             tool(Icons::undo, props().undoTooltip, m_drawing->canUndo(), &Drawing::undo),
             tool(Icons::redo, intl("Wiederholen"), m_drawing->canRedo(), &Drawing::redo),
             tool(Icons::clear, intl("Löschen"), true, &Drawing::clear),
         };
+        if (axis == Axis::horizontal)
+            return Row{{.spacing = 4}, std::move(all)};
+        return Column{{.spacing = 4}, std::move(all)};
     }
 
     void askBeforeLeaving() {

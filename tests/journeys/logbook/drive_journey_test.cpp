@@ -1,8 +1,11 @@
 #include "tests/journeys/logbook/logbook_steps.h"
 #include "tests/support/driver/field_editing.h"
+#include "ui/scroll/scroll_node.h"
 
 #include <QFile>
+#include <QPointer>
 
+#include <map>
 #include <set>
 
 namespace quarn {
@@ -248,6 +251,38 @@ TEST_F(DriveJourney, TabBringsEachFieldsErrorClearOfTheButtonInASmallWindow) {
         }
     }
     EXPECT_EQ(reached.size(), std::size(groups));
+}
+
+TEST_F(DriveJourney, AClickOnAChipInALowWindowChoosesItAndSavesNothing) {
+    // As much as a window 400 × 350 leaves beside a bar: wherever the form stands, a click on
+    // what shows of a chip is the chip's, never that of the button that has come in over it.
+    app.resize(400, 260);
+    openNewDrive();
+    const QPointer<ScrollNode> form = app.find("Gewitter").ancestor<ScrollNode>();
+    ASSERT_TRUE(form);
+    // From the end, where the button has come in, back up over the chips in small steps.
+    std::map<QString, int> clicks;
+    for (double offset = form->metrics().maxOffset; offset >= 0 && form; offset -= 10) {
+        form->scrollTo(offset);
+        app.settle();
+        for (const char* name : {"Sonnig", "Bewölkt", "Regen", "Schneefall", "Nebel", "Gewitter",
+                                 "Trocken", "Nass", "Schneefahrbahn"}) {
+            // Clear of the window's edge, where a press resizes the window.
+            const QRectF chip = app.find(name).visibleRectInWindow() & QRectF(0, 0, 400, 250);
+            if (chip.height() < 8)
+                continue;
+            if (app.sees("Erstellen"))
+                EXPECT_FALSE(chip.intersects(app.rectOf("Erstellen"))) << name << " " << offset;
+            // Near its right end, where the button would lie.
+            app.tapAt({chip.right() - 12, chip.center().y()});
+            const Accessibility chosen = app.control(name);
+            EXPECT_EQ(chosen.checked.value_or(false) || chosen.selected.value_or(false),
+                      ++clicks[name] % 2 == 1)
+                << name << " " << offset;
+        }
+    }
+    EXPECT_THAT(clicks, SizeIs(9));
+    EXPECT_THAT(backend.received(kCreate), IsEmpty());
 }
 
 TEST_F(DriveJourney, TheRouteIsEditedLikeAText) {

@@ -34,6 +34,16 @@ TEST_F(PracticeJourney, TakesTheNumberPadAlsoWithoutNumLock) {
     }
 }
 
+TEST_F(PracticeJourney, TheThemeMenuReachesItsLastEntryInALowWindow) {
+    // What a window 400 × 350 leaves beside a bar.
+    app.resize(400, 260);
+    practise();
+    app.tap("Design").scrollTo("Dunkel (OLED)");
+    const QRectF last = app.rectOf("Dunkel (OLED)");
+    EXPECT_EQ(app.find("Dunkel (OLED)").visibleRectInWindow(), last);
+    EXPECT_LE(last.bottom(), 260);
+}
+
 TEST_F(PracticeJourney, RunsByKeyboardAlone) {
     practise();
     const auto session = backend.await(kSession);

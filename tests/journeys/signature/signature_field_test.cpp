@@ -1,5 +1,7 @@
+#include "app/widgets/page/simple_app_bar.h"
 #include "app/widgets/signature/drawing.h"
 #include "app/widgets/signature/signature_form_field.h"
+#include "app/widgets/signature/signature_screen.h"
 #include "tests/support/journey/walk.h"
 #include "ui/controls/form.h"
 #include "ui/kit.h"
@@ -65,6 +67,42 @@ TEST(Drawing, RemembersThirtySteps) {
     EXPECT_EQ(undone, 30);
     drawing.clear();
     EXPECT_FALSE(drawing.canRedo());
+}
+
+TEST_F(SignatureField, KeepsItsToolsBelowTheBarAndClearOfTheButtonInEveryWindow) {
+    app.signIn();
+    const struct {
+        QSize window;
+        bool legacy;
+    } cases[] = {{{400, 260}, false}, {{400, 260}, true},   {{400, 350}, false},
+                 {{400, 350}, true},  {{1280, 720}, false}, {{1280, 720}, true}};
+    for (const auto& tried : cases) {
+        SCOPED_TRACE(QString("%1 × %2%3")
+                         .arg(tried.window.width())
+                         .arg(tried.window.height())
+                         .arg(tried.legacy ? ", staff" : "")
+                         .toStdString());
+        app.resize(tried.window.width(), tried.window.height());
+        if (tried.legacy)
+            app.open(SignatureScreenLegacy{.title = "Unterschrift"});
+        else
+            app.open(SignatureScreen{.title = "Unterschrift"});
+        const QString finish = tried.legacy ? "Speichern" : "Fertig";
+        const QString undo = tried.legacy ? "Rückgängig machen" : "Rückgänig machen";
+        const QRectF button = app.rectOf(finish);
+        const double barBottom = SimpleAppBar::kHeight;
+        for (const QString& tool : {undo, QString("Wiederholen"), QString("Löschen")}) {
+            const QRectF rect = app.rectOf(tool);
+            EXPECT_EQ(app.find(tool).visibleRectInWindow(), rect) << tool.toStdString();
+            EXPECT_GT(rect.top(), barBottom) << tool.toStdString();
+            EXPECT_FALSE(rect.intersects(button)) << tool.toStdString();
+        }
+        // What is drawn beside the tools still reaches the button.
+        app.drag({button.left() - 80, button.top() - 30}, {40, 20});
+        EXPECT_TRUE(app.control(finish).enabled);
+        app.tap("Löschen");
+        app.press(Qt::Key_Escape);
+    }
 }
 
 using SignatureWalk = WithField<test::Walk>;

@@ -314,6 +314,23 @@ TEST_F(StaffJourney, OpensOtherPeoplesCalendars) {
         .waitFor("G-FS 104");
 }
 
+TEST_F(StaffJourney, TheCalendarKeepsRoomForItsHoursInALowWindow) {
+    // As much as a window 400 × 350 leaves beside a bar.
+    app.resize(400, 260);
+    openCalendar();
+    for (const bool byDay : {true, false}) {
+        SCOPED_TRACE(byDay ? "by day" : "by week");
+        if (!byDay)
+            app.tap(intl("Wochenansicht"));
+        // An hour of the lessons shows, with what is in it.
+        for (const char* label : {"08:00", "08:30"})
+            EXPECT_EQ(app.find(label).visibleRectInWindow(), app.rectOf(label)) << label;
+        const QString next = byDay ? intl("Nächster Tag") : intl("Nächste Woche");
+        const QString back = byDay ? intl("Vorheriger Tag") : intl("Vorherige Woche");
+        app.tap(next).tap(back).waitFor("Überlandfahrt");
+    }
+}
+
 using StaffWalk = AsStaff<test::Walk>;
 
 TEST_F(StaffWalk, Calendars) {

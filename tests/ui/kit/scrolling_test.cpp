@@ -1,4 +1,5 @@
 #include "tests/ui/kit/parts.h"
+#include "ui/controls/buttons.h"
 
 #include <QTest>
 
@@ -220,6 +221,122 @@ TEST(ParkedFloat, WaitsBelowTheEdgeWhileItWouldLieOverAControlNearTheStart) {
         scroll.jumpTo(0);
         EXPECT_EQ(stage.settle().sees("Neu"), tried.shownAtOnce);
     }
+}
+
+TEST(ParkedFloat, ThePageEndsAboveAFloatThatShowsOverItsControls) {
+    // A form of rows 60 high in a window 260 high: past `showAfter` the button shows, and at
+    // every offset from there on no row may lie beneath it, nor may a click on a row reach it.
+    const struct {
+        const char* name;
+        bool list;
+    } cases[]{{"a scroll view", false}, {"a list", true}};
+    for (const auto& tried : cases) {
+        SCOPED_TRACE(tried.name);
+        ScrollController scroll;
+        std::vector<int> tapped;
+        int saves = 0;
+        const auto row = [&tapped](int index) {
+            return Pressable{.onTap = [&tapped, index] { tapped.push_back(index); },
+                             .child = SizedBox{kInfinite, 60, Text{label(index)}}};
+        };
+        const Element body =
+            tried.list
+                ? Element(LazyList{.count = 30, .builder = row, .controller = &scroll})
+                : Element(ScrollView{.controller = &scroll, .child = Column{times(30, row)}});
+        Stage stage(Scaffold{.body = body,
+                             .floatingButton = FloatingButton{.icon = Icons::add,
+                                                              .label = "Erstellen",
+                                                              .onTap = [&saves] { ++saves; }}},
+                    {400, 260});
+        ASSERT_FALSE(stage.sees("Erstellen"));
+        // Row 10 lies at 190 to 250, where the button comes in: it moves up, and stays in view.
+        scroll.jumpTo(410);
+        stage.settle();
+        ASSERT_TRUE(stage.sees("Erstellen"));
+        EXPECT_EQ(stage.find(label(10)).visibleRectInWindow(),
+                  stage.find(label(10)).rectInWindow());
+        for (const double offset : {400.0, 430.0, 475.0, 700.0, 1111.0}) {
+            SCOPED_TRACE(offset);
+            scroll.jumpTo(offset);
+            stage.settle();
+            ASSERT_TRUE(stage.sees("Erstellen"));
+            const QRectF button = stage.rectOf("Erstellen");
+            // The lowest row that shows takes a click at its lowest line, beside the button.
+            int lowest = -1;
+            QRectF lowestShown;
+            for (int index = 0; index < 30; ++index) {
+                if (!stage.sees(label(index)))
+                    continue;
+                const QRectF shown = stage.find(label(index)).visibleRectInWindow();
+                if (shown.isEmpty())
+                    continue;
+                EXPECT_FALSE(shown.intersects(button)) << index << " at " << shown.top();
+                lowest = index;
+                lowestShown = shown;
+            }
+            ASSERT_GE(lowest, 0);
+            tapped.clear();
+            stage.tapAt({button.center().x(), lowestShown.bottom() - 1});
+            EXPECT_THAT(tapped, ElementsAre(lowest));
+        }
+        EXPECT_EQ(saves, 0);
+        // All of the end still comes clear, and the button then takes its clicks.
+        scroll.jumpTo(kInfinite);
+        stage.settle();
+        EXPECT_LE(stage.find(label(29)).rectInWindow().bottom(), stage.rectOf("Erstellen").top());
+        stage.tap("Erstellen");
+        EXPECT_EQ(saves, 1);
+        // Back at the start, it goes out of the way again, and the page has all of its room.
+        scroll.jumpTo(0);
+        stage.settle();
+        EXPECT_FALSE(stage.sees("Erstellen"));
+        EXPECT_EQ(stage.find(label(3)).visibleRectInWindow().height(), 60);
+    }
+}
+
+TEST(ParkedFloat, GivesWayOverControlsWhereThePageIsTooLowToMakeRoom) {
+    // In a window 200 high a band of 72 would leave the rows hardly 128: past `showAfter` the
+    // button still waits while a row lies where it would be, and comes at the end, whose room
+    // brings the last row out from under it.
+    ScrollController scroll;
+    const auto row = [](int index) {
+        return Pressable{.onTap = [] {}, .child = SizedBox{kInfinite, 60, Text{label(index)}}};
+    };
+    Stage stage(Scaffold{.body = LazyList{.count = 30, .builder = row, .controller = &scroll},
+                         .floatingButton = FloatingButton{.icon = Icons::add, .label = "Neu"}},
+                {400, 200});
+    for (const double offset : {0.0, 400.0, 700.0, 1111.0}) {
+        SCOPED_TRACE(offset);
+        scroll.jumpTo(offset);
+        stage.settle();
+        EXPECT_FALSE(stage.sees("Neu"));
+        // The page keeps all of its height.
+        EXPECT_EQ(scroll.metrics().viewport, 200);
+    }
+    scroll.jumpTo(kInfinite);
+    stage.settle();
+    ASSERT_TRUE(stage.sees("Neu"));
+    EXPECT_LE(stage.find(label(29)).rectInWindow().bottom(), stage.rectOf("Neu").top());
+}
+
+TEST(ParkedFloat, GivesWayToASurfaceThatTheKeyboardHasReached) {
+    // A map 200 high below a field, in a window 260 high: the button, which shows over the map
+    // while nothing else lies beneath it, goes once Tab reaches the map, longer than the band
+    // above the button, and comes back when the focus has gone back up.
+    const Element map = Pressable{.onTap = [] {},
+                                  .accessibility = {.role = Role::link, .name = "Karte"},
+                                  .child = Focus{.surface = true, .child = SizedBox{{}, 200}}};
+    Stage stage(Scaffold{.body = ScrollView{.child = Column{button("Oben"), map, Gap{400}}},
+                         .floatingButton = FloatingButton{.icon = Icons::add, .label = "Neu"}},
+                {400, 260});
+    ASSERT_TRUE(stage.sees("Neu"));
+    stage.press(Qt::Key_Tab);
+    ASSERT_EQ(stage.focusedName(), "Oben");
+    stage.press(Qt::Key_Tab);
+    ASSERT_EQ(stage.focusedName(), "Karte");
+    EXPECT_FALSE(stage.sees("Neu"));
+    stage.press(Qt::SHIFT | Qt::Key_Backtab);
+    EXPECT_TRUE(stage.sees("Neu"));
 }
 
 TEST(ScrollView, AFingerScrollsAndFlingsWithoutPressingWhatItStartsOn) {

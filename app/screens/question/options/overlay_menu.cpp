@@ -44,9 +44,11 @@ void showOverlayMenu(Context& context, const std::function<Elements(Callback)>& 
     Navigator& navigator = context.rootNavigator();
     const Column menu{{.spacing = 8, .cross = Cross::end},
                       each(entries([&navigator] { navigator.pop(); }), droppingIn)};
+    // In a low window the entries scroll, and the last of them stays within reach.
+    const Element scrolled = IntrinsicWidth{ScrollView{.child = menu}};
     navigator.push(Route{.page = Stack{{.expand = true},
                                        IgnorePointer{.child = scrim()},
-                                       Align{Alignment::topRight, Padding{distances, menu}}},
+                                       Align{Alignment::topRight, Padding{distances, scrolled}}},
                          .opaque = false,
                          .duration = 0ms});
 }
