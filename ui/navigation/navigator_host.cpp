@@ -130,10 +130,12 @@ private:
 
     /// A dialog or sheet takes the focus, so that Enter works at once, and so does a page opened
     /// by the keyboard. It waits for the layout after the one in which its controls appear, by
-    /// which time an `autofocus` has had its say.
+    /// which time an `autofocus` has had its say. The focus is marked unless a click has opened
+    /// it: a dialog that has come by itself, as a failure that arrives later or the close
+    /// question of the system's close button, will be answered by a key, if at all.
     void focusFirstControl() {
         const bool isPage = !settings().barrier.isValid();
-        if (root().focus().isKeyboardInUse())
+        if (root().focus().isKeyboardInUse() || (!isPage && !active().m_openedByPointer))
             root().focus().setShowsFocus(true);
         afterLayout([this, isPage] {
             afterLayout([this, isPage] {

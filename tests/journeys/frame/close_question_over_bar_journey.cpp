@@ -1,5 +1,6 @@
 #include "core/paths.h"
 #include "tests/support/journey/journey.h"
+#include "ui/input/focus_manager.h"
 #include "ui/tree/root_widget.h"
 
 #include <QDir>
@@ -11,7 +12,8 @@ namespace {
 using CloseQuestionJourney = test::Journey;
 
 /// While the storage bar shows in the smallest window, the close question that the system's
-/// close button asks lies over the bar's band with the whole window, and dims it.
+/// close button asks lies over the bar's band with the whole window, dims it, and opens on a
+/// marked button, as it came by itself.
 TEST_F(CloseQuestionJourney, LiesOverTheStorageBarWithTheWholeSmallestWindow) {
     const QString unwritten = "Deine Einstellungen können auf diesem Computer gerade nicht";
     const QString question = "Möchtest du die App wirklich schließen?";
@@ -47,6 +49,7 @@ TEST_F(CloseQuestionJourney, LiesOverTheStorageBarWithTheWholeSmallestWindow) {
     const Node* focused = app.root().focus().focused();
     ASSERT_NE(focused, nullptr);
     EXPECT_EQ(focused->visibleRectInWindow(), focused->rectInWindow());
+    EXPECT_TRUE(app.root().focus().showsFocus()) << app.focusedName().toStdString();
     EXPECT_LT(qGray(app.screenshot().pixel(inBand)), undimmed) << "the band is dimmed";
     EXPECT_FALSE(app.sees("Verstanden")) << "out of reach beneath the dialog";
 
