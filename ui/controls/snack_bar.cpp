@@ -5,10 +5,13 @@
 #include "ui/basic/effects.h"
 #include "ui/basic/text.h"
 #include "ui/controls/buttons.h"
+#include "ui/input/focus.h"
 #include "ui/input/message.h"
 #include "ui/layout/flex.h"
 #include "ui/layout/sizing.h"
 #include "ui/overlay/overlay.h"
+#include "ui/scroll/scroll_controller.h"
+#include "ui/scroll/scroll_view.h"
 #include "ui/theme/theme.h"
 #include "ui/tree/root_widget.h"
 
@@ -16,11 +19,34 @@ namespace quarn {
 namespace {
 
 constexpr Milliseconds slideDuration = 180ms;
+/// A step of the arrows through a text that scrolls within the bar: a line of it.
+constexpr double kLineStep = 20;
+
+/// The keys with which the text of a bar that the overlay has cut short scrolls while its action
+/// has the focus. The text's own view takes none, since the page's are not its keys.
+bool scrollsText(ScrollController& text, const QKeyEvent& event) {
+    const ScrollMetrics& at = text.metrics();
+    if (at.maxOffset < 1)
+        return false;
+    const double page = at.viewport * 0.875;
+    const std::pair<Qt::Key, double> steps[]{
+        {Qt::Key_Up, -kLineStep}, {Qt::Key_Down, kLineStep},     {Qt::Key_PageUp, -page},
+        {Qt::Key_PageDown, page}, {Qt::Key_Home, -at.maxOffset}, {Qt::Key_End, at.maxOffset}};
+    for (const auto& [key, step] : steps) {
+        if (isKey(event, key)) {
+            text.animateTo(std::clamp(at.offset + step, 0.0, at.maxOffset), 100ms);
+            return true;
+        }
+    }
+    return false;
+}
 
 struct SnackBarView {
     SnackBar bar;
     bool leaving = false;
     Callback close;
+    /// Its text's position, where the overlay gives it less height than it wants.
+    ScrollController* scroll = nullptr;
 
     Element build(Context& context) const {
         // In the language of the moment, as each change of language builds the window anew.
@@ -49,15 +75,23 @@ struct SnackBarView {
                                                       onAction();
                                               },
                                           .foreground = ownColor ? ink : colors.inversePrimary};
-        return Box{.width = bar.width,
-                   .color = colorOr(bar.color, colors.inverseSurface),
-                   .radii = 8,
-                   .elevation = 6,
-                   .child = Styled{.text = TextStyle::bodyMedium.withColor(ink),
-                                   .iconColor = ink,
-                                   .child = Row{Expanded{Padding{16, Text{text}}},
-                                                when(!bar.actionLabel.isEmpty(),
-                                                     Padding{{0, 0, 8, 0}, action})}}};
+        // What does not fit into the height that the overlay gives a bar scrolls, by the wheel
+        // and, from the action, by the keys; the action stays in view beside it.
+        const Element body = ScrollView{
+            .controller = scroll, .padding = 16, .takesKeys = false, .child = Text{text}};
+        return Focus{
+            .onKey = [scroll = scroll](
+                         const QKeyEvent& event) { return scroll && scrollsText(*scroll, event); },
+            .child = Box{.width = bar.width,
+                         .color = colorOr(bar.color, colors.inverseSurface),
+                         .radii = 8,
+                         .elevation = 6,
+                         .clip = true,
+                         .child = Styled{
+                             .text = TextStyle::bodyMedium.withColor(ink),
+                             .iconColor = ink,
+                             .child = Row{Expanded{body}, when(!bar.actionLabel.isEmpty(),
+                                                               Padding{{0, 0, 8, 0}, action})}}}};
     }
 };
 
@@ -132,7 +166,9 @@ private:
             m_next = std::exchange(m_kept, {});
         if (!m_next)
             return;
-        m_shown = SnackBarView{.bar = *std::exchange(m_next, {}), .close = [this] { close(); }};
+        m_text.jumpTo(0);
+        m_shown = SnackBarView{
+            .bar = *std::exchange(m_next, {}), .close = [this] { close(); }, .scroll = &m_text};
         m_entry = m_overlay.insert(*this, {.kind = OverlayKind::bar, .child = *m_shown});
         if (lasts(m_shown->bar))
             m_timer = {};
@@ -141,6 +177,7 @@ private:
     }
 
     Overlay& m_overlay;
+    ScrollController m_text;
     Overlay::Id m_entry = 0;
     std::optional<SnackBarView> m_shown;
     std::optional<SnackBar> m_next;

@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QMouseEvent>
+#include <QScopeGuard>
 
 namespace quarn {
 namespace {
@@ -38,6 +39,11 @@ Element tooltipBubble(const Node& node) {
 } // namespace
 
 bool PointerRouter::handle(QEvent& event) {
+    const bool isButton = event.type() == QEvent::MouseButtonPress ||
+                          event.type() == QEvent::MouseButtonDblClick ||
+                          event.type() == QEvent::MouseButtonRelease;
+    s_answering += isButton ? 1 : 0;
+    const auto answered = qScopeGuard([isButton] { s_answering -= isButton ? 1 : 0; });
     switch (event.type()) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick: press(static_cast<QMouseEvent&>(event)); return true;

@@ -18,6 +18,10 @@ public:
 
     /// Returns whether it was an event of the pointer.
     bool handle(QEvent& event);
+    /// Whether a button of the pointer is being answered at this moment, in any window: what
+    /// opens now, a dialog say, has been opened by a click. What opens later, or by a key, or by
+    /// itself (a failure that arrives, the window's close button of the system), has not.
+    static bool isAnsweringAButton() { return s_answering > 0; }
     /// Looks again what is under the resting mouse.
     void refreshHover();
     void hideTooltip();
@@ -39,6 +43,9 @@ private:
     PointerEvent eventFor(const Node& node) const;
     void offerTooltip(Node* node);
     void showTooltip();
+
+    /// Presses and releases being answered; the UI thread alone delivers them.
+    static inline int s_answering = 0;
 
     RootWidget& m_root;
     PointerEvent m_pointer;

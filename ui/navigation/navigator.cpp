@@ -1,5 +1,6 @@
 #include "ui/navigation/navigator.h"
 
+#include "ui/input/pointer_router.h"
 #include "ui/tree/environment.h"
 
 namespace quarn {
@@ -61,6 +62,7 @@ RouteResult Navigator::push(Route route) {
     const auto active = std::make_shared<ActiveRoute>();
     active->m_settings = std::move(route);
     active->m_navigator = this;
+    active->m_openedByPointer = PointerRouter::isAnsweringAButton();
     if (m_routes.empty() || !active->m_settings.animatesIn)
         active->m_phase = ActiveRoute::Phase::open;
     m_routes.push_back(active);

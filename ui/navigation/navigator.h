@@ -38,6 +38,8 @@ private:
     Route m_settings;
     QPointer<Navigator> m_navigator;
     Phase m_phase = Phase::opening;
+    /// Pushed in answer to a click, rather than to a key or by itself.
+    bool m_openedByPointer = false;
     bool m_isFirst = false;
     bool m_wasCurrent = true;
     Completer<std::any> m_result;

@@ -6,6 +6,7 @@
 #include "ui/layout/stack.h"
 #include "ui/navigation/hero_flights.h"
 #include "ui/navigation/navigator.h"
+#include "ui/overlay/overlay.h"
 #include "ui/tree/root_widget.h"
 
 #include <QKeyEvent>
@@ -54,20 +55,37 @@ NodePtr RoutePage::createNode() const {
 class RouteNode : public NodeOf<RouteLayer> {
     using Phase = ActiveRoute::Phase;
 
-    ActiveRoute& active() const { return *props().route; }
+public:
     const Route& settings() const { return active().settings(); }
+
+private:
+    ActiveRoute& active() const { return *props().route; }
     bool isSolid() const override { return true; }
     bool paintsItself() const override { return true; }
     /// A moving route paints pictures in place of its content, and flights over them.
     bool paintsOverChildren() const override { return m_phase != Phase::open; }
 
     void* provided(const std::type_info& type) const override {
+        if (type == typeid(PagesRoom*))
+            return m_overBand ? &m_wholeWindow : nullptr;
         return type == typeid(ActiveRoute*) ? &active() : nullptr;
     }
 
     std::optional<Arrival> arrival() const override { return m_arrival; }
 
+    /// A dialog or sheet of the outermost navigator lies over the band of the bars, and its
+    /// dialog reads the whole window as its size.
+    void followWindow() {
+        PagesRoom* const pages = settings().barrier.isValid() && &navigator() == &rootNavigator()
+                                     ? parentNode()->maybeOf<PagesRoom>()
+                                     : nullptr;
+        m_overBand = pages != nullptr;
+        if (pages)
+            m_wholeWindow.size.set(watch(pages->window).value());
+    }
+
     void update() override {
+        followWindow();
         const Phase phase = active().m_phase;
         if (const auto before = std::exchange(m_phase, phase); before != phase)
             enter(phase, before);
@@ -112,10 +130,12 @@ class RouteNode : public NodeOf<RouteLayer> {
 
     /// A dialog or sheet takes the focus, so that Enter works at once, and so does a page opened
     /// by the keyboard. It waits for the layout after the one in which its controls appear, by
-    /// which time an `autofocus` has had its say.
+    /// which time an `autofocus` has had its say. The focus is marked unless a click has opened
+    /// it: a dialog that has come by itself, as a failure that arrives later or the close
+    /// question of the system's close button, will be answered by a key, if at all.
     void focusFirstControl() {
         const bool isPage = !settings().barrier.isValid();
-        if (root().focus().isKeyboardInUse())
+        if (root().focus().isKeyboardInUse() || (!isPage && !active().m_openedByPointer))
             root().focus().setShowsFocus(true);
         afterLayout([this, isPage] {
             afterLayout([this, isPage] {
@@ -230,6 +250,8 @@ class RouteNode : public NodeOf<RouteLayer> {
     HeroFlights m_flights;
     FocusMemory m_focusMemory;
     std::optional<Arrival> m_arrival;
+    mutable PagesRoom m_wholeWindow;
+    bool m_overBand = false;
     bool m_isCurrent = true;
     bool m_moving = false;
     bool m_interrupted = false;
@@ -270,18 +292,38 @@ class NavigatorNode : public NodeOf<NavigatorHost> {
         }
         std::ranges::reverse(layers);
         setChildren(layers);
+        if (PagesRoom* room = pagesRoom())
+            room->isUnderModal.set(std::ranges::any_of(
+                stack().m_routes, [](const auto& route) { return isModal(route->settings()); }));
+    }
+
+    static bool isModal(const Route& route) { return route.barrier.isValid(); }
+
+    /// The room of the pages, for the outermost navigator, which fills it.
+    PagesRoom* pagesRoom() const {
+        return &rootNavigator() == &stack() ? maybeOf<PagesRoom>() : nullptr;
     }
 
     /// The pages' state goes with the host, so a navigator that outlives it starts afresh.
     void unmounting() override {
         stack().unlisten(this);
         stack().m_routes.clear();
+        if (PagesRoom* room = pagesRoom())
+            room->isUnderModal.set(false);
     }
 
+    /// A dialog or sheet of the outermost navigator reaches down over the band of the bars, to
+    /// the window's lower edge.
     QSizeF performLayout(const Constraints& constraints) override {
         const QSizeF size = constraints.constrain(constraints.biggest());
-        for (const NodePtr& layer : childNodes())
-            layer->layout(Constraints::tight(size));
+        const PagesRoom* room = pagesRoom();
+        const QSizeF whole =
+            room ? QSizeF(size.width(), std::max(size.height(), room->window.value().height()))
+                 : size;
+        for (const NodePtr& layer : childNodes()) {
+            const bool overBand = isModal(static_cast<const RouteNode&>(*layer).settings());
+            layer->layout(Constraints::tight(overBand ? whole : size));
+        }
         return size;
     }
 

@@ -14,11 +14,17 @@ struct OverlayLayer {
     bool covered = false;
     /// For the pages: their room, which they read as the window's size.
     PagesRoom* room = nullptr;
+    /// For a bar: a dialog lies over it, whose barrier dims it.
+    bool underModal = false;
 
     NodePtr createNode() const;
 };
 
 class OverlayLayerNode : public NodeOf<OverlayLayer> {
+public:
+    bool isBar() const { return entry().kind == OverlayKind::bar; }
+
+private:
     const OverlayEntry& entry() const { return props().entry; }
     bool isSolid() const override { return entry().kind == OverlayKind::modal; }
 
@@ -30,7 +36,8 @@ class OverlayLayerNode : public NodeOf<OverlayLayer> {
         if (std::exchange(m_covered, props().covered) != m_covered)
             m_focusMemory.setActive(*this, !m_covered);
         setInert(m_covered);
-        setCovers(entry().kind == OverlayKind::bar);
+        // Beneath a dialog, which lies over it, a bar covers nothing: the dialog shows whole.
+        setCovers(isBar() && !props().underModal);
         setChild(entry().child);
     }
 
@@ -94,11 +101,23 @@ class OverlayNode : public NodeOf<OverlayHost> {
         return type == typeid(Overlay*) ? &m_overlay : nullptr;
     }
 
+    static bool isBar(const NodePtr& layer) {
+        return static_cast<const OverlayLayerNode&>(*layer).isBar();
+    }
+
+    void mounted() override {
+        m_pagesRoom.isUnderModal.listen(this, [this] { rebuild(); });
+    }
+
     void update() override {
         Elements layers;
         bool covered = false;
+        const bool underModal = m_pagesRoom.isUnderModal.value();
         for (auto item = m_overlay.m_items.rbegin(); item != m_overlay.m_items.rend(); ++item) {
-            layers.push_back(keyed(item->id, OverlayLayer{item->entry, covered}));
+            const bool isBar = item->entry.kind == OverlayKind::bar;
+            const bool beneath = isBar && underModal;
+            layers.push_back(
+                keyed(item->id, OverlayLayer{item->entry, covered || beneath, nullptr, beneath}));
             covered = covered || item->entry.kind == OverlayKind::modal;
         }
         layers.push_back(OverlayLayer{
@@ -108,20 +127,25 @@ class OverlayNode : public NodeOf<OverlayHost> {
     }
 
     /// Bars take their band at the lower edge first; the pages and the other entries get what is
-    /// left above it, so that a menu too lies clear of a bar.
+    /// left above it, so that a menu too lies clear of a bar. A bar is given only a share of the
+    /// window's height, so that the pages keep room to show their focus.
     QSizeF performLayout(const Constraints& constraints) override {
         const QSizeF window = constraints.biggest();
+        const double mostForABar = std::min(
+            window.height(), std::max(kLeastBarHeight, kMostOfWindowForBars * window.height()));
         double pagesEnd = window.height();
         for (const NodePtr& layer : childNodes()) {
-            if (!layer->covers())
+            if (!isBar(layer))
                 continue;
-            const QSizeF size = layer->layout(Constraints::between({0, 0}, window));
+            const QSizeF size =
+                layer->layout(Constraints::between({0, 0}, {window.width(), mostForABar}));
             layer->place({(window.width() - size.width()) / 2, window.height() - size.height()});
             pagesEnd = std::min(pagesEnd, layer->offset().y());
         }
         const QSizeF room(window.width(), std::max(0.0, pagesEnd));
+        m_pagesRoom.window.set(window);
         for (const NodePtr& layer : childNodes())
-            if (!layer->covers())
+            if (!isBar(layer))
                 layer->layout(Constraints::tight(room));
         if (room != m_pagesRoom.size.value()) {
             const bool isFirst = m_pagesRoom.size.value().isEmpty();
@@ -131,6 +155,15 @@ class OverlayNode : public NodeOf<OverlayHost> {
                 afterLayout([this] { root().focus().windowResized(); });
         }
         return window;
+    }
+
+    /// The bars first, beneath the pages: they lie beside them, below their room, but a dialog,
+    /// which is given the whole window, lies over them.
+    void paint(QPainter& painter) override {
+        for (const bool bars : {true, false})
+            for (const NodePtr& layer : childNodes())
+                if (isBar(layer) == bars)
+                    paintChild(painter, *layer);
     }
 
     mutable PagesRoom m_pagesRoom;

@@ -251,7 +251,7 @@ bool ScrollNode::scrolled(const ScrollEvent& event) {
 }
 
 bool ScrollNode::keyUnclaimed(const QKeyEvent& event) {
-    if (m_axis != Axis::vertical || !canScroll())
+    if (!m_takesKeys || m_axis != Axis::vertical || !canScroll())
         return false;
     const double page = (m_metrics.viewport - coveredLength()) * kPageShare;
     const std::pair<Qt::Key, double> steps[]{{Qt::Key_Up, -kLine},       {Qt::Key_Down, kLine},

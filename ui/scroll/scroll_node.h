@@ -26,6 +26,8 @@ public:
 
 protected:
     void configure(Axis axis, bool reverse, bool showsBar, ScrollController* controller);
+    /// False leaves the keys that nothing claims to others (`ScrollView::takesKeys`).
+    void setTakesKeys(bool takes) { m_takesKeys = takes; }
     Axis axis() const { return m_axis; }
     double scrollOffset() const { return m_metrics.offset; }
     /// Follows content that has moved, so that nothing moves on the screen.
@@ -90,6 +92,7 @@ private:
     Axis m_axis = Axis::vertical;
     bool m_reverse = false;
     bool m_showsBar = true;
+    bool m_takesKeys = true;
     bool m_hidesTop = false;
     QPointer<ScrollController> m_controller;
     ScrollMetrics m_metrics;

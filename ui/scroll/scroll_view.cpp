@@ -13,6 +13,7 @@ class ScrollViewNode : public ScrollNode {
 
     void update() override {
         configure(props().axis, false, props().showsBar, props().controller);
+        setTakesKeys(props().takesKeys);
         setChild(Padding{props().padding, props().child});
         relayout();
     }

@@ -18,6 +18,9 @@ struct ScrollView {
     /// While the content overflows, the bar has room of its own beside it, rather than lying over
     /// its edge.
     bool barBeside = false;
+    /// False leaves the arrows, pages, Home and End that nothing claims to others, as a bar over
+    /// the pages must, whose keys they are; its controller moves it by keys of its own.
+    bool takesKeys = true;
     Element child;
 
     NodePtr createNode() const;

@@ -41,7 +41,8 @@ public:
     RootWidget& root() const;
 
     /// Asking for one of these three rebuilds this place when the answer changes. Within the
-    /// pages the window's size is what the bars over them leave (`PagesRoom`).
+    /// pages the window's size is what the bars over them leave (`PagesRoom`); a dialog or sheet
+    /// of the outermost navigator, which lies over their band, has the whole window.
     QSizeF windowSize() const;
     bool isALittleWiderScreen() const;
     bool isWideScreen() const;

@@ -3,6 +3,9 @@
 #include "app/widgets/dialogs/small_dialogs.h"
 #include "tests/support/widget_stage/widget_stage.h"
 #include "ui/basic/text.h"
+#include "ui/controls/buttons.h"
+#include "ui/input/focus_manager.h"
+#include "ui/tree/root_widget.h"
 
 #include <gtest/gtest.h>
 
@@ -154,6 +157,26 @@ TEST_F(Dialogs, AChoiceRunsItsOptionOrTheCancelAction) {
     choice.showCancel = false;
     showNativeDialog(app.context(), choice);
     EXPECT_FALSE(app.waitFor("Wie?").sees("Abbrechen"));
+}
+
+TEST_F(Dialogs, AChoiceThatOpensByItselfMarksItsFocusedButton) {
+    const NativeDialog choice{.kind = MessageKind::question,
+                              .title = "Wie?",
+                              .options = {{"Schnell", note("fast")}, {"Langsam", note("slow")}}};
+    // As a failure that arrives after a click, or the close question of the system's button.
+    app.show(TextButton{.label = "Lernen", .onTap = [] {}}).tap("Lernen");
+    showNativeDialog(app.context(), choice);
+    app.waitFor("Wie?").settle();
+    EXPECT_EQ(app.focusedName(), "Schnell");
+    EXPECT_TRUE(app.root().focus().showsFocus());
+    app.press(Qt::Key_Escape).waitUntilGone("Wie?");
+
+    // Opened by a click, it waits for the first key.
+    app.show(TextButton{.label = "Öffnen",
+                        .onTap = [this, choice] { showNativeDialog(app.context(), choice); }});
+    app.tap("Öffnen").waitFor("Wie?").settle();
+    EXPECT_EQ(app.focusedName(), "Schnell");
+    EXPECT_FALSE(app.root().focus().showsFocus());
 }
 
 } // namespace

@@ -347,7 +347,9 @@ TEST_F(DriveInDoubtJourney, ADialogClosedMeanwhileLeavesTheFormToCloseAsSavedWit
     EXPECT_TRUE(app.control(intl("Erstellen")).enabled);
     backend.heal();
     test::await(app.api().getV2StudentNotifications());
-    app.waitForAnswers().waitFor(intl("Gespeichert")).waitFor(intl("Fast geschafft"));
+    // The milestone's dialog lies over the bar, which shows once it has gone.
+    app.waitForAnswers().waitFor(intl("Fast geschafft")).tap(intl("Weiter"));
+    app.waitFor(intl("Gespeichert"));
     EXPECT_FALSE(app.sees(intl("Erstellen")));
     EXPECT_THAT(backend.applied(kCreate), SizeIs(1));
 }

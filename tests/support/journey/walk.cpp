@@ -8,7 +8,10 @@
 #include "ui/tree/accessible_tree.h"
 #include "ui/tree/root_widget.h"
 
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
+
+#include <iostream>
 
 namespace quarn::test {
 namespace {
@@ -84,10 +87,35 @@ std::string describe(const Node& node) {
 
 /// The height of a control's start: its first line.
 constexpr double kStart = 16;
-/// The height of the smallest window that the screens are made for.
-constexpr double kSmallestHeight = 350;
 /// Enough for the controls of any page.
 constexpr int kMostStops = 60;
+
+/// The shots whose screens do not yet work in the room that a bar leaves in the smallest window
+/// (400 x 350, the bar's band 84 px): there the check under a bar is known to fail. It still runs,
+/// and what it finds is printed; a shot that passes it fails until it is taken off this list.
+const QStringList kNotYetClearOfABarWhenSmall{
+    // A floating button over the rows, the fields and the map.
+    "logbook_finished_list",
+    "logbook_kilometres_no_number",
+    "logbook_kilometres_decimals",
+    "logbook_route_field",
+    "logbook_errors",
+    "logbook_signatures",
+    "logbook_no_position",
+    // An entry whose start Tab leaves 8 px above the band, and Enter at an entry scrolled away.
+    "shell_staff",
+    "staff_day",
+    "staff_week",
+    "staff_week_scrolled",
+    // The floating button over the calendar's entries.
+    "school_appointments",
+    "school_appointments_past",
+    "school_appointments_end",
+    // Taller than the room left, neither cut nor scrolled.
+    "theme_menu",
+    // The band scrolls the focused chip into view, which puts a button under the header.
+    "goal_cards",
+};
 
 } // namespace
 
@@ -96,6 +124,7 @@ Walk::Walk() {
     if (variant == "dark") {
         platform.darkMode.set(true);
     } else if (variant == "small") {
+        m_isSmall = true;
         app.resize(400, 350);
     } else if (variant == "large") {
         app.resize(1920, 1080);
@@ -273,22 +302,28 @@ void Walk::checkUnderABar(const QString& name) {
                           .duration = SnackBar::untilClosed,
                           .owner = owner.get()});
     app.settle();
-    // The page keeps out of its band: as it lies now, nothing usable is beneath the bar. Only
-    // where that leaves the page the height of the smallest window that screens are made for:
-    // below it, several screens are not made to work yet.
-    double roomLeft = root.height();
-    root.topNode().visitReachable([&roomLeft, &root](Node& node) {
-        const QRectF rect = node.rectInWindow();
-        if (node.covers() && rect.bottom() >= root.height())
-            roomLeft = std::min(roomLeft, rect.top());
-        return true;
-    });
-    if (roomLeft >= kSmallestHeight) {
-        const auto firstOffsets = std::exchange(m_firstOffsets, {});
-        noteScrollViews();
+    // The page keeps out of its band: as it lies now, nothing usable is beneath the bar, at
+    // every size of the window.
+    const auto firstOffsets = std::exchange(m_firstOffsets, {});
+    noteScrollViews();
+    if (m_isSmall && kNotYetClearOfABarWhenSmall.contains(name)) {
+        testing::TestPartResultArray found;
+        {
+            const testing::ScopedFakeTestPartResultReporter known(
+                testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &found);
+            checkCovers(name + " under a bar");
+        }
+        if (found.size() == 0)
+            ADD_FAILURE() << name.toStdString()
+                          << " is clear of a bar in the smallest window now: take it off "
+                             "kNotYetClearOfABarWhenSmall";
+        for (int each = 0; each < found.size(); ++each)
+            std::cout << "Known not to work under a bar yet: "
+                      << found.GetTestPartResult(each).message() << "\n";
+    } else {
         checkCovers(name + " under a bar");
-        m_firstOffsets = firstOffsets;
     }
+    m_firstOffsets = firstOffsets;
     m_bar.clear();
     owner.reset();
     app.settle();

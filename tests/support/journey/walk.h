@@ -18,9 +18,11 @@ namespace quarn::test {
 ///
 /// Each shot also checks what floats over the page, a floating button or a pinned header: while
 /// the page lies as it opened nothing usable lies beneath, and every control that Tab reaches
-/// shows its start clear of it, and all of itself that is in view. The same holds with a long bar
-/// shown over the page, as the storage warnings show one. So every screen that a walk passes is
-/// held to that rule. Each shot also checks that every dialog and sheet in it says what it is, a
+/// shows its start clear of it, and all of itself that is in view. The same holds with a bar
+/// shown over the page, as the storage warnings show one, at every size of the window; the few
+/// shots whose screens do not work yet in what it leaves of the smallest window are listed in
+/// `kNotYetClearOfABarWhenSmall`, and fail as soon as they pass. So every screen that a walk passes
+/// is held to that rule. Each shot also checks that every dialog and sheet in it says what it is, a
 /// failure, a question or a notice, from which the keys that it takes follow.
 ///
 /// It holds them to two rules of the focus as well. A key for a focused control that has been
@@ -50,6 +52,8 @@ private:
     std::vector<std::pair<QPointer<ScrollNode>, double>> m_firstOffsets;
     /// The text of the bar that `checkUnderABar` shows, while it shows.
     QString m_bar;
+    /// In the smallest window.
+    bool m_isSmall = false;
     bool m_hadFocus = false;
     /// The page or dialog of the focus, and the one that the focus came to it from.
     QPointer<Node> m_focusPage;

@@ -4,7 +4,9 @@
 #include "ui/controls/dialog.h"
 #include "ui/controls/menu.h"
 #include "ui/controls/text_field.h"
+#include "ui/input/focus_manager.h"
 #include "ui/kit.h"
+#include "ui/tree/root_widget.h"
 
 #include <gtest/gtest.h>
 
@@ -104,6 +106,50 @@ TEST(Focus, ADialogOpensOnItsFieldOrDefaultButtonSoThatKeysWorkAtOnce) {
         // As soon as it is there: while it is still coming in.
         stage.type(each.keys);
         EXPECT_EQ(ran.isEmpty() ? typed.text() : ran.join(","), each.expected);
+    }
+}
+
+TEST(Focus, ADialogMarksItsFocusUnlessAClickOpenedIt) {
+    const auto question = [](Context& context) {
+        showDialog(context,
+                   AlertDialog{.kind = MessageKind::question,
+                               .title = "App schließen",
+                               .actions = {TextButton{.label = "Abbrechen", .onTap = [] {}},
+                                           TextButton{.label = "Schließen", .onTap = [] {}}}});
+    };
+    const struct {
+        const char* what;
+        std::function<void(Stage&)> open;
+        bool marked;
+    } cases[]{
+        {"by a click", [](Stage& stage) { stage.tap("Öffnen"); }, false},
+        {"by a key",
+         [](Stage& stage) { stage.press(Qt::Key_Tab).press(Qt::Key_Tab).press(Qt::Key_Return); },
+         true},
+        // After a click elsewhere, as a failure that arrives later or the close question of the
+        // system's close button, whose event is no click of ours.
+        {"by itself",
+         [&question](Stage& stage) {
+             stage.tap("Lernen");
+             question(stage.context());
+         },
+         true},
+        {"by itself, from a timer",
+         [&question](Stage& stage) {
+             stage.tap("Lernen");
+             const Timer later =
+                 Clock::current().after(1s, [&stage, &question] { question(stage.context()); });
+             stage.advance(2s);
+         },
+         true},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.what);
+        Stage stage(pageWith(question), {800, 700});
+        each.open(stage);
+        stage.waitFor("App schließen");
+        EXPECT_EQ(stage.focusedName(), "Schließen");
+        EXPECT_EQ(stage.root().focus().showsFocus(), each.marked);
     }
 }
 

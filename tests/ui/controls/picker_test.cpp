@@ -1,8 +1,10 @@
 #include "tests/support/driver/stage.h"
 #include "tests/support/waiting.h"
 #include "ui/basic/text.h"
+#include "ui/controls/buttons.h"
 #include "ui/controls/date_picker.h"
 #include "ui/controls/time_picker.h"
+#include "ui/kit.h"
 
 #include <gtest/gtest.h>
 
@@ -33,8 +35,18 @@ TEST(DatePicker, MovesByKeysAcrossMonthsAndByTheListOfYears) {
 }
 
 TEST(DatePicker, ScrollsTheDayThatTheKeysMoveToIntoViewInASmallWindow) {
-    Stage stage(Text{"Page"}, {400, 350});
-    const auto picked = showDatePicker(stage.context(), {.initial = {2026, 3, 2}});
+    // Opened by a click, so that its focus is unmarked until the first key.
+    std::optional<Task<std::optional<QDate>>> opened;
+    Stage stage(Builder{[&opened](Context& context) {
+                    return TextButton{.label = "Datum", .onTap = [&opened, &context] {
+                                          opened =
+                                              showDatePicker(context, {.initial = {2026, 3, 2}});
+                                      }};
+                }},
+                {400, 350});
+    stage.tap("Datum");
+    ASSERT_TRUE(opened);
+    const auto picked = std::move(*opened);
     const auto isWhollyShown = [&stage] {
         const Node* day = stage.root().focus().focused();
         return day && day->visibleRectInWindow() == day->rectInWindow() &&

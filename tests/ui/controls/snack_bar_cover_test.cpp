@@ -2,9 +2,12 @@
 #include "ui/controls/buttons.h"
 #include "ui/controls/dialog.h"
 #include "ui/controls/list_tile.h"
+#include "ui/controls/menu.h"
 #include "ui/controls/snack_bar.h"
 #include "ui/input/focus_manager.h"
 #include "ui/kit.h"
+#include "ui/overlay/overlay.h"
+#include "ui/scroll/scroll_node.h"
 #include "ui/tree/root_widget.h"
 
 #include <gtest/gtest.h>
@@ -69,7 +72,8 @@ TEST(SnackBar, NothingOfThePageLiesBeneathItAndTabShowsEachControlClearOfIt) {
         stage.waitFor("Verstanden");
         const std::vector<QRectF> covers = coversOf(stage);
         ASSERT_FALSE(covers.empty()) << "the bar is a cover";
-        EXPECT_GT(covers.front().height(), 350 / 3.0);
+        // As high as the kit lets a bar be, with text left to scroll.
+        EXPECT_GE(covers.front().height(), kMostOfWindowForBars * 350 - 0.5);
 
         // The focus stays where it was, in view and clear of the bar.
         EXPECT_EQ(stage.focusedName(), "Zeile 5");
@@ -112,31 +116,191 @@ TEST(SnackBar, NothingOfThePageLiesBeneathItAndTabShowsEachControlClearOfIt) {
     }
 }
 
-TEST(SnackBar, ADialogLiesClearOfIt) {
-    Stage stage(Text{"Seite"}, {400, 350});
+/// The node of the bar that tells screen readers what it says.
+const Node* alertOf(Stage& stage) {
+    const Node* alert = nullptr;
+    stage.root().topNode().visitReachable([&alert](Node& node) {
+        if (const auto described = node.accessibility();
+            described && described->role == Role::alert)
+            alert = &node;
+        return !alert;
+    });
+    return alert;
+}
+
+/// Its text's view, which scrolls within it.
+ScrollNode* textViewOf(const Node& alert) {
+    ScrollNode* view = nullptr;
+    const_cast<Node&>(alert).visitReachable([&view](Node& node) {
+        view = view ? view : dynamic_cast<ScrollNode*>(&node);
+        return !view;
+    });
+    return view;
+}
+
+TEST(SnackBar, TakesAtMostItsShareOfTheWindowAndItsTextScrollsWithinIt) {
+    // The news of the storage bar several times over, more than a large window's share holds.
+    const QString news = QStringList(4, kLongNews).join("\n\n");
+    const struct {
+        QSize window;
+        double most;
+    } cases[]{
+        {{400, 350}, kMostOfWindowForBars * 350},
+        {{1280, 720}, kMostOfWindowForBars * 720},
+        // Below the smallest window the screens are made for, still a line and its action.
+        {{400, 250}, kLeastBarHeight},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.window.height());
+        int done = 0;
+        Stage stage(settingsPage(done), each.window);
+        showSnackBar(stage.context(), {.kind = MessageKind::failure,
+                                       .content = Wording::fixed(news),
+                                       .actionLabel = "Verstanden",
+                                       .duration = SnackBar::untilClosed,
+                                       .width = 600});
+        stage.waitFor("Verstanden");
+        const std::vector<QRectF> covers = coversOf(stage);
+        ASSERT_EQ(covers.size(), 1U);
+        EXPECT_LE(covers.front().height(), each.most + 0.5);
+        EXPECT_EQ(covers.front().bottom(), each.window.height());
+
+        // Screen readers get all of it, though only a part shows.
+        const Node* alert = alertOf(stage);
+        ASSERT_NE(alert, nullptr);
+        EXPECT_EQ(alert->accessibility()->name, news);
+        ScrollNode* text = textViewOf(*alert);
+        ASSERT_NE(text, nullptr);
+        ASSERT_GT(text->metrics().maxOffset, 0) << "the text is cut short, and scrolls";
+        // At least a line of it shows.
+        EXPECT_GE(text->metrics().viewport, 20);
+
+        // Its action is whole in view, and Tab reaches it.
+        const Node& action = stage.find("Verstanden");
+        EXPECT_EQ(action.visibleRectInWindow(), action.rectInWindow());
+        for (int step = 0; step < 12 && stage.focusedName() != "Verstanden"; ++step)
+            stage.press(Qt::Key_Tab);
+        ASSERT_EQ(stage.focusedName(), "Verstanden");
+
+        // From there the keys scroll the text, and the action keeps the focus.
+        stage.press(Qt::Key_Down);
+        EXPECT_GT(text->metrics().offset, 0);
+        stage.press(Qt::Key_End);
+        EXPECT_EQ(text->metrics().offset, text->metrics().maxOffset);
+        stage.press(Qt::Key_Home);
+        EXPECT_EQ(text->metrics().offset, 0);
+        EXPECT_EQ(stage.focusedName(), "Verstanden");
+        // And the wheel over it.
+        stage.wheel(text->rectInWindow().center(), 3);
+        EXPECT_GT(text->metrics().offset, 0);
+
+        stage.tap("Verstanden").waitUntilGone("Verstanden");
+    }
+}
+
+TEST(SnackBar, LeavesThePageItsArrowsWhileTheFocusIsThere) {
     int done = 0;
+    Stage stage(settingsPage(done), {400, 350});
+    showSnackBar(stage.context(), {.kind = MessageKind::failure,
+                                   .content = Wording::fixed(kLongNews + "\n\n" + kLongNews),
+                                   .actionLabel = "Verstanden",
+                                   .duration = SnackBar::untilClosed});
+    stage.waitFor("Verstanden");
+    ScrollNode* text = textViewOf(*alertOf(stage));
+    ASSERT_NE(text, nullptr);
+    ASSERT_GT(text->metrics().maxOffset, 0);
+    // Nothing focused: the page's list is what the arrows scroll.
+    stage.press(Qt::Key_Down);
+    EXPECT_EQ(text->metrics().offset, 0);
+}
+
+/// The close question of the application, as it is asked while a bar shows.
+Element closeQuestion(int& closed) {
+    return AlertDialog{
+        .kind = MessageKind::question,
+        .icon = Icons::logout,
+        .title = Text{"App schließen"},
+        .content = Text{"Möchtest du die App wirklich schließen?"},
+        .actions = {DefaultFocus{TextButton{.label = "Abbrechen", .onTap = [] {}}},
+                    TextButton{.label = "Schließen", .onTap = [&closed] { ++closed; }}}};
+}
+
+TEST(SnackBar, ADialogLiesOverItsBandAndDimsIt) {
+    Stage stage(Text{"Seite"}, {400, 350});
+    int closed = 0;
     showSnackBar(stage.context(), {.kind = MessageKind::failure,
                                    .content = Wording::fixed(kLongNews),
                                    .actionLabel = "Verstanden",
                                    .duration = SnackBar::untilClosed});
     stage.waitFor("Verstanden");
-    showDialog(
-        stage.context(),
-        AlertDialog{.kind = MessageKind::question,
-                    .title = Text{"Fragen"},
-                    .content = Column{times(8,
-                                            [](int index) {
-                                                return ListTile{
-                                                    .title = QString("Katalog %1").arg(index),
-                                                    .onTap = [] {}};
-                                            })},
-                    .actions = {TextButton{.label = "Fertig", .onTap = [&done] { ++done; }}}});
-    stage.waitFor("Fertig");
-    const std::vector<QRectF> covers = coversOf(stage);
-    ASSERT_FALSE(covers.empty());
-    EXPECT_FALSE(liesUnder(stage.rectOf("Fertig"), covers));
-    stage.tap("Fertig");
-    EXPECT_EQ(done, 1);
+    const QRectF band = coversOf(stage).front();
+    const QPoint inBand = band.center().toPoint() + QPoint(0, int(band.height() / 2) - 4);
+    const QRgb undimmed = stage.screenshot().pixel(inBand);
+
+    showDialog(stage.context(), closeQuestion(closed));
+    stage.waitFor("Schließen");
+    // The whole window is the dialog's: its title, text and both answers show whole, and it
+    // opens on its safe choice.
+    for (const QString& part :
+         {"App schließen", "Möchtest du die App wirklich schließen?", "Abbrechen", "Schließen"}) {
+        SCOPED_TRACE(part.toStdString());
+        const Node& node = stage.find(part);
+        EXPECT_FALSE(node.rectInWindow().isEmpty());
+        EXPECT_EQ(node.visibleRectInWindow(), node.rectInWindow());
+    }
+    EXPECT_EQ(stage.focusedName(), "Abbrechen");
+    // Laid out in the whole window, not in what the bar leaves: the icon of a tall dialog
+    // stays out as ever, and the dialog reaches into the band.
+    const QRectF question = stage.rectOf("App schließen");
+    EXPECT_GT(stage.rectOf("Schließen").bottom() - question.top(), 98);
+    // Beneath the dialog the bar is dimmed, and out of reach of pointer, Tab and screen readers.
+    EXPECT_LT(qGray(stage.screenshot().pixel(inBand)), qGray(undimmed));
+    EXPECT_TRUE(coversOf(stage).empty());
+    EXPECT_FALSE(stage.sees("Verstanden"));
+    for (int step = 0; step < 4; ++step)
+        EXPECT_NE(stage.press(Qt::Key_Tab).focusedName(), "Verstanden");
+    stage.tapAt(inBand);
+    stage.waitUntilGone("Schließen");
+    EXPECT_EQ(closed, 0);
+    // Once it has gone, the bar is there again as before.
+    EXPECT_EQ(qGray(stage.screenshot().pixel(inBand)), qGray(undimmed));
+    EXPECT_EQ(coversOf(stage).front(), band);
+    stage.tap("Verstanden").waitUntilGone("Verstanden");
+
+    // Escape closes it too, and Enter answers it.
+    showSnackBar(stage.context(), {.kind = MessageKind::failure,
+                                   .content = Wording::fixed(kLongNews),
+                                   .actionLabel = "Verstanden",
+                                   .duration = SnackBar::untilClosed});
+    stage.waitFor("Verstanden");
+    showDialog(stage.context(), closeQuestion(closed));
+    stage.waitFor("Schließen").press(Qt::Key_Escape).waitUntilGone("Schließen");
+    showDialog(stage.context(), closeQuestion(closed));
+    stage.waitFor("Schließen").press(Qt::Key_Tab).press(Qt::Key_Return);
+    EXPECT_EQ(closed, 1);
+}
+
+TEST(SnackBar, AMenuKeepsToTheRoomAboveItsBand) {
+    Stage stage(Align{Alignment::bottomCenter, Builder{[](Context& context) {
+                          return TextButton{.label = "Menü", .onTap = [&context] {
+                                                showMenu(context,
+                                                         {.items = {
+                                                              {.label = "Eins", .onTap = [] {}},
+                                                              {.label = "Zwei", .onTap = [] {}},
+                                                              {.label = "Drei", .onTap = [] {}},
+                                                          }});
+                                            }};
+                      }}},
+                {400, 350});
+    showSnackBar(stage.context(), {.kind = MessageKind::failure,
+                                   .content = Wording::fixed(kLongNews),
+                                   .actionLabel = "Verstanden",
+                                   .duration = SnackBar::untilClosed});
+    stage.waitFor("Verstanden");
+    const QRectF band = coversOf(stage).front();
+    stage.tap("Menü").waitFor("Drei");
+    for (const QString& item : {"Eins", "Zwei", "Drei"})
+        EXPECT_LE(stage.rectOf(item).bottom(), band.top()) << item.toStdString();
 }
 
 } // namespace
