@@ -8,10 +8,7 @@
 #include "ui/tree/accessible_tree.h"
 #include "ui/tree/root_widget.h"
 
-#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
-
-#include <iostream>
 
 namespace quarn::test {
 namespace {
@@ -90,33 +87,6 @@ constexpr double kStart = 16;
 /// Enough for the controls of any page.
 constexpr int kMostStops = 60;
 
-/// The shots whose screens do not yet work in the room that a bar leaves in the smallest window
-/// (400 x 350, the bar's band 84 px): there the check under a bar is known to fail. It still runs,
-/// and what it finds is printed; a shot that passes it fails until it is taken off this list.
-const QStringList kNotYetClearOfABarWhenSmall{
-    // A floating button over the rows, the fields and the map.
-    "logbook_finished_list",
-    "logbook_kilometres_no_number",
-    "logbook_kilometres_decimals",
-    "logbook_route_field",
-    "logbook_errors",
-    "logbook_signatures",
-    "logbook_no_position",
-    // An entry whose start Tab leaves 8 px above the band, and Enter at an entry scrolled away.
-    "shell_staff",
-    "staff_day",
-    "staff_week",
-    "staff_week_scrolled",
-    // The floating button over the calendar's entries.
-    "school_appointments",
-    "school_appointments_past",
-    "school_appointments_end",
-    // Taller than the room left, neither cut nor scrolled.
-    "theme_menu",
-    // The band scrolls the focused chip into view, which puts a button under the header.
-    "goal_cards",
-};
-
 } // namespace
 
 Walk::Walk() {
@@ -124,7 +94,6 @@ Walk::Walk() {
     if (variant == "dark") {
         platform.darkMode.set(true);
     } else if (variant == "small") {
-        m_isSmall = true;
         app.resize(400, 350);
     } else if (variant == "large") {
         app.resize(1920, 1080);
@@ -304,25 +273,15 @@ void Walk::checkUnderABar(const QString& name) {
     app.settle();
     // The page keeps out of its band: as it lies now, nothing usable is beneath the bar, at
     // every size of the window.
+    // A view counts as opened as it lies now, with one exception: where the band's coming
+    // scrolled it to keep the focus in view, what passes under its header at the top is
+    // scrolled, as on any page.
     const auto firstOffsets = std::exchange(m_firstOffsets, {});
-    noteScrollViews();
-    if (m_isSmall && kNotYetClearOfABarWhenSmall.contains(name)) {
-        testing::TestPartResultArray found;
-        {
-            const testing::ScopedFakeTestPartResultReporter known(
-                testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &found);
-            checkCovers(name + " under a bar");
-        }
-        if (found.size() == 0)
-            ADD_FAILURE() << name.toStdString()
-                          << " is clear of a bar in the smallest window now: take it off "
-                             "kNotYetClearOfABarWhenSmall";
-        for (int each = 0; each < found.size(); ++each)
-            std::cout << "Known not to work under a bar yet: "
-                      << found.GetTestPartResult(each).message() << "\n";
-    } else {
-        checkCovers(name + " under a bar");
-    }
+    for (const auto& [view, offset] : offsets)
+        if (view && std::abs(view->metrics().offset - offset) >= 1)
+            m_scrolledByBar.emplace_back(view);
+    checkCovers(name + " under a bar");
+    m_scrolledByBar.clear();
     m_firstOffsets = firstOffsets;
     m_bar.clear();
     owner.reset();
@@ -354,6 +313,17 @@ bool Walk::isAsOpened(const Node& node) const {
     return true;
 }
 
+bool Walk::passesUnderItsHeader(const Node& stop, const Node& above) const {
+    const auto* view = stop.ancestor<ScrollNode>();
+    if (!view || std::ranges::none_of(m_scrolledByBar, [view](const QPointer<ScrollNode>& each) {
+            return each.data() == view;
+        }))
+        return false;
+    const QRectF header = above.clippedRectInWindow();
+    return header.top() <= view->clippedRectInWindow().top() + 1 &&
+           header.bottom() < stop.clippedRectInWindow().bottom();
+}
+
 void Walk::checkCovers(const QString& name) {
     SCOPED_TRACE(("on " + name).toStdString());
     RootWidget& root = app.root();
@@ -364,7 +334,8 @@ void Walk::checkCovers(const QString& name) {
     for (Node* stop : floats.stops) {
         const QRectF shown = stop->clippedRectInWindow();
         if (isAsOpened(*stop) && !shown.isEmpty())
-            if (const Node* above = floats.over(*stop, shown, {&floats.covers, &floats.stops}))
+            if (const Node* above = floats.over(*stop, shown, {&floats.covers, &floats.stops});
+                above && !passesUnderItsHeader(*stop, *above))
                 ADD_FAILURE() << describe(*stop) << " lies under " << describe(*above);
     }
 

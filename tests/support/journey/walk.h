@@ -19,11 +19,10 @@ namespace quarn::test {
 /// Each shot also checks what floats over the page, a floating button or a pinned header: while
 /// the page lies as it opened nothing usable lies beneath, and every control that Tab reaches
 /// shows its start clear of it, and all of itself that is in view. The same holds with a bar
-/// shown over the page, as the storage warnings show one, at every size of the window; the few
-/// shots whose screens do not work yet in what it leaves of the smallest window are listed in
-/// `kNotYetClearOfABarWhenSmall`, and fail as soon as they pass. So every screen that a walk passes
-/// is held to that rule. Each shot also checks that every dialog and sheet in it says what it is, a
-/// failure, a question or a notice, from which the keys that it takes follow.
+/// shown over the page, as the storage warnings show one, at every size of the window, the smallest
+/// included. So every screen that a walk passes is held to that rule. Each shot also checks that
+/// every dialog and sheet in it says what it is, a failure, a question or a notice, from which the
+/// keys that it takes follow.
 ///
 /// It holds them to two rules of the focus as well. A key for a focused control that has been
 /// scrolled out of view only brings it back: some of the controls that Tab reaches are scrolled
@@ -47,13 +46,17 @@ private:
     /// Whether the scroll views around `node` are where the walk first saw them, as when its
     /// page opened.
     bool isAsOpened(const Node& node) const;
+    /// Whether `stop` passes under `above`, its header, only because the coming of a bar scrolled
+    /// it.
+    bool passesUnderItsHeader(const Node& stop, const Node& above) const;
     void noteScrollViews();
 
     std::vector<std::pair<QPointer<ScrollNode>, double>> m_firstOffsets;
     /// The text of the bar that `checkUnderABar` shows, while it shows.
     QString m_bar;
+    /// The views that the coming of a bar scrolled, while the check under it runs.
+    std::vector<QPointer<ScrollNode>> m_scrolledByBar;
     /// In the smallest window.
-    bool m_isSmall = false;
     bool m_hadFocus = false;
     /// The page or dialog of the focus, and the one that the focus came to it from.
     QPointer<Node> m_focusPage;
