@@ -11,32 +11,20 @@
 namespace quarn {
 
 KeptCopyNotice::KeptCopyNotice(Stores& stores) : m_cache(stores.api().backend().responseCache()) {
-    m_cache.keptForOversized().listen(this, [this] { refreshSoon(); });
+    m_cache.keptForOversized().listen(this, [this] { m_refresh.ask(); });
 }
 
 KeptCopyNotice::~KeptCopyNotice() = default;
 
 void KeptCopyNotice::follow(const Navigator& navigator) {
-    navigator.listen(this, [this] { refreshSoon(); });
-    refreshSoon();
+    navigator.listen(this, [this] { m_refresh.ask(); });
+    m_refresh.ask();
 }
 
 QString KeptCopyNotice::text() {
     return intl("Antwort zu groß") + ": " +
            intl("Der Server hat mehr Daten geschickt, als die App annehmen kann. Du siehst die "
                 "zuletzt auf diesem Computer gespeicherten Daten.");
-}
-
-void KeptCopyNotice::refreshSoon() {
-    // Not at once: the cache tells in the middle of a request, the navigator in its change.
-    if (!std::exchange(m_refreshing, true))
-        QMetaObject::invokeMethod(
-            this,
-            [this] {
-                m_refreshing = false;
-                refresh();
-            },
-            Qt::QueuedConnection);
 }
 
 void KeptCopyNotice::refresh() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/later.h"
+
 #include <QObject>
 #include <QStringList>
 
@@ -29,7 +31,6 @@ public:
     static QString text();
 
 private:
-    void refreshSoon();
     void refresh();
 
     const ResponseCache& m_cache;
@@ -38,7 +39,8 @@ private:
     QString m_shown;
     /// Speaks for the bar shown: it goes at once with it.
     std::unique_ptr<QObject> m_bar;
-    bool m_refreshing = false;
+    /// Not at once: the cache tells in the middle of a request, the navigator in its change.
+    Later m_refresh{*this, [this] { refresh(); }};
 };
 
 } // namespace quarn

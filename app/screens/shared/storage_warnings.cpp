@@ -14,20 +14,8 @@
 namespace quarn {
 
 StorageWarnings::StorageWarnings(Stores& stores) : m_queue(stores.api().backend().offlineQueue()) {
-    m_queue.warned().listen(this, [this] { refreshSoon(); });
-    Preference::noticed().listen(this, [this] { refreshSoon(); });
-}
-
-void StorageWarnings::refreshSoon() {
-    // Once the turn is over, when a write that is being recorded is also on its way.
-    if (!std::exchange(m_refreshing, true))
-        QMetaObject::invokeMethod(
-            this,
-            [this] {
-                m_refreshing = false;
-                refresh();
-            },
-            Qt::QueuedConnection);
+    m_queue.warned().listen(this, [this] { m_refresh.ask(); });
+    Preference::noticed().listen(this, [this] { m_refresh.ask(); });
 }
 
 StorageWarnings::~StorageWarnings() = default;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/network/offline_queue.h"
+#include "core/later.h"
 #include "core/preferences/preference_file.h"
 
 #include <QObject>
@@ -53,7 +54,6 @@ public:
     static QString text(const std::vector<Topic>& topics);
 
 private:
-    void refreshSoon();
     void refresh();
     /// The conditions that hold now.
     std::vector<Topic> conditions() const;
@@ -67,7 +67,8 @@ private:
     std::vector<Topic> m_shown;
     /// Speaks for the bar shown: it goes at once with it.
     std::unique_ptr<QObject> m_bar;
-    bool m_refreshing = false;
+    /// Once the turn is over, when a write that is being recorded is also on its way.
+    Later m_refresh{*this, [this] { refresh(); }};
 };
 
 } // namespace quarn
