@@ -135,7 +135,7 @@ class ParkedFloatState : public State<ParkedFloat> {
         // a float that comes with a change, as a form's button does, keeps what was typed.
         const Element page = Padding{{0, 0, 0, band()}, at.page};
         if (!at.child)
-            return Stack{{.expand = true}, page};
+            return Clip{.child = Stack{{.expand = true}, page}};
         // A waiting float leaves in its place only the line along its top: the list still
         // leaves room for it, and a reveal keeps clear of it, but nothing beneath is hidden.
         // The float itself stays, hidden, so that its size is known.
@@ -151,16 +151,23 @@ class ParkedFloatState : public State<ParkedFloat> {
             .right = at.right,
             .bottom = at.bottom,
             .height = at.height,
-            .child = Visibility{.visible = !m_away,
-                                .keepsSpace = true,
-                                .child = Slide{.shift = m_parked ? parkedShift() : 0,
-                                               .from = m_atOnce ? std::nullopt
-                                                                : std::optional(parkedShift()),
-                                               .jumps = std::exchange(m_jumps, false),
-                                               .onEnd = [this] { settle(); },
-                                               .child = at.child}},
+            // Away, it is not seen; while the keyboard is in use it is still reached by Tab,
+            // which brings it in, so that a page too low for it keeps its action within reach.
+            .child = Opacity{.opacity = m_away ? 0.0 : 1.0,
+                             .child =
+                                 Visibility{
+                                     .visible = !m_away || m_keyed,
+                                     .keepsSpace = true,
+                                     .child = Slide{.shift = m_parked ? parkedShift() : 0,
+                                                    .from = m_atOnce ? std::nullopt
+                                                                     : std::optional(parkedShift()),
+                                                    .jumps = std::exchange(m_jumps, false),
+                                                    .onEnd = [this] { settle(); },
+                                                    .child = at.child}}},
             .covers = !m_away};
-        return Stack{{.expand = true}, page, place, line};
+        // Cut off at the page's edge: a float that is away lies beyond it, out of sight and out
+        // of the pointer's reach, while Tab may still go there.
+        return Clip{.child = Stack{{.expand = true}, page, place, line}};
     }
 
     double parkedShift() const { return props().bottom + m_size.height() + kParkedBelow; }
@@ -175,7 +182,8 @@ class ParkedFloatState : public State<ParkedFloat> {
 
     /// The node that places the float.
     Node* placeNode() const {
-        const Node* stack = node().firstChild();
+        const Node* clip = node().firstChild();
+        const Node* stack = clip ? clip->firstChild() : nullptr;
         return stack && stack->childNodes().size() >= 2 ? stack->childNodes()[1].get() : nullptr;
     }
 
@@ -252,6 +260,11 @@ class ParkedFloatState : public State<ParkedFloat> {
     void decide() {
         if (!props().child || node().size().isEmpty())
             return;
+        if (const bool keyed = root().focus().showsFocus(); keyed != m_keyed) {
+            m_keyed = keyed;
+            if (m_away)
+                rebuild();
+        }
         if (const Node* place = placeNode(); place && place->size() != m_size) {
             m_size = place->size();
             changeCover();
@@ -349,6 +362,8 @@ class ParkedFloatState : public State<ParkedFloat> {
     /// The page ends above the float, since it showed over a control.
     bool m_banded = false;
     bool m_controlBeneath = false;
+    /// The keyboard is in use: a float that is away is still reached by Tab.
+    bool m_keyed = false;
 };
 
 } // namespace

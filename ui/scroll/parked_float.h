@@ -12,7 +12,8 @@ namespace quarn {
 /// soon as nothing that can be used lies there. Waiting or not, the list keeps the room at its end
 /// that the float calls for, so that its end can always be scrolled clear of it: no float waits
 /// for ever. A float that shows over a control of the list has the page end above it; a page too
-/// low for that has it give way wherever a control lies beneath it.
+/// low for that has it give way wherever a control lies beneath it. However it waits, Tab still
+/// reaches it, and brings it in.
 struct ParkedFloat {
     Element page;
     /// Nothing floats while it is empty.

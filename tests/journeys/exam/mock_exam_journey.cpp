@@ -81,7 +81,11 @@ TEST_F(MockExamJourney, IsFailedAndItsWrongQuestionsArePractised) {
     sit(startMockExam(), false);
     app.waitFor("Nicht bestanden").waitFor("Mit 0% hättest du leider in allen Modulen");
     // The button waits below the edge while it would lie over the header's controls.
-    for (int step = 0; step < 20 && !app.sees("nochmal üben"); ++step)
+    const auto shows = [this] {
+        return app.sees("nochmal üben") &&
+               !app.find("nochmal üben").clippedRectInWindow().isEmpty();
+    };
+    for (int step = 0; step < 20 && !shows(); ++step)
         app.wheel(QRectF(app.root().rect()).center(), 1);
     app.tap("nochmal üben");
     EXPECT_EQ(backend.await("POST v2/student/learning-session").json("type"), "learning");

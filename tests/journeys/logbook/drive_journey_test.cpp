@@ -285,6 +285,22 @@ TEST_F(DriveJourney, AClickOnAChipInALowWindowChoosesItAndSavesNothing) {
     EXPECT_THAT(backend.received(kCreate), IsEmpty());
 }
 
+TEST_F(DriveJourney, TabReachesCreateAfterTheLastControlInALowWindow) {
+    // As much as a window 400 × 350 leaves beside a bar: the button, which gave way to the
+    // controls that Tab passed, is still the next stop after the last of them, and comes in.
+    app.resize(400, 260);
+    openNewDrive();
+    for (int step = 0; step < 30 && app.focusedName() != "Unterschrift Sabine"; ++step)
+        app.press(Qt::Key_Tab);
+    ASSERT_EQ(app.focusedName(), "Unterschrift Sabine");
+    app.press(Qt::Key_Tab);
+    EXPECT_EQ(app.focusedName(), "Erstellen");
+    app.settle();
+    EXPECT_LE(app.rectOf("Erstellen").bottom(), 260);
+    app.press(Qt::SHIFT | Qt::Key_Backtab);
+    EXPECT_EQ(app.focusedName(), "Unterschrift Sabine");
+}
+
 TEST_F(DriveJourney, TheRouteIsEditedLikeAText) {
     openLogbook().tap(kLatestDrive).enter("Strecke", "Graz").press(Qt::Key_Return);
     // Each chip's button names its place.

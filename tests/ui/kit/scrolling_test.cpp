@@ -334,9 +334,10 @@ TEST(ParkedFloat, GivesWayToASurfaceThatTheKeyboardHasReached) {
     ASSERT_EQ(stage.focusedName(), "Oben");
     stage.press(Qt::Key_Tab);
     ASSERT_EQ(stage.focusedName(), "Karte");
-    EXPECT_FALSE(stage.sees("Neu"));
+    // Gone below the page's edge: while the keyboard is in use, Tab still reaches it there.
+    EXPECT_TRUE(stage.settle().find("Neu").clippedRectInWindow().isEmpty());
     stage.press(Qt::SHIFT | Qt::Key_Backtab);
-    EXPECT_TRUE(stage.sees("Neu"));
+    EXPECT_FALSE(stage.settle().find("Neu").clippedRectInWindow().isEmpty());
 }
 
 TEST(ScrollView, AFingerScrollsAndFlingsWithoutPressingWhatItStartsOn) {
