@@ -73,7 +73,7 @@ Task<HttpResponse> ResponseCache::read(HttpRequest request, Next next) {
             if (isProfile)
                 m_session.setTicketCode(ticketCodeIn(body));
             keep({key, body});
-            m_keptForOversized->set(withoutEntry(m_keptForOversized->value(), key.resource));
+            m_keptForOversized.set(withoutEntry(m_keptForOversized.value(), key.resource));
             if (includedUploads > 0)
                 setUploadsSinceHistory(uploadsSinceHistory().mid(includedUploads));
         };
@@ -92,9 +92,9 @@ Task<HttpResponse> ResponseCache::read(HttpRequest request, Next next) {
         // The stored copy is the best there is, but the learner hears why it is no newer.
         if (failure.kind() == HttpFailure::Kind::oversizedAnswer) {
             logWarning("A stored copy answers in place of an answer too large", failure);
-            QStringList kept = withoutEntry(m_keptForOversized->value(), key.resource);
+            QStringList kept = withoutEntry(m_keptForOversized.value(), key.resource);
             kept.append(key.resource);
-            m_keptForOversized->set(std::move(kept));
+            m_keptForOversized.set(std::move(kept));
         }
         co_return HttpResponse{.status = 200, .body = *body};
     }
@@ -128,7 +128,7 @@ void ResponseCache::adoptEarlyAnswers() {
 }
 
 void ResponseCache::clear() {
-    m_keptForOversized->set({});
+    m_keptForOversized.set({});
     m_early.clear();
     m_uploads.reset();
     m_store->clear();

@@ -31,7 +31,7 @@ public:
     /// The reads (path and query) that their stored copy answered because the backend's answer
     /// was too large to take in, the latest last. Each stays until an answer of its own is filed,
     /// so that the learner can be told, for as long as it holds, that what they see is no newer.
-    const Observable<QStringList>& keptForOversized() const { return *m_keptForOversized; }
+    const Observable<QStringList>& keptForOversized() const { return m_keptForOversized; }
 
 private:
     struct Entry {
@@ -54,10 +54,7 @@ private:
     std::vector<Entry> m_early;
     /// Read from the store when first needed.
     std::optional<QByteArrayList> m_uploads;
-    /// On the heap: held in place, it left the widget tests' stage destroyed 64 bytes off its
-    /// place in the dev build, for a cause not yet found.
-    std::unique_ptr<Observable<QStringList>> m_keptForOversized =
-        std::make_unique<Observable<QStringList>>();
+    Observable<QStringList> m_keptForOversized;
 };
 
 } // namespace quarn
