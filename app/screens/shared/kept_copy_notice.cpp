@@ -32,7 +32,6 @@ void KeptCopyNotice::refresh() {
     // A read whose own answer came has ended its part; it is told again when it comes back.
     m_told.removeIf([&kept](const QString& read) { return !kept.contains(read); });
     if (kept.isEmpty()) {
-        m_shown.clear();
         m_bar.reset();
         return;
     }
@@ -41,18 +40,13 @@ void KeptCopyNotice::refresh() {
     if (!untold || !AppNavigator::isAttached())
         return;
     m_told = kept;
-    m_shown = text();
     // Older data than the learner may think must not pass unseen, so the bar stays until
     // "Verstanden", or until no stored copy stands in any more.
     auto bar = std::make_unique<QObject>();
     showSnackBar(AppNavigator::context(), {.kind = MessageKind::failure,
                                            .content = [] { return text(); },
                                            .actionLabel = "Verstanden",
-                                           .onAction =
-                                               [this] {
-                                                   m_shown.clear();
-                                                   m_bar.reset();
-                                               },
+                                           .onAction = [this] { m_bar.reset(); },
                                            .duration = SnackBar::untilClosed,
                                            .owner = bar.get()});
     m_bar = std::move(bar);

@@ -25,9 +25,6 @@ public:
     /// Shows the bar once the top-level navigator has a page that can carry it.
     void follow(const Navigator& navigator);
 
-    /// What the bar says now; empty while it is not shown.
-    const QString& shown() const { return m_shown; }
-
     static QString text();
 
 private:
@@ -36,7 +33,6 @@ private:
     const ResponseCache& m_cache;
     /// The reads that the learner has been told of, by "Verstanden" or by the bar still shown.
     QStringList m_told;
-    QString m_shown;
     /// Speaks for the bar shown: it goes at once with it.
     std::unique_ptr<QObject> m_bar;
     /// Not at once: the cache tells in the middle of a request, the navigator in its change.

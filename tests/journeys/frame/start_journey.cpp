@@ -187,8 +187,12 @@ TEST_F(StartJourney, AnOversizedAnswerStartsWithTheStoredDataAndSaysSo) {
     EXPECT_EQ(backend.received(progress).size(), asked + 1) << "asked once, not again";
     EXPECT_FALSE(app.sees("Daten konnten nicht geladen werden"));
 
-    app.tap("Verstanden").settle();
+    // The bar that stays comes back after the one that tells of the change, in the new language.
+    app.tap("Einstellungen").tap("Sprache").tap("English").waitFor("Loading content...");
+    app.advance(4s).waitFor("You are seeing the data last stored on this computer.");
     EXPECT_FALSE(app.sees(told));
+    app.tap("Got it").settle();
+    EXPECT_FALSE(app.sees("You are seeing the data last stored on this computer."));
 }
 
 TEST_F(StartJourney, StaffGetTheirCalendarAlsoWithoutANetwork) {
