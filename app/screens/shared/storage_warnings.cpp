@@ -21,12 +21,8 @@ StorageWarnings::StorageWarnings(Stores& stores) : m_queue(stores.api().backend(
 StorageWarnings::~StorageWarnings() = default;
 
 void StorageWarnings::follow(const Navigator& navigator) {
-    // Not at once: the navigator is still in the middle of its change.
-    const auto later = [this] {
-        QMetaObject::invokeMethod(this, [this] { refresh(); }, Qt::QueuedConnection);
-    };
-    navigator.listen(this, later);
-    later();
+    navigator.listen(this, [this] { m_refresh.ask(); });
+    m_refresh.ask();
 }
 
 namespace {

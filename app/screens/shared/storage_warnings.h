@@ -67,7 +67,8 @@ private:
     std::vector<Topic> m_shown;
     /// Speaks for the bar shown: it goes at once with it.
     std::unique_ptr<QObject> m_bar;
-    /// Once the turn is over, when a write that is being recorded is also on its way.
+    /// Once the turn is over: when a write that is being recorded is also on its way, and when the
+    /// navigator has finished its change.
     Later m_refresh{*this, [this] { refresh(); }};
 };
 
