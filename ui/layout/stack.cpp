@@ -57,7 +57,12 @@ NodePtr Stack::createNode() const {
 
 Element Positioned::build(Context& context) const {
     context.node().relayout();
-    context.node().setCovers(covers);
+    Qt::Edges heldTo;
+    heldTo.setFlag(Qt::LeftEdge, left.has_value());
+    heldTo.setFlag(Qt::TopEdge, top.has_value());
+    heldTo.setFlag(Qt::RightEdge, right.has_value());
+    heldTo.setFlag(Qt::BottomEdge, bottom.has_value());
+    context.node().setCovers(covers, heldTo);
     return child;
 }
 

@@ -37,7 +37,7 @@ private:
             m_focusMemory.setActive(*this, !m_covered);
         setInert(m_covered);
         // Beneath a dialog, which lies over it, a bar covers nothing: the dialog shows whole.
-        setCovers(isBar() && !props().underModal);
+        setCovers(isBar() && !props().underModal, Qt::BottomEdge);
         setChild(entry().child);
     }
 

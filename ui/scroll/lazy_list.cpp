@@ -266,10 +266,10 @@ class LazyListNode : public ScrollNode {
     void pinHeader(std::map<int, double>& starts) {
         Node* const pinned = pinnedHeader(starts);
         if (m_header && m_header != pinned)
-            m_header->setCovers(false);
+            m_header->setCovers(false, {});
         m_header = pinned;
         if (pinned)
-            pinned->setCovers(true);
+            pinned->setCovers(true, Qt::TopEdge | Qt::LeftEdge);
     }
 
     Node* pinnedHeader(std::map<int, double>& starts) {

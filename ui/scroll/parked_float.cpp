@@ -36,14 +36,16 @@ bool overlap(const QRectF& a, const QRectF& b) {
     return shared.width() >= 1 && shared.height() >= 1;
 }
 
-/// Whether a control of `page` shows within `area` of the window. What covers the page, such
-/// as a pinned header or the float itself, is not part of it, nor is a surface such as a map.
+/// Whether a control of `page` shows within `area` of the window: one that Tab reaches, or one
+/// that a press acts on at once, such as a drawing pad. What covers the page, such as a pinned
+/// header or the float itself, is not part of it, nor is a surface such as a map.
 bool holdsControlWithin(Node& page, const QRectF& area) {
     bool found = false;
     page.visitReachable([&](Node& node) {
         if (found || node.covers())
             return false;
-        found = node.isTabStop() && !node.isSurface() && overlap(node.clippedRectInWindow(), area);
+        found = (node.isTabStop() || node.takesPressAtOnce()) && !node.isSurface() &&
+                overlap(node.clippedRectInWindow(), area);
         return !found;
     });
     return found;
@@ -219,17 +221,21 @@ class ParkedFloatState : public State<ParkedFloat> {
         return focused;
     }
 
+    /// Whether the float holds the focus that the keyboard moves.
+    bool hasFocus() const {
+        const Node* focused = keyedFocus();
+        const Node* place = placeNode();
+        return focused && place && place->contains(*focused);
+    }
+
     bool waits(const std::optional<ScrollMetrics>& list) {
         const ParkedFloat& at = props();
         // The keyboard comes first: a float that has the focus stays, and one over the control
         // that Tab has reached gives way, as that may be longer than the band above the float.
-        if (const Node* focused = keyedFocus()) {
-            const Node* place = placeNode();
-            if (place && place->contains(*focused))
-                return false;
-            if (staysBeneath(*focused, floatArea()))
-                return true;
-        }
+        if (hasFocus())
+            return false;
+        if (const Node* focused = keyedFocus(); focused && staysBeneath(*focused, floatArea()))
+            return true;
         // Where no list lies beneath, nothing could bring the float's place clear.
         if (!list)
             return false;
@@ -284,10 +290,13 @@ class ParkedFloatState : public State<ParkedFloat> {
             // The float has waited hidden until now: where it shows at once, it is there.
             m_jumps = m_atOnce;
         }
-        // A float that shows over a control of a list has the page make room for it, until it
-        // is away. Without a list, nothing could be brought out from under it either way.
+        // A float that shows over a control has the page make room for it, until it is away:
+        // over a list, where the page stays high enough for that; where no list could bring the
+        // control out from beneath it; and wherever the float holds the keyboard's focus, which
+        // brought it in over what it would hide.
         const bool banded =
-            parked ? m_banded : m_banded || (beneath && hasRoomForBand() && controlBeneath());
+            parked ? m_banded
+                   : m_banded || (controlBeneath() && (!beneath || hasRoomForBand() || hasFocus()));
         if (parked == m_parked && banded == m_banded)
             return;
         const bool bandComes = banded && !m_banded;

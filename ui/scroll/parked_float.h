@@ -12,8 +12,10 @@ namespace quarn {
 /// soon as nothing that can be used lies there. Waiting or not, the list keeps the room at its end
 /// that the float calls for, so that its end can always be scrolled clear of it: no float waits
 /// for ever. A float that shows over a control of the list has the page end above it; a page too
-/// low for that has it give way wherever a control lies beneath it. However it waits, Tab still
-/// reaches it, and brings it in.
+/// low for that has it give way wherever a control lies beneath it. A control is anything that Tab
+/// reaches or that a press acts on at once, such as a drawing pad; a page without a list always
+/// ends above a float that would lie over one. However it waits, Tab still reaches it, and brings
+/// it in; while it holds the focus, the page ends above it.
 struct ParkedFloat {
     Element page;
     /// Nothing floats while it is empty.

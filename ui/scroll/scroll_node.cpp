@@ -28,6 +28,19 @@ constexpr Milliseconds kFlingDuration = 900ms;
 /// How far a fling carries, per unit of its speed: so that `easeOutCubic` starts at that speed.
 constexpr double kFlingSeconds = 0.32;
 
+/// Whether `cover`, which lies from `start` to `end` along `axis` of a view `length` long, covers
+/// its end rather than its start. One that keeps to the one edge of the two, as a floating button
+/// keeps to the lower one, covers that end wherever it lies, even in a view so low that it reaches
+/// up over its upper half. Else the half it lies over decides.
+bool coversEnd(const Node& cover, Axis axis, double start, double end, double length) {
+    const Qt::Edges edges = cover.coverEdges();
+    const Qt::Edge first = axis == Axis::vertical ? Qt::TopEdge : Qt::LeftEdge;
+    const Qt::Edge last = axis == Axis::vertical ? Qt::BottomEdge : Qt::RightEdge;
+    if (edges.testFlag(first) != edges.testFlag(last))
+        return edges.testFlag(last);
+    return start + end >= length;
+}
+
 } // namespace
 
 void ScrollController::animateTo(double offset, Milliseconds duration, Curve curve) {
@@ -128,9 +141,11 @@ void ScrollNode::leaveRoomForCovers() {
         for (const Node* node = this; node->parentNode(); node = node->parentNode())
             node->parentNode()->forEachCover(*node, [&](const Node& cover) {
                 const QRectF area = cover.transformTo(nullptr).mapRect(cover.rect());
-                // Only what lies over the lower half: a bar floating on top covers the start.
+                // Only what covers the end: a bar floating on top covers the start.
                 if (area.left() < own.right() && area.right() > own.left() &&
-                    area.center().y() > own.center().y() && area.top() < own.bottom())
+                    coversEnd(cover, m_axis, area.top() - own.top(), area.bottom() - own.top(),
+                              own.height()) &&
+                    area.top() < own.bottom())
                     room = std::max(room, own.bottom() - area.top() + kCoverGap);
             });
     }
@@ -193,12 +208,10 @@ std::pair<double, double> ScrollNode::clearStretch(const QRectF& area) const {
             if (coverTo <= std::max(areaFrom, ownFrom) || coverFrom >= std::min(areaTo, ownTo) ||
                 end <= 0 || start >= m_metrics.viewport)
                 return;
-            // What lies over the first half, such as a floating bar, covers the start; the rest,
-            // such as a floating button, the end.
-            if (start + end < m_metrics.viewport)
-                clearFrom = std::max(clearFrom, end);
-            else
+            if (coversEnd(cover, m_axis, start, end, m_metrics.viewport))
                 clearTo = std::min(clearTo, start);
+            else
+                clearFrom = std::max(clearFrom, end);
         });
     }
     // Covers that leave no room at all are not kept clear of.

@@ -192,6 +192,10 @@ bool Node::isSurface() const {
     return std::ranges::any_of(m_children, [](const NodePtr& child) { return child->isSurface(); });
 }
 
+bool Node::takesPressAtOnce() const {
+    return pressInterest(PointerEvent{.button = Qt::LeftButton}) == PressInterest::exclusive;
+}
+
 bool Node::isReachable() const {
     for (const Node* node = this; node; node = node->m_parent)
         if (node->m_hidden || node->m_inert)

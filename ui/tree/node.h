@@ -63,9 +63,12 @@ public:
     /// The part of `rectInWindow` that no viewport or clip cuts off, covered or not.
     QRectF clippedRectInWindow() const;
     /// Paints over its siblings where it lies, as a pinned header or a floating button does.
-    /// What lies beneath is then cut off for screen readers, as by a clip.
-    void setCovers(bool covers);
+    /// What lies beneath is then cut off for screen readers, as by a clip. `heldTo` are the edges
+    /// of its parent that it keeps to, as a floating button keeps to the lower one: a view beneath
+    /// keeps clear of it at that end, wherever it lies.
+    void setCovers(bool covers, Qt::Edges heldTo);
     bool covers() const { return m_covers; }
+    Qt::Edges coverEdges() const { return m_coverEdges; }
     /// Calls `visit` with each child that covers `below`, one of the children.
     void forEachCover(const Node& below, const std::function<void(const Node&)>& visit) const;
     void relayout();
@@ -116,6 +119,9 @@ public:
     /// nothing that cannot be had beside the button, so it may lie there. A control that holds
     /// such a surface is one too, as a map that opens when tapped.
     virtual bool isSurface() const;
+    /// Whether a press acts on it at once, wherever it lands, as on a drawing pad or a slider:
+    /// whatever lies over a part of it keeps that part from use.
+    bool takesPressAtOnce() const;
     /// The focus has entered or left this node and those below it.
     virtual void focusWithinChanged(bool /*within*/) {}
     /// Asked from the focused node outwards, until one returns true.
@@ -242,6 +248,7 @@ private:
     bool m_hidden = false;
     bool m_inert = false;
     bool m_covers = false;
+    Qt::Edges m_coverEdges;
     /// Whether a child has ever covered its siblings; spares the others the search.
     bool m_hasCover = false;
 };

@@ -117,8 +117,9 @@ QRectF Node::shownRectInWindow(bool withoutCovers) const {
     return area.isEmpty() ? QRectF() : area & m_root->rect();
 }
 
-void Node::setCovers(bool covers) {
+void Node::setCovers(bool covers, Qt::Edges heldTo) {
     m_covers = covers;
+    m_coverEdges = heldTo;
     if (covers && m_parent)
         m_parent->m_hasCover = true;
 }

@@ -164,6 +164,33 @@ TEST(ScrollView, TabShowsTheStartOfARowTallerThanTheBandClearOfWhatCovers) {
     }
 }
 
+TEST(ScrollView, KeepsClearOfACoverAtTheEdgeItKeepsToInAViewTooLowToTellByWhereItLies) {
+    // A view 80 high below a header of 270: a button kept 16 above the lower edge lies at 8 to
+    // 64 of it, over its upper half. It still covers the end, so a row of 150, longer than any
+    // band clear of it, shows its start at the view's top, and not in the strip below the button.
+    const auto rows = [](int index) {
+        return Pressable{.onTap = [] {}, .child = SizedBox{kInfinite, 150, Text{label(index)}}};
+    };
+    Stage stage(
+        Column{block("Kopf", {}, 270), Expanded{Stack{{.expand = true},
+                                                      ScrollView{.child = Column{times(4, rows)}},
+                                                      Positioned{.right = 16,
+                                                                 .bottom = 16,
+                                                                 .width = 100,
+                                                                 .height = 56,
+                                                                 .child = button("Neu"),
+                                                                 .covers = true}}}},
+        {400, 350});
+    for (int step = 0; step < 4; ++step) {
+        stage.press(Qt::Key_Tab);
+        SCOPED_TRACE(stage.focusedName().toStdString());
+        ASSERT_NE(stage.focusedName(), "Neu");
+        const double top = stage.root().focus().focused()->rectInWindow().top();
+        EXPECT_GE(top, 270);
+        EXPECT_LE(top, 278);
+    }
+}
+
 TEST(ParkedFloat, WaitsBelowTheEdgeWhileItWouldLieOverAControlNearTheStart) {
     // In a window 300 high the float lies at 236 to 284, over rows 100 high: controls, or not.
     const struct {
@@ -338,6 +365,81 @@ TEST(ParkedFloat, GivesWayToASurfaceThatTheKeyboardHasReached) {
     EXPECT_TRUE(stage.settle().find("Neu").clippedRectInWindow().isEmpty());
     stage.press(Qt::SHIFT | Qt::Key_Backtab);
     EXPECT_FALSE(stage.settle().find("Neu").clippedRectInWindow().isEmpty());
+}
+
+TEST(ParkedFloat, APageWithoutAListEndsAboveAFloatThatWouldLieOverWhatCanBeUsed) {
+    // Nothing could scroll what lies beneath out from under it: a drawing pad, where ink would be
+    // hidden, or a control. A map may lie beneath it, since all of it acts alike.
+    int strokes = 0;
+    const struct {
+        const char* name;
+        Element body;
+        bool endsAbove;
+    } cases[]{
+        {"a drawing pad",
+         Semantics{{.role = Role::image, .name = "Blatt"},
+                   Gestures{.dragsAtOnce = true,
+                            .onDragStart = [&strokes](const PointerEvent&) { ++strokes; },
+                            .child = SizedBox{kInfinite, kInfinite}}},
+         true},
+        {"a control", Align{Alignment::bottomRight, SizedBox{120, 60, button("Blatt")}}, true},
+        {"a map",
+         Semantics{{.role = Role::image, .name = "Blatt"},
+                   Focus{.surface = true,
+                         .child = Gestures{.onDragStart = [](const PointerEvent&) {},
+                                           .child = SizedBox{kInfinite, kInfinite}}}},
+         false},
+    };
+    for (const auto& tried : cases) {
+        SCOPED_TRACE(tried.name);
+        Stage stage(
+            Scaffold{.body = tried.body,
+                     .floatingButton =
+                         FloatingButton{.icon = Icons::done, .label = "Fertig", .onTap = [] {}}},
+            {400, 300});
+        ASSERT_TRUE(stage.sees("Fertig"));
+        const QRectF button = stage.rectOf("Fertig");
+        const QRectF below = stage.find("Blatt").visibleRectInWindow();
+        EXPECT_EQ(below.bottom() <= button.top(), tried.endsAbove) << below.bottom();
+    }
+    // What is drawn beside the button still reaches the pad.
+    Stage stage(
+        Scaffold{.body = cases[0].body,
+                 .floatingButton =
+                     FloatingButton{.icon = Icons::done, .label = "Fertig", .onTap = [] {}}},
+        {400, 300});
+    const QRectF button = stage.rectOf("Fertig");
+    stage.drag({button.left() - 40, button.top() - 20}, {-40, -20});
+    EXPECT_EQ(strokes, 1);
+}
+
+TEST(ParkedFloat, APageTooLowForItsBandEndsAboveAFloatWhileTabHoldsIt) {
+    // In a window 200 high, where the float gives way: Tab after the last control, one longer
+    // than the band above the float, brings the float in. Meanwhile the page ends above it, and
+    // nothing of that control lies beneath it; back on the control, the page has its room again.
+    const auto row = [](int index) {
+        return Pressable{.onTap = [] {},
+                         .child =
+                             SizedBox{kInfinite, index == 3 ? 180.0 : 60.0, Text{label(index)}}};
+    };
+    Stage stage(Scaffold{.body = ScrollView{.child = Column{times(4, row)}},
+                         .floatingButton =
+                             FloatingButton{.icon = Icons::add, .label = "Neu", .onTap = [] {}}},
+                {400, 200});
+    for (int step = 0; step < 4; ++step)
+        stage.press(Qt::Key_Tab);
+    ASSERT_EQ(stage.focusedName(), label(3));
+    stage.press(Qt::Key_Tab);
+    ASSERT_EQ(stage.focusedName(), "Neu");
+    stage.settle();
+    const QRectF button = stage.rectOf("Neu");
+    ASSERT_FALSE(stage.find("Neu").clippedRectInWindow().isEmpty());
+    const QRectF last = stage.find(label(3)).visibleRectInWindow();
+    EXPECT_FALSE(last.intersects(button)) << last.bottom() << " over " << button.top();
+    stage.press(Qt::SHIFT | Qt::Key_Backtab);
+    ASSERT_EQ(stage.focusedName(), label(3));
+    stage.settle();
+    EXPECT_EQ(stage.find(label(3)).visibleRectInWindow().bottom(), 200);
 }
 
 TEST(ScrollView, AFingerScrollsAndFlingsWithoutPressingWhatItStartsOn) {

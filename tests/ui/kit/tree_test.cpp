@@ -302,13 +302,16 @@ TEST(Accessibility, WhatAFloatingButtonCoversIsCutOff) {
     const auto corner = [](Alignment alignment, Element child) {
         return Align{alignment, Padding{{0, 0, 16, 16}, std::move(child)}};
     };
-    Stage stage(
-        Scaffold{
-            .body = Stack{{.expand = true},
-                          corner(Alignment::bottomRight, SizedBox{80, 40, button("Verdeckt")}),
-                          Align{Alignment::bottomCenter, SizedBox{kInfinite, 30, button("Breit")}}},
-            .floatingButton = SizedBox{100, 56, button("Neu")}},
-        {400, 300});
+    Stage stage(Stack{{.expand = true},
+                      corner(Alignment::bottomRight, SizedBox{80, 40, button("Verdeckt")}),
+                      Align{Alignment::bottomCenter, SizedBox{kInfinite, 30, button("Breit")}},
+                      Positioned{.right = 16,
+                                 .bottom = 16,
+                                 .width = 100,
+                                 .height = 56,
+                                 .child = button("Neu"),
+                                 .covers = true}},
+                {400, 300});
     stage.settle();
 
     QAccessibleInterface* tree = QAccessible::queryAccessibleInterface(&stage.window);
