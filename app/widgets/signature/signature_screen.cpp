@@ -13,9 +13,6 @@ namespace quarn {
 namespace {
 
 const QColor kDisabledGrey(0x9E, 0x9E, 0x9E);
-constexpr double kSpaceBelowTools = 40;
-/// Three compact buttons of 40 and the space between them.
-constexpr double kToolsColumn = 3 * 40 + 2 * 4;
 
 /// What the two pages have in common.
 struct DrawingPage {
@@ -28,8 +25,6 @@ struct DrawingPage {
     QString undoTooltip;
     /// By default the theme's.
     QColor toolColor;
-    /// How high above the page's lower edge the tools begin, below the free space under them.
-    double toolsBottom = 48;
     /// Without its options.
     NativeDialog leavePrompt;
 
@@ -45,19 +40,11 @@ class DrawingPageState : public State<DrawingPage> {
         const bool isDrawn = changes.any();
         const Element page = Scaffold{
             .appBar = SimpleAppBar{.title = Text{props().title}, .backgroundColor = Colors::white},
-            .body = LayoutBuilder{[this](const Constraints& room) {
-                // In a low window the column of tools would reach up over the bar: they line up
-                // along the top instead, clear of the button below.
-                const double columnTop = props().toolsBottom + kSpaceBelowTools + kToolsColumn;
-                const bool stands = room.maxHeight >= columnTop + kSpaceBelowTools;
-                return Stack{
-                    {.expand = true},
-                    surface(),
-                    stands ? Positioned{.right = 16,
-                                        .bottom = props().toolsBottom + kSpaceBelowTools,
-                                        .child = tools(Axis::vertical)}
-                           : Positioned{.top = 8, .right = 16, .child = tools(Axis::horizontal)}};
-            }},
+            // The tools stand above the paper, never over it, where ink would be hidden; the
+            // page itself ends above the button.
+            .body = Column{{.cross = Cross::stretch},
+                           Padding{{16, 8, 16, 8}, Align{Alignment::centerRight, tools()}},
+                           Expanded{surface()}},
             .floatingButton = FloatingButton{.icon = props().finishIcon,
                                              .label = props().finishLabel,
                                              .onTap = [this] { save(); },
@@ -88,7 +75,7 @@ class DrawingPageState : public State<DrawingPage> {
         };
     }
 
-    Element tools(Axis axis) {
+    Element tools() {
         const QColor color =
             props().toolColor.isValid() ? props().toolColor : colors().primaryFixedDim;
         // White would hardly show on these pale fills.
@@ -109,9 +96,7 @@ class DrawingPageState : public State<DrawingPage> {
             tool(Icons::redo, intl("Wiederholen"), m_drawing->canRedo(), &Drawing::redo),
             tool(Icons::clear, intl("Löschen"), true, &Drawing::clear),
         };
-        if (axis == Axis::horizontal)
-            return Row{{.spacing = 4}, std::move(all)};
-        return Column{{.spacing = 4}, std::move(all)};
+        return Row{{.spacing = 4}, std::move(all)};
     }
 
     void askBeforeLeaving() {
@@ -171,7 +156,6 @@ Element SignatureScreenLegacy::build(Context&) const {
         .finishIcon = Icons::save,
         .undoTooltip = intl("Rückgängig machen"),
         .toolColor = argb(0xFFFF8A65),
-        .toolsBottom = 88,
         .leavePrompt = {.kind = MessageKind::question,
                         .title = intl("Speichern"),
                         .message =
