@@ -9,6 +9,7 @@
 #include "intl_extractor/intl.h"
 #include "ui/controls/buttons.h"
 #include "ui/kit.h"
+#include "ui/tree/root_widget.h"
 
 namespace quarn {
 namespace {
@@ -127,15 +128,25 @@ class EducationCalendarState : public State<EducationCalendar> {
             .onTap = [this] { m_scroll.animateTo(kInfinite, 350ms, Curves::easeOutCubic); },
             .color = colors().onSurface,
             .background = colors().surfaceContainerHigh};
-        const auto appearing = [button](double share) {
-            return when(share > 0, Opacity{share, Transform{.scale = share, .child = button}});
+        const auto appearing = [this, button](double share) {
+            return when(share > 0,
+                        Focus{.onFocusChange =
+                                  [this](bool within) {
+                                      setState(m_buttonFocused,
+                                               within && root().focus().showsFocus());
+                                  },
+                              .child = Opacity{share, Transform{.scale = share, .child = button}}});
         };
-        return Watch{
-            m_scroll,
-            [this] { return m_scroll.metrics().maxOffset - m_scroll.offset() > kNearTheEnd; },
-            [appearing](bool shown) {
-                return AnimatedValue{.value = double(shown), .builder = appearing};
-            }};
+        // Once the list is near its end it goes, but not while the keyboard's focus is on it:
+        // Tab, which may have brought the list there on its way, would go on from the page's top.
+        return Watch{m_scroll,
+                     [this] {
+                         return m_buttonFocused ||
+                                m_scroll.metrics().maxOffset - m_scroll.offset() > kNearTheEnd;
+                     },
+                     [appearing](bool shown) {
+                         return AnimatedValue{.value = double(shown), .builder = appearing};
+                     }};
     }
 
     using Source = std::tuple<Ref<V2StudentEducation>, Ref<V2Student>, QLocale, QDate>;
@@ -143,6 +154,7 @@ class EducationCalendarState : public State<EducationCalendar> {
     std::vector<AppointmentSection> m_sections;
     Lines m_lines;
     bool m_jumped = false;
+    bool m_buttonFocused = false;
     ScrollController m_scroll;
 };
 
