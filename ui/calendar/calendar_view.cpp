@@ -37,7 +37,7 @@ QString titleOf(const CalendarController& controller) {
            QLocale().toString(days.end.addDays(-1), u"d. MMM yyyy");
 }
 
-/// "Mi., 12. März", "9.–15. März": the year and the long names give way to the room.
+/// "Mi., 12. März", "9.–15. März", "29.12.–4.1.": the year and the long names give way to the room.
 QString shortTitleOf(const CalendarController& controller) {
     const DaySpan days = controller.neededDays();
     if (controller.mode() == CalendarMode::day)
@@ -45,9 +45,9 @@ QString shortTitleOf(const CalendarController& controller) {
     if (controller.mode() != CalendarMode::week)
         return monthAndYear(controller.displayDate().date());
     const QDate last = days.end.addDays(-1);
-    const bool inOneMonth = days.first.month() == last.month();
-    return QLocale().toString(days.first, inOneMonth ? u"d." : u"d. MMM") +
-           (inOneMonth ? "–" : " – ") + QLocale().toString(last, u"d. MMM");
+    if (days.first.month() == last.month())
+        return QLocale().toString(days.first, u"d.") + "–" + QLocale().toString(last, u"d. MMMM");
+    return QLocale().toString(days.first, u"d.M.") + "–" + QLocale().toString(last, u"d.M.");
 }
 
 class CalendarViewState : public State<CalendarView> {

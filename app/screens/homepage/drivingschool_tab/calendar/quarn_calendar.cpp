@@ -47,13 +47,12 @@ class QuarnCalendarState : public State<QuarnCalendar> {
 
     Elements tools(bool isWeek) {
         const CalendarMode other = isWeek ? CalendarMode::day : CalendarMode::week;
-        const Element month = TextButton{
-            .label = Row{Flexible{Text{.text = monthAndYear(m_controller.displayDate().date()),
-                                       .maxLines = 1,
-                                       .shrinkToFit = true}},
-                         Icon{Icons::arrowDropDown}},
-            .onTap = [this] { launch(pickCalendarDay(*this, &m_controller)); },
-            .style = TextStyle::titleMedium};
+        const Element month =
+            TextButton{.label = Row{Text{.text = monthAndYear(m_controller.displayDate().date()),
+                                         .shrinkToFit = true},
+                                    Icon{Icons::arrowDropDown}},
+                       .onTap = [this] { launch(pickCalendarDay(*this, &m_controller)); },
+                       .style = TextStyle::titleMedium};
         return {Expanded{Align{Alignment::centerLeft, month}},
                 IconButton{Icons::today, intl("Heute"), [this] { goToNow(); }},
                 IconButton{isWeek ? Icons::viewDay : Icons::viewWeek,
