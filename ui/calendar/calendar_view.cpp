@@ -24,6 +24,9 @@ QString nameOf(CalendarMode mode) {
     return intl("Termine");
 }
 
+/// Below this height the header takes a single row, with a title that fits on one line.
+constexpr double kLowestWithFullHeader = 360;
+
 QString titleOf(const CalendarController& controller) {
     const DaySpan days = controller.neededDays();
     if (controller.mode() == CalendarMode::day)
@@ -34,44 +37,87 @@ QString titleOf(const CalendarController& controller) {
            QLocale().toString(days.end.addDays(-1), u"d. MMM yyyy");
 }
 
+/// "Mi., 12. März", "9.–15. März", "29.12.–4.1.": the year and the long names give way to the room.
+QString shortTitleOf(const CalendarController& controller) {
+    const DaySpan days = controller.neededDays();
+    if (controller.mode() == CalendarMode::day)
+        return shortWeekday(days.first) + ", " + QLocale().toString(days.first, u"d. MMMM");
+    if (controller.mode() != CalendarMode::week)
+        return monthAndYear(controller.displayDate().date());
+    const QDate last = days.end.addDays(-1);
+    if (days.first.month() == last.month())
+        return QLocale().toString(days.first, u"d.") + "–" + QLocale().toString(last, u"d. MMMM");
+    return QLocale().toString(days.first, u"d.M.") + "–" + QLocale().toString(last, u"d.M.");
+}
+
 class CalendarViewState : public State<CalendarView> {
     Element build() override {
         const DaySpan days = watch(controller()).neededDays();
         if (std::exchange(m_neededDays, days) != days && props().onDaysNeeded)
             afterLayout([this, days] { props().onDaysNeeded(days); });
+        return LayoutBuilder{[this](const Constraints& room) -> Element {
+            return Column{
+                header(room.maxHeight < kLowestWithFullHeader),
+                Expanded{Stack{{.expand = true}, body(), when(props().isLoading, loadingBar())}},
+            };
+        }};
+    }
+
+    /// The page's tools above the arrows, the title and the modes; in a low room one row, where
+    /// the arrows and the modes join the tools, or the title takes a line and a shorter form.
+    Element header(bool isLow) {
+        const CalendarView& view = props();
+        const bool hasTools = !view.tools.empty();
+        const bool withArrows = view.showsNavigation;
         return Column{
-            when(props().showsHeader,
+            when(hasTools,
+                 [&] {
+                     return Padding{{8, 0},
+                                    Row{when(isLow && withArrows, [this] { return arrows(); }),
+                                        view.tools, when(isLow, [this] { return modes(); })}};
+                 }),
+            when(!isLow || !hasTools,
                  [&] {
                      return Padding{
-                         {8, 4},
-                         Row{props().showsNavigation ? navigation() : title(),
-                             each(props().modes, [this](auto mode) { return choice(mode); })}};
+                         {8, isLow ? 0.0 : 4.0},
+                         Row{withArrows ? Elements{arrows(), titleButton(isLow)} : title(isLow),
+                             modes()}};
                  }),
-            Expanded{Stack{{.expand = true}, body(), when(props().isLoading, loadingBar())}},
         };
     }
 
-    Element title() const {
-        return Expanded{Padding{{8, 0},
-                                Text{.text = titleOf(controller()),
-                                     .style = TextStyle::titleMedium,
-                                     .shrinkToFit = true}}};
+    Element title(bool isLow) const {
+        return Expanded{
+            Padding{{8, 0},
+                    Text{.text = isLow ? shortTitleOf(controller()) : titleOf(controller()),
+                         .style = TextStyle::titleMedium,
+                         .maxLines = isLow ? 1 : 0,
+                         .shrinkToFit = true}}};
     }
 
-    Element navigation() {
+    Element arrows() {
         const bool byDay = controller().mode() == CalendarMode::day;
         return Elements{
             IconButton{Icons::chevronLeft, byDay ? intl("Vorheriger Tag") : intl("Vorherige Woche"),
                        [this] { controller().turn(-1); }},
             IconButton{Icons::chevronRight, byDay ? intl("Nächster Tag") : intl("Nächste Woche"),
                        [this] { controller().turn(1); }},
-            // The day wraps rather than losing its year in a narrow window.
-            Flexible{TextButton{.label = Text{.text = titleOf(controller())},
-                                .onTap = [this] { launch(pickCalendarDay(*this, &controller())); },
-                                .foreground = colors().onSurface,
-                                .style = TextStyle::titleMedium,
-                                .tooltip = intl("Datum auswählen")}},
         };
+    }
+
+    Element titleButton(bool isLow) {
+        // In a full header the day wraps rather than losing its year in a narrow window.
+        const QString text = isLow ? shortTitleOf(controller()) : titleOf(controller());
+        return Flexible{
+            TextButton{.label = Text{.text = text, .maxLines = isLow ? 1 : 0, .shrinkToFit = isLow},
+                       .onTap = [this] { launch(pickCalendarDay(*this, &controller())); },
+                       .foreground = colors().onSurface,
+                       .style = TextStyle::titleMedium,
+                       .tooltip = intl("Datum auswählen")}};
+    }
+
+    Elements modes() {
+        return each(props().modes, [this](auto mode) { return choice(mode); });
     }
 
     Element choice(CalendarMode mode) {

@@ -16,7 +16,9 @@ struct TimeSlots {
 };
 
 /// A calendar that fills the space it is given, in the mode that its controller names. Days and
-/// weeks are turned by dragging sideways and with the left and right keys; the others scroll.
+/// weeks are turned by dragging sideways and with the left and right keys; the others scroll. In a
+/// low room its header and the row of days take one short row each, so that the hours keep the
+/// room.
 struct CalendarView {
     CalendarController* controller = nullptr;
     CalendarEntries entries;
@@ -25,9 +27,9 @@ struct CalendarView {
     std::vector<CalendarMode> modes;
     /// Gives the header arrows, and makes its title open a date picker.
     bool showsNavigation = false;
-    /// Without it, as where a low window needs the room for the hours, the page shows the title
-    /// and turns the days itself.
-    bool showsHeader = true;
+    /// The page's own buttons, in a row above the header. In a low room the arrows join them and
+    /// they stand in for the title, so that they name the date themselves.
+    Elements tools;
     bool isLoading = false;
     /// Told at first and after each change which days' entries are needed.
     std::function<void(DaySpan)> onDaysNeeded;

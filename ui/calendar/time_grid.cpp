@@ -19,6 +19,8 @@ constexpr double kRightMargin = 12;
 constexpr double kMinLaneWidth = 36;
 constexpr int kMinCardMinutes = 20;
 constexpr double kTurningDrag = 48;
+/// Below this height the days are named on one line, in place of a weekday above a disc.
+constexpr double kLowestWithFullDays = 300;
 
 Element moreRegion(const ColorScheme& colors) {
     return Box{
@@ -41,21 +43,25 @@ class TimeGridState : public State<TimeGrid> {
         const auto column = [this, days](int index) {
             return dayColumn(days.first.addDays(index));
         };
-        const auto header = [this, days](int index) {
-            return dayHeader(days.first.addDays(index));
-        };
-        return turnable(Column{
-            Padding{{0, 0, kRightMargin, 4},
-                    days.length() == 1 ? Row{SizedBox{kRulerWidth, {}, DayLabel{days.first}}}
-                                       : Row{Gap{kRulerWidth}, times(days.length(), header)}},
-            Divider{.space = 1},
-            Expanded{ScrollView{.controller = &m_scroll,
-                                .padding = {0, kTopPadding, kRightMargin, 0},
-                                .child = SizedBox{kInfinite, yOf(kMinutesPerDay),
-                                                  Row{{.cross = Cross::stretch},
-                                                      ruler(),
-                                                      times(days.length(), column)}}}},
-        });
+        return turnable(LayoutBuilder{[this, days, column](const Constraints& room) -> Element {
+            const bool isLow = room.maxHeight < kLowestWithFullDays;
+            const auto header = [this, days, isLow](int index) {
+                return dayHeader(days.first.addDays(index), isLow);
+            };
+            return Column{
+                Padding{{0, 0, kRightMargin, isLow ? 2.0 : 4.0},
+                        days.length() == 1
+                            ? Row{SizedBox{kRulerWidth, {}, dayLabel(days.first, isLow)}}
+                            : Row{Gap{kRulerWidth}, times(days.length(), header)}},
+                Divider{.space = 1},
+                Expanded{ScrollView{.controller = &m_scroll,
+                                    .padding = {0, kTopPadding, kRightMargin, 0},
+                                    .child = SizedBox{kInfinite, yOf(kMinutesPerDay),
+                                                      Row{{.cross = Cross::stretch},
+                                                          ruler(),
+                                                          times(days.length(), column)}}}},
+            };
+        }});
     }
 
     Element turnable(Element grid) {
@@ -69,7 +75,28 @@ class TimeGridState : public State<TimeGrid> {
                          Gestures{.dragAxis = Axis::horizontal, .onDragEnd = drop, .child = grid}};
     }
 
-    Element dayHeader(QDate day) {
+    /// In a low room the weekday, in two letters, and the number share a line, on a pill if it is
+    /// today: a week's columns are then as narrow as 36 px.
+    Element dayLabel(QDate day, bool isLow) const {
+        if (!isLow)
+            return DayLabel{day};
+        const bool isToday = day == DateTime::now().localDate();
+        return Align{
+            Alignment::center,
+            Box{.height = 20,
+                .color = isToday ? colors().primary : QColor(),
+                .radii = kPill,
+                .padding = {4, 0},
+                .alignment = Alignment::center,
+                .child = Text{.text = shortWeekday(day).left(2) + ' ' + QString::number(day.day()),
+                              .style = TextStyle::labelMedium.withColor(
+                                  isToday ? colors().onPrimary : colors().onSurface),
+                              .maxLines = 1,
+                              .shrinkToFit = true,
+                              .minSize = 9}}};
+    }
+
+    Element dayHeader(QDate day, bool isLow) {
         const auto open = [this, day] {
             controller().setDay(day);
             controller().setMode(CalendarMode::day);
@@ -77,7 +104,7 @@ class TimeGridState : public State<TimeGrid> {
         return Expanded{Pressable{.onTap = open,
                                   .radii = 8,
                                   .accessibility = {.name = spokenDay(day)},
-                                  .child = DayLabel{day}}};
+                                  .child = dayLabel(day, isLow)}};
     }
 
     Element ruler() const {

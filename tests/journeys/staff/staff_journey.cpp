@@ -331,6 +331,18 @@ TEST_F(StaffJourney, TheCalendarKeepsRoomForItsHoursInALowWindow) {
     }
 }
 
+TEST_F(StaffJourney, AColleaguesCalendarKeepsRoomForItsHoursInALowWindow) {
+    app.resize(400, 260);
+    openCalendar().scrollTo(intl("Suchen")).tap(intl("Suchen")).tap("Sabine Koller");
+    app.waitFor("Autobahnfahrt").tap(intl("Woche"));
+    // Two hours show whole below a header of one row, and the modes stay within reach.
+    for (const char* label : {"10 AM", "11 AM"})
+        EXPECT_EQ(app.find(label).visibleRectInWindow(), app.rectOf(label)) << label;
+    for (const QString& mode : {intl("Termine"), intl("Monat")})
+        EXPECT_EQ(app.find(mode).visibleRectInWindow(), app.rectOf(mode)) << qPrintable(mode);
+    app.tap(intl("Monat")).tap("Freitag, 14. März 2025").waitFor("Praktische Prüfung");
+}
+
 using StaffWalk = AsStaff<test::Walk>;
 
 TEST_F(StaffWalk, Calendars) {

@@ -15,8 +15,6 @@ namespace quarn {
 namespace {
 
 constexpr std::chrono::days kLoadedAtOnce{30};
-/// Below this height of the window the arrows share the row of the tools.
-constexpr double kLowestWithTwoRows = 480;
 
 class QuarnCalendarState : public State<QuarnCalendar> {
     void init() override {
@@ -30,11 +28,9 @@ class QuarnCalendarState : public State<QuarnCalendar> {
         const QuarnAppointments& entries = watch(*m_source).appointments();
         const auto language = watch<ApiProvider>().language();
         const bool isGerman = !language || language->id == "de";
-        // In a low window the hours keep the room: the arrows join the row of the tools, and
-        // the days' header says which day or week it is.
-        const bool isLow = windowSize().height() < kLowestWithTwoRows;
+        // In a low room the view puts its arrows into the row of the tools, in place of its
+        // title: the month button and the days name the date.
         return Column{
-            toolRow(isWeek, isLow),
             CalendarLoadFailure{m_source},
             Expanded{
                 CalendarView{.controller = &m_controller,
@@ -44,35 +40,25 @@ class QuarnCalendarState : public State<QuarnCalendar> {
                                            .height = 50,
                                            .format = isGerman ? "HH:mm" : "h:mm AP"},
                              .showsNavigation = true,
-                             .showsHeader = !isLow,
+                             .tools = tools(isWeek),
                              .onDaysNeeded = [this](DaySpan days) { load(days); }}},
         };
     }
 
-    Element toolRow(bool isWeek, bool withArrows) {
+    Elements tools(bool isWeek) {
         const CalendarMode other = isWeek ? CalendarMode::day : CalendarMode::week;
         const Element month =
-            TextButton{.label = Row{Text{monthAndYear(m_controller.displayDate().date())},
+            TextButton{.label = Row{Text{.text = monthAndYear(m_controller.displayDate().date()),
+                                         .shrinkToFit = true},
                                     Icon{Icons::arrowDropDown}},
                        .onTap = [this] { launch(pickCalendarDay(*this, &m_controller)); },
                        .style = TextStyle::titleMedium};
-        return Padding{{8, 0},
-                       Row{when(withArrows, [&] { return arrows(isWeek); }),
-                           Expanded{Align{Alignment::centerLeft, month}},
-                           IconButton{Icons::today, intl("Heute"), [this] { goToNow(); }},
-                           IconButton{isWeek ? Icons::viewDay : Icons::viewWeek,
-                                      isWeek ? intl("Tagesansicht") : intl("Wochenansicht"),
-                                      [this, other] { m_controller.setMode(other); }},
-                           IconButton{Icons::refresh, intl("Neuladen"), [this] { refresh(); }}}};
-    }
-
-    Elements arrows(bool isWeek) {
-        return {IconButton{Icons::chevronLeft,
-                           isWeek ? intl("Vorherige Woche") : intl("Vorheriger Tag"),
-                           [this] { m_controller.turn(-1); }},
-                IconButton{Icons::chevronRight,
-                           isWeek ? intl("Nächste Woche") : intl("Nächster Tag"),
-                           [this] { m_controller.turn(1); }}};
+        return {Expanded{Align{Alignment::centerLeft, month}},
+                IconButton{Icons::today, intl("Heute"), [this] { goToNow(); }},
+                IconButton{isWeek ? Icons::viewDay : Icons::viewWeek,
+                           isWeek ? intl("Tagesansicht") : intl("Wochenansicht"),
+                           [this, other] { m_controller.setMode(other); }},
+                IconButton{Icons::refresh, intl("Neuladen"), [this] { refresh(); }}};
     }
 
     void goToNow() { m_controller.jumpTo(nowTwoHoursAgo()); }
