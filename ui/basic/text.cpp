@@ -13,6 +13,9 @@
 namespace quarn {
 namespace {
 
+/// How far a text shrinks at most, as a share of its size, to keep its words whole.
+constexpr double kLeastShareToKeepWords = 0.75;
+
 /// Measures and paints; `InteractiveTextNode` adds links and selection.
 class TextNode : public NodeOf<Text> {
 protected:
@@ -33,6 +36,8 @@ protected:
         m_natural->layOut(constraints.biggest(), props().maxLines);
         if (props().shrinkToFit)
             shrink(constraints.biggest());
+        else if (m_natural->breaksAWord())
+            keepWordsWhole(constraints.biggest());
         const QSizeF size = constraints.constrain(paragraph().size());
         paragraph().align(props().align, size.width());
         return size;
@@ -92,6 +97,21 @@ private:
         };
         for (double size = natural - 1; size >= props().minSize && !fits(); --size)
             m_shrunk.emplace(runsAt(size / natural)).layOut(room, props().maxLines);
+    }
+
+    /// A word broken in two reads as two: a text that would break one, as in a narrow button
+    /// or column, takes the largest smaller size, down to `kLeastShareToKeepWords` of its own,
+    /// at which every word stays whole. Where none does, it keeps its size.
+    void keepWordsWhole(QSizeF room) {
+        const double natural = m_natural->runs().front().style.font.pixelSize();
+        const double least = std::max(props().minSize, natural * kLeastShareToKeepWords);
+        for (double size = natural - 1; size >= least; --size) {
+            m_shrunk.emplace(runsAt(size / natural)).layOut(room, props().maxLines);
+            if (!m_shrunk->breaksAWord() && m_shrunk->size().height() <= room.height() &&
+                (!m_shrunk->isElided() || m_natural->isElided()))
+                return;
+        }
+        m_shrunk.reset();
     }
 
     std::optional<Paragraph> m_natural;

@@ -14,7 +14,9 @@ struct TextSpan {
     Callback onTap;
 };
 
-/// Plain text, wrapped to the width there is. What does not fit ends in an ellipsis.
+/// Plain text, wrapped to the width there is. What does not fit ends in an ellipsis. Where a
+/// word is longer than the width, the text takes a smaller size, by up to a quarter, if one keeps
+/// every word whole; only where none does is a word broken.
 ///
 ///     Text{title, TextStyle::titleMedium}
 ///     Text{.text = name, .maxLines = 1}

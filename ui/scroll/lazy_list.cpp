@@ -14,6 +14,12 @@ namespace {
 
 /// Rows this near to the viewport exist already, so that Tab can reach them.
 constexpr double kLookAhead = 200;
+/// The most of the viewport that a pinned header may cover. One that would cover more, as a
+/// month of 50 over a viewport of 88 beside a bar, scrolls with the rows instead, which need the
+/// room more: a row that the viewport can hold then shows whole, and the focus in it too. A
+/// trip of 52 over the 138 that a floating button's band leaves still pins, so that the band's
+/// coming does not let it go while the focus is on its way into view.
+constexpr double kMostOfViewportForHeader = 0.4;
 
 /// The length of every row: as measured, or a guess for those that have never been shown.
 class RowLengths {
@@ -196,7 +202,9 @@ class LazyListNode : public ScrollNode {
         if (const auto jump = std::exchange(m_jump, {}); jump && std::isfinite(viewport)) {
             m_anchor = std::clamp(jump->index, 0, count() - 1);
             const int header = headerBefore(m_anchor);
-            const double covered = header >= 0 && header != m_anchor ? measure(header) : 0;
+            const double headerLength = header >= 0 && header != m_anchor ? measure(header) : 0;
+            const double covered =
+                pins(headerLength - props().spacing, viewport) ? headerLength : 0;
             if (jump->duration > 0ms)
                 glideIn(jump->duration, startOf(m_anchor) > scrollOffset() ? 1 : -1);
             return mix(covered, viewport - measure(m_anchor) + props().spacing, jump->alignment);
@@ -215,6 +223,11 @@ class LazyListNode : public ScrollNode {
             scrollTo(target - direction * std::min(std::abs(target - before), metrics().viewport));
             scrollTo(target, duration);
         });
+    }
+
+    /// Whether a header of this length stays at the top of a viewport of this length.
+    static bool pins(double headerLength, double viewport) {
+        return headerLength <= viewport * kMostOfViewportForHeader;
     }
 
     int headerBefore(int index) const {
@@ -277,6 +290,8 @@ class LazyListNode : public ScrollNode {
         if (header < 0 || (starts.contains(header) && starts[header] > 0))
             return nullptr;
         const double length = measure(header);
+        if (!pins(length - props().spacing, metrics().viewport))
+            return nullptr;
         const auto next =
             std::find_if(starts.upper_bound(header), starts.end(),
                          [this](const auto& row) { return props().isHeader(row.first); });

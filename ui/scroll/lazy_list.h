@@ -14,7 +14,8 @@ struct LazyList {
     /// What identifies a row when rows are inserted or removed. With it, rows keep their state and
     /// the view stays on the rows that it shows.
     std::function<QString(int index)> keyOf;
-    /// A header stays at the top until the next one pushes it out. Give it a background.
+    /// A header stays at the top until the next one pushes it out, where it covers no more than
+    /// 40 % of the viewport; in a lower one it scrolls like any row. Give it a background.
     std::function<bool(int index)> isHeader;
     Axis axis = Axis::vertical;
     /// Starts at the bottom, with row 0 there, as a chat does.

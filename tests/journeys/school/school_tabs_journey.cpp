@@ -4,6 +4,8 @@
 #include "app/provider/stores.h"
 #include "tests/support/journey/journey.h"
 #include "tests/support/profile.h"
+#include "ui/controls/snack_bar.h"
+#include "ui/tree/root_widget.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -52,6 +54,30 @@ TEST_F(SchoolJourney, OpensAtTodayAndShowsViennaTimesInAnyTimeZone) {
     expectTexts({"Offene Fahrlektionen", "1,5", "Perfektionsschulung"});
     app.tap("Frist Beginn").waitFor("Di. 08.07.2025");
     app.tap("Zurück").tap("Aufgaben").waitFor("Gültig bis 02.04.2025");
+}
+
+TEST_F(SchoolJourney, TheCalendarKeepsRoomForAnAppointmentBesideABarInASmallWindow) {
+    // The tallest bar there is leaves the list 88 in a window 400 × 350, below the school's
+    // bar and tabs: less than twice its month.
+    app.resize(400, 350);
+    openSchool().waitFor("Keine Termine");
+    QObject owner;
+    showSnackBar(*app.root().topNode().firstChild(),
+                 {.kind = MessageKind::notice,
+                  .content = "Der Speicher für noch nicht gesendete Änderungen ist voll. Was du "
+                             "ohne Verbindung änderst, geht verloren, bis wieder gesendet werden "
+                             "konnte.",
+                  .actionLabel = "Verstanden",
+                  .duration = SnackBar::untilClosed,
+                  .owner = &owner});
+    app.settle();
+    for (int step = 0; step < 40 && !app.focusedName().startsWith("Überlandfahrt"); ++step)
+        app.press(Qt::Key_Tab);
+    const Node* focused = app.root().focus().focused();
+    ASSERT_TRUE(focused && app.focusedName().startsWith("Überlandfahrt"));
+    shot("school_appointment_beside_a_bar");
+    // Whole: neither the month nor the bar cuts it off.
+    EXPECT_EQ(focused->visibleRectInWindow().height(), focused->rectInWindow().height());
 }
 
 TEST_F(SchoolJourney, DetailsThatTheSchoolHasNotSwitchedOnStayHidden) {

@@ -1,5 +1,6 @@
 #include "app/network/backend.h"
 #include "app/provider/api_provider.h"
+#include "core/date_time.h"
 #include "core/files.h"
 #include "intl_extractor/intl.h"
 #include "tests/support/journey/readable.h"
@@ -341,6 +342,20 @@ TEST_F(StaffJourney, AColleaguesCalendarKeepsRoomForItsHoursInALowWindow) {
     for (const QString& mode : {intl("Termine"), intl("Monat")})
         EXPECT_EQ(app.find(mode).visibleRectInWindow(), app.rectOf(mode)) << qPrintable(mode);
     app.tap(intl("Monat")).tap("Freitag, 14. März 2025").waitFor("Praktische Prüfung");
+}
+
+TEST_F(StaffJourney, TheMonthKeepsItsWordsWholeInANarrowWindow) {
+    // In a low window the arrows join the tools and leave the month less than "Dezember".
+    clock.setNow(DateTime::vienna(QDate(2026, 12, 30), QTime(9, 0)));
+    openCalendar();
+    const QString month = "Dezember 2026";
+    const double line = app.rectOf(month).height();
+    app.resize(400, 350).settle();
+    shot("staff_month_in_a_narrow_window");
+    // "Dezember" and "2026" on a line each, a little smaller, rather than "Dezembe" and "r 2026".
+    const double height = app.rectOf(month).height();
+    EXPECT_GT(height, line);
+    EXPECT_LT(height, 2 * line);
 }
 
 using StaffWalk = AsStaff<test::Walk>;

@@ -109,6 +109,35 @@ TEST(Text, WrapsElidesOrShrinks) {
     EXPECT_EQ(sizeOf(Text{kLongText}).height(), 60);
 }
 
+TEST(Text, TakesASmallerSizeRatherThanBreakAWord) {
+    // A month in a button narrower than the month, and a word that no quarter smaller fits.
+    Stage stage;
+    const auto sizeIn = [&](double width, const QString& text) {
+        return stage.show(inRoom(width, 300, Text{text, TextStyle::titleMedium}))
+            .rectOf(text)
+            .size();
+    };
+    const struct {
+        QString text;
+        double share;
+        bool whole;
+    } cases[]{{"Dezember", 0.9, true}, {"Dezember", 0.8, true}, {"Fahrschulausweis", 0.5, false}};
+    for (const auto& tried : cases) {
+        SCOPED_TRACE((tried.text + ' ' + QString::number(tried.share)).toStdString());
+        const QSizeF natural = sizeIn(900, tried.text);
+        const QSizeF narrow = sizeIn(std::floor(natural.width() * tried.share), tried.text);
+        if (tried.whole) {
+            // On one line, and so smaller than it was.
+            EXPECT_LT(narrow.height(), natural.height() + 0.5);
+            EXPECT_LE(narrow.width(), std::floor(natural.width() * tried.share));
+        } else {
+            // Broken, as nothing else helps, and at its own size: whole lines of it.
+            EXPECT_GT(narrow.height(), natural.height());
+            EXPECT_EQ(std::fmod(narrow.height(), natural.height()), 0);
+        }
+    }
+}
+
 TEST(Text, KeepsItsLinesInABoxOfItsOwnSize) {
     Stage stage(inRoom(900, 300, Text{kLongText}));
     const QSizeF natural = stage.rectOf(kLongText).size();

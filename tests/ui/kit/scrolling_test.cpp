@@ -583,6 +583,59 @@ TEST(LazyList, AHeaderSticksUntilTheNextPushesItOut) {
     EXPECT_EQ(stage.rectOf(label(45)).top(), 50);
 }
 
+TEST(LazyList, AHeaderPinsOnlyWhereItLeavesItsRowsTheRoom) {
+    // Months of 50 over drives of 16 + 50 + 8, as a school's calendar has them, below 262 of
+    // other things: a window 350 high leaves the list 88, of which a pinned month would take 50
+    // and leave a drive only 38.
+    const auto rows = [](int index) -> Element {
+        if (index % 10 == 0)
+            return block(QString("Monat %1").arg(index / 10), {}, 50);
+        return Padding{
+            {0, 16, 0, 8},
+            Pressable{.onTap = [] {},
+                      .child = SizedBox{kInfinite, 50, Text{QString("Fahrt %1").arg(index)}}}};
+    };
+    const struct {
+        int height;
+        bool pins;
+    } cases[]{{350, false}, {700, true}};
+    for (const auto& tried : cases) {
+        SCOPED_TRACE(tried.height);
+        ScrollController scroll;
+        Stage stage(Column{block("Oben", {}, 262),
+                           Expanded{LazyList{.count = 40,
+                                             .builder = rows,
+                                             .isHeader = [](int index) { return index % 10 == 0; },
+                                             .controller = &scroll}}},
+                    {400, tried.height});
+        const double top = 262;
+        // A jump to a drive puts it below the month only where the month stays.
+        scroll.jumpToIndex(15);
+        stage.settle();
+        EXPECT_EQ(stage.rectOf("Fahrt 15").top() - 16, top + (tried.pins ? 50 : 0));
+        EXPECT_EQ(stage.sees("Monat 1"), tried.pins);
+        if (tried.pins)
+            EXPECT_EQ(stage.rectOf("Monat 1").top(), top);
+        // Every drive that Tab reaches shows whole, clear of the month.
+        scroll.jumpTo(0);
+        stage.settle();
+        for (int step = 0; step < 14; ++step) {
+            stage.press(Qt::Key_Tab);
+            const Node* focused = stage.root().focus().focused();
+            ASSERT_NE(focused, nullptr);
+            SCOPED_TRACE(stage.focusedName().toStdString());
+            EXPECT_EQ(focused->visibleRectInWindow(), focused->rectInWindow());
+        }
+        // And where the window comes to be of the other height, as when a bar comes or goes,
+        // the focus still shows whole.
+        const Node* focused = stage.root().focus().focused();
+        ASSERT_NE(focused, nullptr);
+        stage.window.resize(400, tried.pins ? 350 : 700);
+        stage.settle();
+        EXPECT_EQ(focused->visibleRectInWindow(), focused->rectInWindow()) << "resized";
+    }
+}
+
 TEST(LazyList, AChatFollowsNewMessagesOnlyWhileAtItsBottom) {
     const auto chat = [](int count) {
         return LazyList{.count = count,
