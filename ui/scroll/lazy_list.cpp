@@ -14,6 +14,8 @@ namespace {
 
 /// Rows this near to the viewport exist already, so that Tab can reach them.
 constexpr double kLookAhead = 200;
+/// How long a reveal by a key glides, as in any view.
+constexpr Milliseconds kRevealGlide = 180ms;
 /// The most of the viewport that a pinned header may cover. One that would cover more, as a
 /// month of 50 over a viewport of 88 beside a bar, scrolls with the rows instead, which need the
 /// room more: a row that the viewport can hold then shows whole, and the focus in it too. A
@@ -71,6 +73,8 @@ class LazyListNode : public ScrollNode {
         int index;
         double alignment;
         Milliseconds duration;
+        /// Where the row is to start within the viewport, in place of the alignment.
+        std::optional<double> start = {};
     };
 
     const LazyList& props() const { return *describedAs<LazyList>(); }
@@ -207,6 +211,8 @@ class LazyListNode : public ScrollNode {
                 pins(headerLength - props().spacing, viewport) ? headerLength : 0;
             if (jump->duration > 0ms)
                 glideIn(jump->duration, startOf(m_anchor) > scrollOffset() ? 1 : -1);
+            if (jump->start)
+                return *jump->start;
             return mix(covered, viewport - measure(m_anchor) + props().spacing, jump->alignment);
         }
         const double start = m_anchorStart - scrollOffset();
@@ -330,6 +336,30 @@ class LazyListNode : public ScrollNode {
             }
         }
         return false;
+    }
+
+    /// A row further away than the viewport lies beyond rows whose lengths are only guessed, so
+    /// that a scroll by the offset would miss it by their error: the list jumps to the row itself,
+    /// to start where the reveal would show it.
+    QPointF reveal(const QRectF& area, std::optional<double> alignment, bool animated) override {
+        const double from = scrollOffset();
+        const double to = revealingOffset(area, alignment);
+        const int row = props().reverse ? -1 : rowAt(area);
+        if (row < 0 || std::abs(to - from) <= metrics().viewport)
+            return ScrollNode::reveal(area, alignment, animated);
+        m_jump = Jump{row, 0, animated ? kRevealGlide : 0ms, startOf(row) - to};
+        relayout();
+        return pointOn(axis(), to - from);
+    }
+
+    /// The row that `area`, in the viewport, begins in, if it is built.
+    int rowAt(const QRectF& area) const {
+        for (const auto& [index, row] : m_rows) {
+            const Node& node = rowNode(index);
+            if (node.rect().translated(node.offset()).contains(area.topLeft() + QPointF(0.5, 0.5)))
+                return index;
+        }
+        return -1;
     }
 
     int rowOf(const Node& node) const {

@@ -226,6 +226,14 @@ double ScrollNode::clearLength(const QRectF& area) const {
 }
 
 QPointF ScrollNode::reveal(const QRectF& area, std::optional<double> alignment, bool animated) {
+    const double from = m_metrics.offset;
+    const double to = revealingOffset(area, alignment);
+    if (to != from)
+        scrollTo(to, animated ? kStepDuration : 0ms);
+    return pointOn(m_axis, (to - from) * direction());
+}
+
+double ScrollNode::revealingOffset(const QRectF& area, std::optional<double> alignment) const {
     const double start = along(m_axis, area.topLeft());
     const double length = along(m_axis, area.size());
     const auto [clearFrom, clearTo] = clearStretch(area);
@@ -254,9 +262,7 @@ QPointF ScrollNode::reveal(const QRectF& area, std::optional<double> alignment, 
         else if (to < from && toEnd + from <= 0)
             to = 0;
     }
-    if (to != from)
-        scrollTo(to, animated ? kStepDuration : 0ms);
-    return pointOn(m_axis, (to - from) * direction());
+    return to;
 }
 
 bool ScrollNode::scrolled(const ScrollEvent& event) {

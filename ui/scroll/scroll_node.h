@@ -43,6 +43,9 @@ protected:
     /// The room after the content that lets it be scrolled clear of what covers the viewport's
     /// end, such as a floating button.
     double endRoom() const { return m_endRoom; }
+    QPointF reveal(const QRectF& area, std::optional<double> alignment, bool animated) override;
+    /// The offset at which `reveal` shows `area`, as far as the content is known now.
+    double revealingOffset(const QRectF& area, std::optional<double> alignment) const;
 
     void paint(QPainter& painter) override;
     bool paintsItself() const override { return true; }
@@ -87,7 +90,6 @@ private:
     void pointerCancelled() override;
     void hoverChanged(bool hovered) override;
     void hoverMoved(QPointF position) override;
-    QPointF reveal(const QRectF& area, std::optional<double> alignment, bool animated) override;
 
     Axis m_axis = Axis::vertical;
     bool m_reverse = false;

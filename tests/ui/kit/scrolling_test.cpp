@@ -636,6 +636,40 @@ TEST(LazyList, AHeaderPinsOnlyWhereItLeavesItsRowsTheRoom) {
     }
 }
 
+TEST(LazyList, AKeyBringsAFocusedRowFromFarAwayBackWholeAndClearOfItsHeader) {
+    // Rows of 60 under headers of 40, every tenth row; the window 400 × 600 leaves the header a
+    // small part of the view. The wheel takes the focused row far away, beyond rows whose lengths
+    // the list has only guessed, and the first key brings it back whole, below the header that
+    // sticks once it is there.
+    ScrollController scroll;
+    const auto row = [](int index) {
+        return index % 10 == 0
+                   ? block(label(index), {}, 40)
+                   : Element(Pressable{.onTap = [] {},
+                                       .child = SizedBox{kInfinite, 60, Text{label(index)}}});
+    };
+    Stage stage(LazyList{.count = 60,
+                         .builder = row,
+                         .isHeader = [](int index) { return index % 10 == 0; },
+                         .controller = &scroll},
+                {400, 600});
+    for (const double away : {0.0, 3000.0}) {
+        SCOPED_TRACE(away);
+        scroll.jumpToIndex(25);
+        stage.settle();
+        Node& focused = stage.find(label(25));
+        stage.root().focus().setShowsFocus(true);
+        stage.root().focus().setFocus(&focused);
+        scroll.jumpTo(away);
+        stage.settle();
+        stage.press(Qt::Key_Return);
+        stage.settle();
+        const QRectF shown = stage.find(label(25)).visibleRectInWindow();
+        EXPECT_EQ(shown, stage.rectOf(label(25)));
+        EXPECT_GE(stage.rectOf(label(25)).top(), stage.rectOf(label(20)).bottom());
+    }
+}
+
 TEST(LazyList, AChatFollowsNewMessagesOnlyWhileAtItsBottom) {
     const auto chat = [](int count) {
         return LazyList{.count = count,
