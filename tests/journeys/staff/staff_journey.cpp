@@ -363,6 +363,9 @@ using StaffWalk = AsStaff<test::Walk>;
 TEST_F(StaffWalk, Calendars) {
     openCalendar();
     shot("staff_day");
+    // A morning's exam, longer than the hours in view of a low window.
+    app.tap(intl("Nächster Tag")).waitFor("Praktische Prüfung");
+    shot("staff_day_exam");
     app.tap(intl("Wochenansicht"));
     shot("staff_week");
     // Lessons that began above the hours in view keep their titles.

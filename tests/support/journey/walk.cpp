@@ -46,6 +46,8 @@ bool paintsAbove(const Node& above, const Node& below) {
 struct Floats {
     std::vector<Node*> covers;
     std::vector<Node*> stops;
+    /// The stops, and what takes a press at once.
+    std::vector<Node*> usable;
 
     /// `bar` names a bar that covers too, however the kit marks it.
     explicit Floats(RootWidget& root, const QString& bar = {}) {
@@ -59,6 +61,9 @@ struct Floats {
                 covers.push_back(&node);
             if (node.isTabStop() && node.isFocusable() && !node.isSurface())
                 stops.push_back(&node);
+            if ((node.isTabStop() && node.isFocusable() && !node.isSurface()) ||
+                (node.takesPressAtOnce() && !node.isSurface()))
+                usable.push_back(&node);
             return true;
         });
     }
@@ -85,7 +90,7 @@ std::string describe(const Node& node) {
 /// The height of a control's start: its first line.
 constexpr double kStart = 16;
 /// Enough for the controls of any page.
-constexpr int kMostStops = 60;
+constexpr int kMostStops = 100;
 
 } // namespace
 
@@ -262,12 +267,14 @@ void Walk::checkUnderABar(const QString& name) {
             offsets.emplace_back(view, view->metrics().offset);
         return true;
     });
-    // A bar of one line, as most are, over whatever the walk has reached; it goes at once with
-    // its owner, without sliding away.
+    // The tallest bar there is, with a text longer than its share of the window and an action,
+    // over whatever the walk has reached; it goes at once with its owner, without sliding away.
     auto owner = std::make_unique<QObject>();
-    m_bar = intl("Inhalte werden geladen...");
+    m_bar = intl("Der Speicher für noch nicht gesendete Änderungen ist voll. Was du ohne "
+                 "Verbindung änderst, geht verloren, bis wieder gesendet werden konnte.");
     showSnackBar(*pages, {.kind = MessageKind::notice,
                           .content = Wording::fixed(m_bar),
+                          .actionLabel = "Verstanden",
                           .duration = SnackBar::untilClosed,
                           .owner = owner.get()});
     app.settle();
@@ -280,6 +287,8 @@ void Walk::checkUnderABar(const QString& name) {
     for (const auto& [view, offset] : offsets)
         if (view && std::abs(view->metrics().offset - offset) >= 1)
             m_scrolledByBar.emplace_back(view);
+    if (const QString folder = qEnvironmentVariable("QUARN_SHOTS"); !folder.isEmpty())
+        app.saveScreenshot(folder + '/' + name + "_under_a_bar.png");
     checkCovers(name + " under a bar");
     m_scrolledByBar.clear();
     m_firstOffsets = firstOffsets;
@@ -331,7 +340,7 @@ void Walk::checkCovers(const QString& name) {
     noteScrollViews();
     const Floats floats(root, m_bar);
     // As the page has opened, nothing usable lies under what floats over it.
-    for (Node* stop : floats.stops) {
+    for (Node* stop : floats.usable) {
         const QRectF shown = stop->clippedRectInWindow();
         if (isAsOpened(*stop) && !shown.isEmpty())
             if (const Node* above = floats.over(*stop, shown, {&floats.covers, &floats.stops});
@@ -349,18 +358,31 @@ void Walk::checkCovers(const QString& name) {
             offsets.emplace_back(view, view->metrics().offset);
         return true;
     });
-    const int steps = std::min<int>(std::ssize(floats.stops), kMostStops);
-    for (int step = 0; step < steps; ++step) {
+    // Once round, as far as the first control it reached, unless there are too many.
+    const int steps = std::min<int>(2 * std::ssize(floats.stops), kMostStops);
+    std::vector<QPointer<Node>> reached;
+    bool isRound = false;
+    const std::vector<QPointer<Node>> atStart(floats.stops.begin(), floats.stops.end());
+    for (int step = 0; step < steps && !isRound; ++step) {
         app.press(Qt::Key_Tab);
         Node* now = focus.focused();
         if (!now)
             continue;
+        isRound = !reached.empty() && reached.front() == now;
+        reached.emplace_back(now);
         const QRectF rect = now->rectInWindow();
         const QRectF start(rect.topLeft(), QSizeF(rect.width(), std::min(rect.height(), kStart)));
         const QRectF inView = now->clippedRectInWindow();
         EXPECT_TRUE(inView.contains(start.adjusted(0.5, 0.5, -0.5, -0.5)))
             << "Tab shows the start of " << describe(*now) << " only in " << inView.top() << " to "
             << inView.bottom();
+        // Whole, where it fits into the band of its list that nothing covers.
+        const auto* list = now->ancestor<ScrollNode>();
+        while (list && !list->isVertical())
+            list = list->ancestor<ScrollNode>();
+        if (list && rect.height() <= list->clearLength(rect) && inView.height() < rect.height() - 1)
+            ADD_FAILURE() << "Tab shows " << describe(*now) << " only in " << inView.top() << " to "
+                          << inView.bottom() << ", though it fits";
         // Its start clear of any other control, and all that shows of it clear of what covers,
         // however long it is.
         const Floats after(root, m_bar);
@@ -370,7 +392,25 @@ void Walk::checkCovers(const QString& name) {
         if (const Node* above = after.over(*now, inView, {&after.covers}))
             ADD_FAILURE() << "Tab leaves " << describe(*now) << " in " << inView.top() << " to "
                           << inView.bottom() << " under " << describe(*above);
+        // What Tab has brought in, as a floating button that gave way, covers nothing usable.
+        for (const Node* cover : after.covers) {
+            if (!cover->contains(*now) || !cover->coverEdges().testFlag(Qt::BottomEdge) ||
+                cover->coverEdges().testFlag(Qt::TopEdge))
+                continue;
+            for (const Node* below : after.usable)
+                if (!cover->contains(*below) &&
+                    overlap(below->clippedRectInWindow(), cover->clippedRectInWindow()) &&
+                    paintsAbove(*cover, *below))
+                    ADD_FAILURE() << "Tab brings " << describe(*now) << " over "
+                                  << describe(*below);
+        }
     }
+    // A tour of them all reaches each of those that showed as it began.
+    if (isRound)
+        for (const QPointer<Node>& stop : atStart)
+            if (stop && std::ranges::find(reached, stop) == reached.end() && stop->isReachable() &&
+                !stop->clippedRectInWindow().isEmpty())
+                ADD_FAILURE() << "Tab never reaches " << describe(*stop);
     // Those of now: the tour of Tab may have built rows of lists and dropped others.
     checkUnseenFocus(Floats(root).stops);
     for (const auto& [view, offset] : offsets)
