@@ -84,6 +84,7 @@ void ScrollNode::configure(Axis axis, bool reverse, bool showsBar, ScrollControl
 }
 
 void ScrollNode::scrollTo(double offset, Milliseconds duration, Curve curve) {
+    m_glidesToEnd = offset > m_metrics.maxOffset;
     m_glideFrom = m_metrics.offset;
     m_glideTo = std::clamp(offset, 0.0, m_metrics.maxOffset);
     m_glide.jumpTo(0);
@@ -107,7 +108,8 @@ bool ScrollNode::scrollBy(double delta, Milliseconds duration) {
     const double to = std::clamp(from + delta * direction(), 0.0, m_metrics.maxOffset);
     if (to == from)
         return m_glide.isRunning() && delta != 0;
-    scrollTo(to, duration);
+    // End goes to the end, wherever that comes to lie once the rows on the way are known.
+    scrollTo(from + delta * direction() > m_metrics.maxOffset ? kInfinite : to, duration);
     return true;
 }
 
@@ -119,7 +121,9 @@ void ScrollNode::correctOffset(double delta) {
 }
 
 void ScrollNode::setExtents(double viewport, double content) {
-    const bool glidesToEnd = m_glide.isRunning() && m_glideTo >= m_metrics.maxOffset - 1;
+    // A glide that was asked for the end follows it as it grows; one that goes there to show
+    // something, such as the focus at the last row of a list that is paging on, stays with that.
+    const bool glidesToEnd = m_glide.isRunning() && m_glidesToEnd;
     const double maxOffset = std::max(0.0, content + m_endRoom - viewport);
     if (std::exchange(m_metrics.maxOffset, maxOffset) != maxOffset)
         repaint();

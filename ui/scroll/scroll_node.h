@@ -102,6 +102,8 @@ private:
     Animation m_glide{*this, 0ms, Curves::linear, [this] { glide(); }};
     double m_glideFrom = 0;
     double m_glideTo = 0;
+    /// The glide was asked for beyond the end: it goes to the end, wherever that comes to lie.
+    bool m_glidesToEnd = false;
     Animation m_barWidth{*this, 100ms, Curves::linear, [this] { repaint(); }};
     Drag m_drag = Drag::none;
     /// Where on the thumb it was grabbed.

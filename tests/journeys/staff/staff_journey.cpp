@@ -5,6 +5,7 @@
 #include "intl_extractor/intl.h"
 #include "tests/support/journey/readable.h"
 #include "tests/support/journey/walk.h"
+#include "ui/tree/accessible_tree.h"
 
 #include <QAccessible>
 #include <QTemporaryDir>
@@ -297,6 +298,20 @@ TEST_F(StaffJourney, TheSearchPagesOnAfterAFailureAndDropsOvertakenAnswers) {
     app.type("x").waitFor("Keine Person gefunden");
     backend.heal();
     EXPECT_TRUE(app.waitForAnswers().settle().sees("Keine Person gefunden"));
+}
+
+TEST_F(StaffJourney, TabKeepsTheLastPersonInViewAsTheSearchPagesOn) {
+    // In a tall window the first page of people ends within view: Tab to its last one asks for
+    // the next, which comes below that person, who stays whole in view.
+    app.resize(1920, 1080);
+    openCalendar().tap("Suchen").waitFor("Lena Moser");
+    const auto focused = [this] { return app.root().focus().focused(); };
+    for (int step = 0;
+         step < 60 && !(focused() && accessibleName(*focused()) == "VF Valentina Fuchs"); ++step)
+        app.press(Qt::Key_Tab);
+    app.waitForAnswers().settle();
+    ASSERT_TRUE(focused() && accessibleName(*focused()) == "VF Valentina Fuchs");
+    EXPECT_EQ(focused()->visibleRectInWindow(), focused()->rectInWindow());
 }
 
 TEST_F(StaffJourney, OpensOtherPeoplesCalendars) {
