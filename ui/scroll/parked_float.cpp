@@ -70,6 +70,9 @@ struct Slide {
     std::optional<double> from;
     /// Goes to `shift` at once, without sliding.
     bool jumps = false;
+    /// Swings past where it comes to rest; without, it comes up to there and no further, as where
+    /// the page ends right above it.
+    bool overshoots = true;
     Callback onEnd;
     Element child;
 
@@ -101,7 +104,10 @@ class SlideState : public State<Slide> {
         });
     }
 
-    double shift() const { return mix(m_from, m_to, elasticOut(m_progress.value())); }
+    double shift() const {
+        const double shift = mix(m_from, m_to, elasticOut(m_progress.value()));
+        return props().overshoots ? shift : std::max(shift, std::min(m_from, m_to));
+    }
 
     Animation m_progress{*this, kSlideDuration};
     double m_from = 0;
@@ -164,6 +170,7 @@ class ParkedFloatState : public State<ParkedFloat> {
                                                     .from = m_atOnce ? std::nullopt
                                                                      : std::optional(parkedShift()),
                                                     .jumps = std::exchange(m_jumps, false),
+                                                    .overshoots = !m_banded,
                                                     .onEnd = [this] { settle(); },
                                                     .child = at.child}}},
             .covers = !m_away};

@@ -429,10 +429,19 @@ TEST(ParkedFloat, APageTooLowForItsBandEndsAboveAFloatWhileTabHoldsIt) {
     for (int step = 0; step < 4; ++step)
         stage.press(Qt::Key_Tab);
     ASSERT_EQ(stage.focusedName(), label(3));
+    // On its way in it swings no higher than where it comes to rest, right below the page's end.
+    double highest = kInfinite;
+    const QObject frames;
+    stage.root().frames().frameDone().listen(&frames, [&] {
+        if (const Node* focused = stage.root().focus().focused(); focused && focused->isReachable())
+            highest = std::min(highest, focused->rectInWindow().top());
+    });
     stage.press(Qt::Key_Tab);
     ASSERT_EQ(stage.focusedName(), "Neu");
     stage.settle();
+    stage.root().frames().frameDone().unlisten(&frames);
     const QRectF button = stage.rectOf("Neu");
+    EXPECT_GE(highest, stage.root().focus().focused()->rectInWindow().top() - 0.5);
     ASSERT_FALSE(stage.find("Neu").clippedRectInWindow().isEmpty());
     const QRectF last = stage.find(label(3)).visibleRectInWindow();
     EXPECT_FALSE(last.intersects(button)) << last.bottom() << " over " << button.top();
@@ -504,23 +513,44 @@ TEST(LazyList, TabFollowsTheRowsWhereverTheListIsScrolledAndBringsThemIntoView) 
         const QRectF rect = stage.rectOf(name);
         return rect.top() >= 0 && rect.bottom() <= 350;
     };
+    // The controls that show whole, in their order.
+    const auto shownWhole = [&] {
+        std::vector<int> shown;
+        for (int index = 1; index < 60; ++index) {
+            const QString name = QString("Fahrt %1").arg(index);
+            if (index % 5 != 0 && stage.sees(name) && stage.rectOf(name).top() >= 48 &&
+                stage.rectOf(name).bottom() <= 350)
+                shown.push_back(index);
+        }
+        return shown;
+    };
+    const auto fahrt = [](int index) { return QString("Fahrt %1").arg(index); };
+    // Into the list where it is in view, at the first row that shows whole, as in a calendar of
+    // years, whose start is far from where the person is; within it, Tab follows the rows.
     stage.wheel({200, 200}, 20).tap("Aktualisieren");
-    EXPECT_EQ(stage.press(Qt::Key_Tab).focusedName(), "Fahrt 1");
-    EXPECT_TRUE(inView("Fahrt 1"));
-    EXPECT_EQ(stage.press(Qt::SHIFT | Qt::Key_Backtab).focusedName(), "Aktualisieren");
+    const std::vector<int> shown = shownWhole();
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(stage.press(Qt::Key_Tab).focusedName(), fahrt(shown.front()));
+    const int before = shown.front() - (shown.front() % 5 == 1 ? 2 : 1);
+    EXPECT_EQ(stage.press(Qt::SHIFT | Qt::Key_Backtab).focusedName(), fahrt(before));
+    EXPECT_TRUE(inView(fahrt(before)));
 
     // From a row, wherever the wheel has taken the list since, and past a heading.
+    stage.wheel({200, 200}, -40).tap("Aktualisieren");
     stage.press(Qt::Key_Tab).press(Qt::Key_Tab).press(Qt::Key_Tab).press(Qt::Key_Tab);
+    ASSERT_EQ(stage.focusedName(), "Fahrt 4");
     EXPECT_EQ(stage.wheel({200, 200}, 30).press(Qt::Key_Tab).focusedName(), "Fahrt 6");
     EXPECT_TRUE(inView("Fahrt 6"));
     EXPECT_EQ(stage.wheel({200, 200}, -30).press(Qt::SHIFT | Qt::Key_Backtab).focusedName(),
               "Fahrt 4");
 
-    // Round the end: backwards from the first control to the last row.
-    EXPECT_EQ(stage.tap("Aktualisieren").press(Qt::SHIFT | Qt::Key_Backtab).focusedName(),
-              "Fahrt 59");
-    EXPECT_TRUE(inView("Fahrt 59"));
-    EXPECT_EQ(stage.press(Qt::Key_Tab).focusedName(), "Aktualisieren");
+    // Round the end: backwards from the first control into the list, at its last row in view.
+    stage.tap("Aktualisieren");
+    const std::vector<int> atStart = shownWhole();
+    ASSERT_FALSE(atStart.empty());
+    EXPECT_EQ(stage.press(Qt::SHIFT | Qt::Key_Backtab).focusedName(), fahrt(atStart.back()));
+    EXPECT_EQ(stage.press(Qt::Key_Tab).focusedName(),
+              fahrt(atStart.back() + (atStart.back() % 5 == 4 ? 2 : 1)));
 }
 
 TEST(LazyList, TabFindsTheFewControlsAmongManyRowsWithout) {
