@@ -183,8 +183,10 @@ void FocusManager::moveFocus(bool forward) {
         const std::ptrdiff_t from = focused != found.stops.end() ? focused - found.stops.begin()
                                     : forward ? startOfFront(found.stops, true).value_or(-1)
                                               : startOfFront(found.stops, false).value_or(size);
-        const std::ptrdiff_t to =
-            forward ? (from + 1 < size ? from + 1 : 0) : (from - 1 >= 0 ? from - 1 : size - 1);
+        const std::ptrdiff_t to = entered(found,
+                                          forward ? (from + 1 < size ? from + 1 : 0)
+                                                  : (from - 1 >= 0 ? from - 1 : size - 1),
+                                          forward);
         if (round < kMostRounds && buildBetween(found, from, to, forward, move)) {
             m_root.frames().flush();
             continue;
@@ -195,6 +197,32 @@ void FocusManager::moveFocus(bool forward) {
         next->ensureVisible();
         return;
     }
+}
+
+std::ptrdiff_t FocusManager::entered(const Tour& tour, std::ptrdiff_t next, bool forward) const {
+    // Tab that comes into a list which builds only the rows near its view goes on where the
+    // person is, at the first control in view, or the last going back; within the list it follows
+    // the rows. A list of years of calendar, or one that loads more at its start, has no start
+    // that Tab could sensibly go to.
+    for (const Tour::Part& part : tour.parts) {
+        if (next < part.begin || next >= part.end || (m_focused && part.node->contains(*m_focused)))
+            continue;
+        // One that shows whole, else one that shows at all, such as a row longer than the view.
+        const std::ptrdiff_t step = forward ? 1 : -1;
+        std::optional<std::ptrdiff_t> partly;
+        for (std::ptrdiff_t stop = forward ? part.begin : part.end - 1;
+             stop >= part.begin && stop < part.end; stop += step) {
+            const Node& each = *tour.stops[stop];
+            const QRectF shown = each.visibleRectInWindow();
+            if (!shown.isEmpty() && shown.height() >= each.rectInWindow().height() - 0.5)
+                return stop;
+            if (!shown.isEmpty() && !partly)
+                partly = stop;
+        }
+        if (partly)
+            return *partly;
+    }
+    return next;
 }
 
 std::optional<std::ptrdiff_t> FocusManager::startOfFront(const std::vector<Node*>& stops,

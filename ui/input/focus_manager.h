@@ -87,6 +87,8 @@ private:
     bool buildBetween(const Tour& tour, std::ptrdiff_t from, std::ptrdiff_t to, bool forward,
                       quint64 move);
 
+    /// The stop that Tab goes to in place of `next`, where that enters a list from outside.
+    std::ptrdiff_t entered(const Tour& tour, std::ptrdiff_t next, bool forward) const;
     /// Where Tab starts while nothing has the focus: the page or dialog that came to the front
     /// last. Returns the place in `stops` before its first stop, or after its last.
     std::optional<std::ptrdiff_t> startOfFront(const std::vector<Node*>& stops, bool forward) const;

@@ -321,8 +321,13 @@ class LazyListNode : public ScrollNode {
     /// comes from. The rows before it have been looked at; when the jump has dropped them, the
     /// next search of the same move starts there, or it would jump back to them.
     bool buildBetween(const Node* from, const Node* to, bool forward, quint64 move) override {
+        // Coming in from outside, Tab goes on where the list is in view: to the control there,
+        // or on from there. The rows before it are not on its way.
+        if (!from && to)
+            return false;
         const int step = forward ? 1 : -1;
-        int first = (from ? rowOf(*from) : forward ? -1 : count()) + step;
+        const int inView = forward ? metrics().firstVisible : metrics().lastVisible;
+        int first = from ? rowOf(*from) + step : inView >= 0 ? inView : forward ? 0 : count() - 1;
         if (m_tabSearch && m_tabSearch->move == move && m_tabSearch->forward == forward)
             first = forward ? std::max(first, m_tabSearch->reached)
                             : std::min(first, m_tabSearch->reached);

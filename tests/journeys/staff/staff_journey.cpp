@@ -314,6 +314,33 @@ TEST_F(StaffJourney, TabKeepsTheLastPersonInViewAsTheSearchPagesOn) {
     EXPECT_EQ(focused()->visibleRectInWindow(), focused()->rectInWindow());
 }
 
+TEST_F(StaffJourney, TabGoesIntoAColleaguesCalendarWhereItIsShown) {
+    // A month of a hundred years, and appointments that load earlier ones at their start: Tab from
+    // the modes goes to what is in view, not to January 2000 nor on to ever earlier months.
+    openCalendar().tap("Suchen").tap("Sabine Koller").waitFor("Autobahnfahrt");
+    const auto focused = [this] {
+        const Node* node = app.root().focus().focused();
+        return node ? accessibleName(const_cast<Node&>(*node)) : QString();
+    };
+    app.tap(intl("Monat")).waitFor("Freitag, 14. März 2025");
+    for (int step = 0; step < 3 && !focused().contains("2025"); ++step)
+        app.press(Qt::Key_Tab);
+    EXPECT_TRUE(focused().contains("März 2025")) << focused().toStdString();
+
+    app.tap(intl("Termine"));
+    app.waitForAnswers();
+    backend.forgetRequests();
+    const QRectF list = app.rectOf(intl("Termine"));
+    for (int step = 0; step < 3; ++step)
+        app.press(Qt::Key_Tab);
+    app.waitForAnswers().settle();
+    const Node* entry = app.root().focus().focused();
+    ASSERT_NE(entry, nullptr);
+    EXPECT_GT(entry->rectInWindow().top(), list.bottom());
+    EXPECT_EQ(entry->visibleRectInWindow(), entry->rectInWindow());
+    EXPECT_LE(backend.received("GET employee/colleague/employee-sabine/appointments").size(), 1);
+}
+
 TEST_F(StaffJourney, OpensOtherPeoplesCalendars) {
     openCalendar().tap("Suchen").tap("Sabine Koller").waitFor("Autobahnfahrt");
     app.tap("Monat").tap("Freitag, 14. März 2025").waitFor("Praktische Prüfung");

@@ -362,7 +362,13 @@ void Walk::checkCovers(const QString& name) {
     const int steps = std::min<int>(2 * std::ssize(floats.stops), kMostStops);
     std::vector<QPointer<Node>> reached;
     bool isRound = false;
-    const std::vector<QPointer<Node>> atStart(floats.stops.begin(), floats.stops.end());
+    // Those that show whole as it begins. Into a list Tab goes where the list is in view, and a
+    // row cut off at its edge may be left to Shift+Tab.
+    std::vector<QPointer<Node>> atStart;
+    for (Node* stop : floats.stops)
+        if (!stop->clippedRectInWindow().isEmpty() &&
+            stop->visibleRectInWindow().height() >= stop->rectInWindow().height() - 0.5)
+            atStart.emplace_back(stop);
     for (int step = 0; step < steps && !isRound; ++step) {
         app.press(Qt::Key_Tab);
         Node* now = focus.focused();
@@ -405,11 +411,10 @@ void Walk::checkCovers(const QString& name) {
                                   << describe(*below);
         }
     }
-    // A tour of them all reaches each of those that showed as it began.
+    // A tour of them all reaches each of those.
     if (isRound)
         for (const QPointer<Node>& stop : atStart)
-            if (stop && std::ranges::find(reached, stop) == reached.end() && stop->isReachable() &&
-                !stop->clippedRectInWindow().isEmpty())
+            if (stop && std::ranges::find(reached, stop) == reached.end() && stop->isReachable())
                 ADD_FAILURE() << "Tab never reaches " << describe(*stop);
     // Those of now: the tour of Tab may have built rows of lists and dropped others.
     checkUnseenFocus(Floats(root).stops);
