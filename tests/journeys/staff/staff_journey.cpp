@@ -314,6 +314,26 @@ TEST_F(StaffJourney, TabKeepsTheLastPersonInViewAsTheSearchPagesOn) {
     EXPECT_EQ(focused()->visibleRectInWindow(), focused()->rectInWindow());
 }
 
+TEST_F(StaffJourney, AnExamWithNothingToOpenIsReachedByTabAndSeenClearOfTheSearch) {
+    app.resize(400, 350);
+    openCalendar().tap(intl("Nächster Tag")).waitFor("Praktische Prüfung");
+    // The search stays within the mouse's reach over it, until the keyboard comes.
+    EXPECT_TRUE(app.sees(intl("Suchen")));
+    const auto focused = [this] { return app.root().focus().focused(); };
+    const auto onExam = [&] {
+        return focused() && accessibleName(*focused()).startsWith("Praktische Prüfung");
+    };
+    for (int step = 0; step < 20 && !onExam(); ++step)
+        app.press(Qt::Key_Tab);
+    ASSERT_TRUE(onExam());
+    app.settle();
+    // The search gives way while it would lie over the exam, and Enter opens nothing.
+    if (app.sees(intl("Suchen")))
+        EXPECT_FALSE(focused()->visibleRectInWindow().intersects(app.rectOf(intl("Suchen"))));
+    app.press(Qt::Key_Return).settle();
+    EXPECT_TRUE(onExam());
+}
+
 TEST_F(StaffJourney, TabGoesIntoAColleaguesCalendarWhereItIsShown) {
     // A month of a hundred years, and appointments that load earlier ones at their start: Tab from
     // the modes goes to what is in view, not to January 2000 nor on to ever earlier months.

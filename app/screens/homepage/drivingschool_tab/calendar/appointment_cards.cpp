@@ -38,8 +38,16 @@ Element card(Context& context, const QuarnAppointment& entry, const CalendarCard
     const Element face =
         Styled{.text = {.color = look.ink}, .iconColor = look.ink, .child = surface};
     const Callback open = openAppointmentDetails(context, entry);
+    // One with nothing to open, as an exam, is still reached by Tab to be read, with no tint,
+    // hand or ripple. It is no control that a floating button must keep clear of, until the
+    // keyboard reaches it.
     if (!open)
-        return face;
+        return Pressable{.onTap = [] {},
+                         .radii = surface.radii,
+                         .feedback = false,
+                         .cursor = Qt::ArrowCursor,
+                         .accessibility = {.role = Role::text},
+                         .child = Focus{.surface = true, .child = face}};
     return Pressable{.onTap = open, .radii = surface.radii, .layer = look.layer, .child = face};
 }
 
