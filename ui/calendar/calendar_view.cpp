@@ -86,12 +86,21 @@ class CalendarViewState : public State<CalendarView> {
         };
     }
 
+    bool namesAMonth() const {
+        const CalendarMode mode = controller().mode();
+        return mode != CalendarMode::day && mode != CalendarMode::week;
+    }
+
     Element title(bool isLow) const {
         return Expanded{
             Padding{{8, 0},
                     Text{.text = isLow ? shortTitleOf(controller()) : titleOf(controller()),
                          .style = TextStyle::titleMedium,
-                         .maxLines = isLow ? 1 : 0,
+                         // A month, which leaves no hours to make room for, keeps its year on a
+                         // second line rather than losing it.
+                         .maxLines = !isLow          ? 0
+                                     : namesAMonth() ? 2
+                                                     : 1,
                          .shrinkToFit = true}}};
     }
 
