@@ -90,13 +90,12 @@ private:
     }
 
     void shrink(QSizeF room) {
-        const double natural = m_natural->runs().front().style.font.pixelSize();
-        const auto fits = [&] {
-            return !isElided() && !paragraph().breaksAWord() &&
-                   paragraph().size().height() <= room.height();
+        const auto fits = [&](const Paragraph& laid) {
+            return !laid.isElided() && !laid.breaksAWord() && laid.size().height() <= room.height();
         };
-        for (double size = natural - 1; size >= props().minSize && !fits(); --size)
-            m_shrunk.emplace(runsAt(size / natural)).layOut(room, props().maxLines);
+        // Where none fits, the smallest tried stays.
+        if (!fits(*m_natural))
+            shrinkUntil(room, props().minSize, fits);
     }
 
     /// A word broken in two reads as two: a text that would break one, as in a narrow button
@@ -104,14 +103,25 @@ private:
     /// at which every word stays whole. Where none does, it keeps its size.
     void keepWordsWhole(QSizeF room) {
         const double natural = m_natural->runs().front().style.font.pixelSize();
-        const double least = std::max(props().minSize, natural * kLeastShareToKeepWords);
+        const bool wasElided = m_natural->isElided();
+        const auto fits = [&](const Paragraph& laid) {
+            return !laid.breaksAWord() && laid.size().height() <= room.height() &&
+                   (!laid.isElided() || wasElided);
+        };
+        if (!shrinkUntil(room, std::max(props().minSize, natural * kLeastShareToKeepWords), fits))
+            m_shrunk.reset();
+    }
+
+    /// Lays the text out in `room` at ever smaller whole sizes, down to `least`, until one `fits`,
+    /// which it keeps; returns whether one did.
+    bool shrinkUntil(QSizeF room, double least, const std::function<bool(const Paragraph&)>& fits) {
+        const double natural = m_natural->runs().front().style.font.pixelSize();
         for (double size = natural - 1; size >= least; --size) {
             m_shrunk.emplace(runsAt(size / natural)).layOut(room, props().maxLines);
-            if (!m_shrunk->breaksAWord() && m_shrunk->size().height() <= room.height() &&
-                (!m_shrunk->isElided() || m_natural->isElided()))
-                return;
+            if (fits(*m_shrunk))
+                return true;
         }
-        m_shrunk.reset();
+        return false;
     }
 
     std::optional<Paragraph> m_natural;
