@@ -14,8 +14,6 @@ namespace {
 
 /// Rows this near to the viewport exist already, so that Tab can reach them.
 constexpr double kLookAhead = 200;
-/// How long a reveal by a key glides, as in any view.
-constexpr Milliseconds kRevealGlide = 180ms;
 /// The most of the viewport that a pinned header may cover. One that would cover more, as a
 /// month of 50 over a viewport of 88 beside a bar, scrolls with the rows instead, which need the
 /// room more: a row that the viewport can hold then shows whole, and the focus in it too. A
@@ -352,7 +350,7 @@ class LazyListNode : public ScrollNode {
         const int row = props().reverse ? -1 : rowAt(area);
         if (row < 0 || std::abs(to - from) <= metrics().viewport)
             return ScrollNode::reveal(area, alignment, animated);
-        m_jump = Jump{row, 0, animated ? kRevealGlide : 0ms, startOf(row) - to};
+        m_jump = Jump{row, 0, animated ? kStepDuration : 0ms, startOf(row) - to};
         relayout();
         return pointOn(axis(), to - from);
     }

@@ -13,7 +13,6 @@
 namespace quarn {
 namespace {
 
-constexpr Milliseconds kStepDuration = 180ms;
 constexpr double kLine = 56;
 constexpr double kPageShare = 0.875;
 constexpr double kRevealMargin = 8;

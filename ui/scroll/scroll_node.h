@@ -25,6 +25,9 @@ public:
     virtual void scrollToIndex(int /*index*/, double /*alignment*/, Milliseconds) {}
 
 protected:
+    /// How long a step by the wheel, a key or a reveal glides.
+    static constexpr Milliseconds kStepDuration = 180ms;
+
     void configure(Axis axis, bool reverse, bool showsBar, ScrollController* controller);
     /// False leaves the keys that nothing claims to others (`ScrollView::takesKeys`).
     void setTakesKeys(bool takes) { m_takesKeys = takes; }

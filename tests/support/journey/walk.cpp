@@ -59,10 +59,10 @@ struct Floats {
                                described->name == bar;
             if ((node.covers() || isBar) && !node.clippedRectInWindow().isEmpty())
                 covers.push_back(&node);
-            if (node.isTabStop() && node.isFocusable() && !node.isSurface())
+            const bool isStop = node.isTabStop() && node.isFocusable() && !node.isSurface();
+            if (isStop)
                 stops.push_back(&node);
-            if ((node.isTabStop() && node.isFocusable() && !node.isSurface()) ||
-                (node.takesPressAtOnce() && !node.isSurface()))
+            if (isStop || (node.takesPressAtOnce() && !node.isSurface()))
                 usable.push_back(&node);
             return true;
         });
